@@ -1,0 +1,46 @@
+# Every folder is one library of its .cpp files (main.cpp aside), and a program folder also
+# builds its program from main.cpp. Sources are found by glob so that adding a file needs no
+# edit here.
+
+function(suite_library name)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    endif()
+endfunction()
+
+function(suite_program program library)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+        add_executable(${program} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+        target_link_libraries(${program} PRIVATE ${library})
+    endif()
+endfunction()
+
+# One GoogleTest program per test folder, linked to the library it tests and the test support.
+function(suite_tests folder)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(sources)
+        set(target ${folder}_tests)
+        add_executable(${target} ${sources})
+        target_link_libraries(${target} PRIVATE ${ARG_LINKS} test_support GTest::gtest GTest::gmock)
+        target_compile_definitions(${target} PRIVATE
+            SUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+            SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+        set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+        foreach(program kivota morvek tessun velarin)
+            if(TARGET ${program})
+                add_dependencies(${target} ${program})
+            endif()
+        endforeach()
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    endif()
+endfunction()

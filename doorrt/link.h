@@ -1,0 +1,29 @@
+// The door's serial link: one set of operations over two drivers, the FOSSIL driver reached
+// through INT 14h and the door's own interrupt-driven driver for 8250/16450 UARTs on COM1 to
+// COM4. The rest of the runtime calls only these. The port is the dispatcher's (set by
+// LinkOpen); no operation is called while DoorInfo.LinkOpened is false.
+#pragma once
+
+#include <cstdint>
+
+void LinkInit();
+void LinkSelectFossil();
+void LinkSelectInternal();
+// True when the driver accepted the port and the link is usable.
+bool LinkOpen(int port);
+void LinkSetBaud(uint16_t bits_per_second);
+void LinkSendChar(uint8_t byte);
+// The next received byte, or 0 without waiting when none is there.
+uint8_t LinkReadChar();
+bool LinkCharReady();
+bool LinkCarrier();
+// Waits until every queued byte has been sent.
+void LinkFlushOutput();
+void LinkClose();
+
+// Hand the output queued so far to the host line now. The door runtime calls it at the end of
+// every call that sent text, so the caller sees each text at once without a system call per
+// character.
+void LinkPushOutput();
+// The descriptor a key wait polls for caller input on the open port, or -1 when there is none.
+int LinkWaitDescriptor();

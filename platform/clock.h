@@ -1,0 +1,63 @@
+// Time of day, date and every pause or timed wait go through one Clock, so that in-process
+// tests can run a ten-second countdown at once: the real clock reads the host and blocks in
+// poll(); the virtual clock advances its own time instead of sleeping.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace platform {
+
+struct TimeOfDay {
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int hundredths = 0;
+};
+
+struct Date {
+    int year = 1993;  // full year, e.g. 2026
+    int month = 1;    // 1-12
+    int day = 1;      // 1-31
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual TimeOfDay Now() = 0;
+    virtual Date Today() = 0;
+    // Pause for the given time (the program's Delay).
+    virtual void Pause(int pause_ms) = 0;
+    // Wait until one of the descriptors is readable or timeout_ms has passed (-1: no limit).
+    // Returns the index of a readable descriptor, or -1 on timeout. Never spins.
+    virtual int WaitReadable(std::span<const int> descriptors, int timeout_ms) = 0;
+};
+
+Clock& TheClock();
+// Replace the clock (tests install a VirtualClock); the previous one is returned.
+std::unique_ptr<Clock> UseClock(std::unique_ptr<Clock> clock);
+
+// Pause through the current clock.
+void Delay(int pause_ms);
+
+// A clock whose time moves only when the program pauses or waits. A wait returns at once when
+// a descriptor is already readable; otherwise the time moves on by the whole timeout.
+class VirtualClock : public Clock {
+public:
+    explicit VirtualClock(Date date = {}, TimeOfDay time = {});
+    TimeOfDay Now() override;
+    Date Today() override;
+    void Pause(int pause_ms) override;
+    int WaitReadable(std::span<const int> descriptors, int timeout_ms) override;
+
+    void Advance(int64_t milliseconds);
+    int64_t ElapsedMs() const { return m_elapsed_ms; }
+
+private:
+    Date m_date;
+    int64_t m_start_ms;  // time of day at construction, in ms since midnight
+    int64_t m_elapsed_ms = 0;
+};
+
+}  // namespace platform

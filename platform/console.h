@@ -1,0 +1,106 @@
+// The console the programs talk to, in the terms of the PC they were written for: the text
+// screen with its window, colours and cursor (1-based columns and rows, as the programs count
+// them; converted to the 0-based screen model here), the BIOS keyboard, the speaker and the
+// BIOS video calls that Tessun and the door make directly. Everything drawn lands in the one
+// ScreenModel; the terminal (or nothing, when headless) is brought up to date whenever the
+// program waits, so a program never draws by hand.
+#pragma once
+
+#include "platform/screen_model.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// --- the screen -------------------------------------------------------------------------------
+
+const ScreenModel& Screen();
+
+// Text at the cursor inside the window in the current attribute (BEL, BS, CR, LF handled).
+void ConsoleWrite(std::string_view cp437);
+void ConsoleWriteLn(std::string_view cp437 = {});
+
+void TextColor(int color);       // 0-15; 128 + colour blinks
+void TextBackground(int color);  // 0-7; higher values keep their low three bits
+uint8_t TextAttr();
+void SetTextAttr(uint8_t attribute);
+
+void ClrScr();  // clears the window, cursor to its top left
+void ClrEol();  // clears from the cursor to the window's right edge
+
+// Cursor position relative to the window's top left corner, which is (1, 1).
+void GotoXY(int column, int row);
+int WhereX();
+int WhereY();
+
+// The output window in absolute 1-based screen coordinates, corners included.
+void Window(int left, int top, int right, int bottom);
+
+int ScreenRows();
+// The 80-column text modes: 25 rows, or the 8x8-font mode with 43 or 50 rows. Clears the screen.
+void SetScreenRows(int rows);
+
+// BIOS video calls with 0-based rows and columns, corners included, as INT 10h takes them.
+void BiosSetCursor(int row, int column);
+void BiosScrollUp(int top, int left, int bottom, int right, int lines, uint8_t fill_attribute);
+void BiosScrollDown(int top, int left, int bottom, int right, int lines, uint8_t fill_attribute);
+void BiosSetCursorShape(uint8_t start, uint8_t end);
+
+ScreenSnapshot SaveScreen();
+void RestoreScreen(const ScreenSnapshot& saved);
+
+// Copy the model to the terminal now (only changed cells). Waiting for a key does this itself.
+void RefreshScreen();
+// Redraw everything on the next refresh, after another program has had the terminal.
+void InvalidateScreen();
+
+// --- the keyboard -----------------------------------------------------------------------------
+
+// A BIOS key: character code, 0 for function and cursor keys, and the PC scan code.
+struct BiosKey {
+    uint8_t character = 0;
+    uint8_t scan = 0;
+    uint16_t Code() const { return uint16_t(scan << 8 | character); }
+    bool operator==(const BiosKey&) const = default;
+};
+
+// True when a key is waiting at the local keyboard; never blocks. Headless: always false.
+bool KeyPressed();
+// INT 16h AH=00h: waits for the next key. Headless and with no scripted keys left, the program
+// has no keyboard and the wait ends the program through the exit chain.
+BiosKey ReadBiosKey();
+// The CRT ReadKey: a character; an extended key arrives as 0 and its scan code on the next call.
+uint8_t ReadKey();
+// Line input with echo and Backspace, ended by Enter (not part of the result), up to max_length.
+std::string ReadLine(size_t max_length = 255);
+
+// Descriptor that becomes readable when a local key may be waiting, or -1 when there is none
+// (headless). Loops that wait on the keyboard and something else poll it through the Clock.
+int KeyboardDescriptor();
+
+// --- the speaker ------------------------------------------------------------------------------
+
+// A tone: the terminal bell, then a pause of its duration. The frequency is kept for tests.
+void Sound(int frequency_hz, int duration_ms);
+
+// --- headless runs and in-process tests ------------------------------------------------------
+
+// A fresh screen model of the given rows with no terminal behind it, and an empty key script.
+void StartHeadlessConsole(int rows = 25);
+// Keys for the headless keyboard, taken in order by KeyPressed / ReadBiosKey / ReadKey.
+void QueueKeys(std::span<const BiosKey> keys);
+// Each byte as a typed key: its character with the scan code a PC keyboard gives it (Enter is
+// 13 with scan 0x1C, Escape 27 with 0x01, Backspace 8 with 0x0E).
+void QueueText(std::string_view typed);
+// The last tone sounded: frequency and duration, for tests (0, 0 when none).
+struct Tone {
+    int frequency_hz = 0;
+    int duration_ms = 0;
+};
+Tone LastTone();
+int ToneCount();
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// DOS file names on a Linux file system. Backslashes become slashes, a drive letter maps to the
+// directory given with --drive-X= (or is dropped, so the path starts at /), and every path
+// component is matched without regard to case, an exact match first. A file that does not
+// exist yet resolves to the name as the program spells it, in the directory that was found.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The host path that a DOS name stands for; relative names are relative to the current
+// directory.
+std::string HostPath(std::string_view dos_name);
+
+// Map drive letter X: to a host directory (from --drive-X=DIR).
+void SetDriveDirectory(char drive_letter, std::string directory);
+
+}  // namespace platform

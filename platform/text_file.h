@@ -1,0 +1,81 @@
+// DOS text files. Writers end lines with CR LF and add nothing else. Readers take CR LF, LF,
+// lone CR and any mix of them in one file as line ends, since BBS software on Linux writes
+// LF-only or mixed files; no line ever holds a stray CR. Reading past the end gives empty
+// lines. Failures are the stop on I/O errors, naming the file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class TextFileReader {
+public:
+    TextFileReader() = default;
+    ~TextFileReader();
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
+    // Opens for reading; false (no stop) when the file cannot be opened.
+    bool TryOpen(std::string_view dos_name);
+    // Opens for reading or stops on the I/O error.
+    void Open(std::string_view dos_name);
+    void Close();
+
+    bool AtEnd();
+    // The next line without its line end, at most max_length bytes kept (the rest of a longer
+    // line is skipped). Past the end: an empty line.
+    std::string ReadLine(size_t max_length = 255);
+
+private:
+    std::FILE* m_file = nullptr;
+    std::string m_name;
+};
+
+class TextFileWriter {
+public:
+    TextFileWriter() = default;
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    // Creates (truncates) the file or stops on the I/O error.
+    void Create(std::string_view dos_name);
+    // Opens for appending (created when missing) or stops on the I/O error.
+    void Append(std::string_view dos_name);
+    void Write(std::string_view cp437);
+    void WriteLn(std::string_view cp437 = {});  // text, then CR LF
+    void Close();
+
+private:
+    std::FILE* m_file = nullptr;
+    std::string m_name;
+};
+
+// Writes a whole file under a temporary name in the same directory and renames it into place
+// on Commit, so that no reader ever sees half a file. Dropped without Commit, the temporary
+// file is removed and the old file is untouched.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(std::string_view dos_name);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    void Write(std::string_view bytes);
+    void WriteLn(std::string_view cp437 = {});
+    void Commit();  // flush, fsync, rename; stops on the I/O error
+
+private:
+    std::FILE* m_file = nullptr;
+    std::string m_final_path;
+    std::string m_temporary_path;
+    std::string m_name;
+};
+
+// Reads a whole file; false when it cannot be opened.
+bool ReadWholeFile(std::string_view dos_name, std::vector<uint8_t>& bytes);
+
+}  // namespace platform

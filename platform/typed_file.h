@@ -1,0 +1,47 @@
+// A DOS typed file: a plain sequence of fixed-size records with no header, addressed by record
+// number from 0. Every read and write positions first. Any failure (a missing file, a read
+// past the end, a short write) is the stop on I/O errors, naming the file.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class TypedFile {
+public:
+    enum class Mode { Read, ReadWrite, Create };  // Create truncates or makes a new file
+
+    TypedFile() = default;
+    TypedFile(std::string_view dos_name, size_t record_size, Mode mode) { Open(dos_name, record_size, mode); }
+    ~TypedFile();
+    TypedFile(const TypedFile&) = delete;
+    TypedFile& operator=(const TypedFile&) = delete;
+
+    void Open(std::string_view dos_name, size_t record_size, Mode mode);
+    void Close();
+    bool IsOpen() const { return m_descriptor >= 0; }
+
+    // Whole records in the file (a trailing partial record does not count).
+    int64_t Count() const;
+    void Read(int64_t record, std::span<uint8_t> into) const;
+    void Write(int64_t record, std::span<const uint8_t> from);
+    // Make the written records durable (fsync) before a rename puts the file in place.
+    void Flush();
+
+    // Advisory POSIX record lock over the whole file (fcntl, also honoured over NFS); waits.
+    // Released by Unlock or Close.
+    void LockExclusive();
+    void Unlock();
+
+    const std::string& Name() const { return m_name; }
+
+private:
+    int m_descriptor = -1;
+    size_t m_record_size = 0;
+    std::string m_name;  // as the program spelled it, for messages
+};
+
+}  // namespace platform

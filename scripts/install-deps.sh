@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build and the tests need, when run as root and any of
+# them is missing. As another user it only says which are missing.
+set -euo pipefail
+
+packages=(cmake g++ make pkg-config libncurses-dev libtelnet-dev libgtest-dev libgmock-dev
+          libvterm-dev tmux socat telnet)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${missing[@]}" >/dev/null
+else
+    echo "Missing packages (install them as root): ${missing[*]}" >&2
+    exit 1
+fi
