@@ -15,6 +15,18 @@
 
 namespace platform {
 
+// --- start and end ----------------------------------------------------------------------------
+
+// The console on the terminal of standard input and output: raw mode, the renderer and the
+// keyboard decoder. False (and nothing changed) when standard input or output is not a terminal.
+bool StartTerminalConsole();
+// Give the terminal back in its normal mode (before a child program or the sysop's shell) and
+// take it again afterwards, redrawing the whole screen.
+void SuspendConsole();
+void ResumeConsole();
+// Restore the terminal for good; the exit chain's last step. Safe to call more than once.
+void StopConsole();
+
 // --- the screen -------------------------------------------------------------------------------
 
 const ScreenModel& Screen();

@@ -1,0 +1,28 @@
+// The data files both programs share, by their fixed DOS names, and the routines both use on
+// them: FileExists, the start-up clean-up of empty files and the colour record loading.
+#pragma once
+
+#include "common/records.h"
+
+#include <string_view>
+
+constexpr std::string_view BulletinFileName = "KIVOTA.DAT";
+constexpr std::string_view UserFileName = "KIVOTA.USR";
+constexpr std::string_view ColorFileName = "KIVOTA.CLR";
+constexpr std::string_view QwkConfigFileName = "KIVQWK.CFG";
+constexpr std::string_view QwkAreaFileName = "KIVQWK.DAT";
+
+// True when the file can be opened for reading; reports nothing.
+bool FileExists(std::string_view dos_name);
+
+// KIVOTA.DAT, KIVOTA.USR and KIVOTA.CLR, in this order: a file that exists and holds no whole
+// record is deleted through the command interpreter ("/C DEL KIVOTA.DAT" and so on).
+void CleanUpEmptyDataFiles();
+
+// When KIVOTA.CLR is missing it is created holding default_colors as record 0; then record 0
+// is read and returned.
+ColorRecord LoadColorRecord(const ColorRecord& default_colors);
+
+// The door's default colours; the manager's viewer and colour reset use another set.
+constexpr ColorRecord DoorDefaultColors{10, 15, 9, 1, 15, 14, 0, 13};
+constexpr ColorRecord ViewerDefaultColors{10, 15, 9, 1, 14, 13, 0, 15};

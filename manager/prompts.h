@@ -1,0 +1,23 @@
+// The input routines and screen pieces that every MORVEK screen shares: the title line, the
+// bulletin picker, number entry, the lookup of the chosen bulletin, the one-line field editor,
+// the yes/no question and the "File Not Found" notice.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A screen's title line: indent blanks, 0xC4 0xCD 0xCD, the title in yellow, 0xCD 0xCD 0xC4.
+void ScreenHeading(std::string_view title, int indent);
+// The listing for CurrentPickerMode and the "Bulletin Number? [Quit]: " prompt.
+void PickBulletin();
+// Reads up to digits (2 or 3) digits into ChosenNumber.
+void ReadNumber(int digits);
+// Looks ChosenNumber up in KIVOTA.DAT for CurrentPickerMode; sets BulletinFound and
+// CurrentBulletin.
+void LocateBulletin();
+// Edits text in place at the cursor, at most max_length characters; empty after Esc.
+void EditField(std::string& text, size_t max_length);
+// The question with its default in brackets; true for yes.
+bool AskYesNo(std::string_view question, bool default_yes);
+// "File Not Found: " and the name, the tone twice, and a wait for one key.
+void ShowMissingFile(std::string_view file_name, int frequency_hz, int duration_ms);
