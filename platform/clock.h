@@ -38,6 +38,13 @@ Clock& TheClock();
 // Replace the clock (tests install a VirtualClock); the previous one is returned.
 std::unique_ptr<Clock> UseClock(std::unique_ptr<Clock> clock);
 
+// Procedures run at the start of every pause and timed wait of any clock: the console brings the
+// terminal up to date and the serial ports hand their queued output to the host lines, so what
+// the program wrote is seen before it waits.
+using WaitHook = void (*)();
+void AddWaitHook(WaitHook hook);
+void RunWaitHooks();
+
 // Pause through the current clock.
 void Delay(int pause_ms);
 
