@@ -1,0 +1,3 @@
+#include "door/news_files.h"
+
+void CompileNewsFiles() {}
