@@ -1,3 +1,3 @@
 #include "door/news_files.h"
 
-void CompileNewsFiles() {}
+void CompileNewsFiles(const ColorRecord&) {}
