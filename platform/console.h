@@ -79,7 +79,8 @@ struct BiosKey {
     bool operator==(const BiosKey&) const = default;
 };
 
-// True when a key is waiting at the local keyboard; never blocks. Headless: always false.
+// True when a key is waiting at the local keyboard (or ReadKey holds an extended key's scan
+// code); never blocks. Headless: true while scripted keys remain.
 bool KeyPressed();
 // INT 16h AH=00h: waits for the next key. Headless and with no scripted keys left, the program
 // has no keyboard and the wait ends the program through the exit chain.
@@ -104,8 +105,10 @@ void Sound(int frequency_hz, int duration_ms);
 void StartHeadlessConsole(int rows = 25);
 // Keys for the headless keyboard, taken in order by KeyPressed / ReadBiosKey / ReadKey.
 void QueueKeys(std::span<const BiosKey> keys);
-// Each byte as a typed key: its character with the scan code a PC keyboard gives it (Enter is
-// 13 with scan 0x1C, Escape 27 with 0x01, Backspace 8 with 0x0E).
+// Each byte as a typed key: its character with the scan code a PC keyboard (US layout) gives it:
+// Enter is 13 with scan 0x1C, Escape 27 with 0x01, Backspace 8 with 0x0E, Tab 9 with 0x0F,
+// letters, digits and punctuation their key's code (shifted or not), Ctrl+letter (1-26) the
+// letter's key. LF is 10 with 0x1C (Ctrl+Enter), not Enter. Bytes 0x80 and up have scan 0.
 void QueueText(std::string_view typed);
 // The last tone sounded: frequency and duration, for tests (0, 0 when none).
 struct Tone {

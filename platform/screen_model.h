@@ -45,7 +45,8 @@ public:
     // The characters of one row as CP437 bytes, for tests and diagnostics.
     std::string_view RowText(int row) const;
 
-    // A text-mode switch: new row count, screen cleared, full-screen window, cursor home.
+    // A text-mode switch: new row count (25, 43 or 50; others take the next one up), screen
+    // cleared in the current attribute, full-screen window, cursor home.
     void SetRows(int rows);
 
     uint8_t Attribute() const { return m_attribute; }
@@ -85,6 +86,11 @@ public:
     int TakeBells();
 
 private:
+    void NextRow();  // line feed inside the window, scrolling it at the bottom
+    Rect ClampToScreen(Rect area) const;
+    void Fill(Rect area, uint8_t attribute);
+    void CopyRow(int from_row, int to_row, Rect columns);
+
     int m_rows;
     std::vector<Cell> m_cells;
     mutable std::vector<char> m_row_text;

@@ -1,0 +1,33 @@
+// Draws the screen model on the terminal with ncursesw: each CP437 code as its Unicode glyph,
+// the 16 foreground and 8 background colours, blink, the cursor and the bell. It keeps the frame
+// it last drew and draws only the cells that differ from it; Invalidate makes the next Draw
+// repaint everything (after another program had the terminal, or a resize). A terminal smaller
+// than the screen shows what fits. Needs ncurses started on the terminal.
+#pragma once
+
+#include "platform/screen_model.h"
+
+#include <vector>
+
+namespace platform {
+
+class CursesRenderer {
+public:
+    CursesRenderer();
+    void Draw(ScreenModel& screen);  // takes the screen's bells and rings them
+    void Invalidate();
+
+private:
+    enum class Palette { Sixteen, EightWithBold, Monochrome };
+    void TakeTerminalSize();
+    void DrawCell(int row, int column, Cell cell);
+    void PlaceCursor(const ScreenModel& screen);
+
+    Palette m_palette = Palette::Monochrome;
+    std::vector<Cell> m_frame;  // what the terminal shows, row by row, 80 cells a row
+    int m_frame_rows = 0;
+    bool m_frame_valid = false;
+    int m_cursor_visibility = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+// The console on the terminal of standard input and output. ncurses draws (its shell mode is the
+// terminal as we found it, which SuspendConsole gives back to a child program or shell); the
+// keys are read from standard input by our own decoder, never by curses, so that Escape, Alt and
+// the PC scan codes are decided in one place. Only LC_CTYPE is taken from the environment (a
+// UTF-8 one when it names none): the programs' number and date formats must not change with it.
+#define _XOPEN_SOURCE_EXTENDED 1
+#include "platform/console.h"
+
+#include "platform/clock.h"
+#include "platform/console_state.h"
+#include "platform/curses_renderer.h"
+#include "platform/terminal_keyboard.h"
+#include "platform/terminal_mode.h"
+#include "platform/terminfo_keys.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+#include <langinfo.h>
+#include <ncursesw/curses.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+struct TerminalConsole {
+    SCREEN* curses = nullptr;
+    RawTerminalMode raw_mode;
+    std::unique_ptr<CursesRenderer> renderer;
+    bool suspended = false;
+};
+
+TerminalConsole& Terminal() {
+    static TerminalConsole terminal;
+    return terminal;
+}
+
+bool Running() {
+    return Terminal().curses != nullptr;
+}
+
+void UseUtf8Characters() {
+    setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
+bool StartTerminalConsole() {
+    if (Running()) return true;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+    UseUtf8Characters();
+    TerminalConsole& terminal = Terminal();
+    terminal.curses = newterm(nullptr, stdout, stdin);
+    if (!terminal.curses) return false;
+    set_term(terminal.curses);
+    if (!terminal.raw_mode.Enter(STDIN_FILENO)) {
+        endwin();
+        delscreen(terminal.curses);
+        terminal.curses = nullptr;
+        return false;
+    }
+    def_prog_mode();  // curses' own idea of the program's mode: the raw mode just set
+    leaveok(stdscr, FALSE);
+
+    ConsoleState& console = TheConsole();
+    terminal.renderer = std::make_unique<CursesRenderer>();
+    console.renderer = terminal.renderer.get();
+    console.keyboard = std::make_unique<TerminalKeyboard>(STDIN_FILENO, TerminfoKeyDecoder());
+    console.key_script = nullptr;
+
+    static bool hook_added = false;
+    if (!hook_added) {
+        AddWaitHook(RefreshScreen);  // a pause shows what was written before it
+        hook_added = true;
+    }
+    RefreshScreen();
+    return true;
+}
+
+void SuspendConsole() {
+    TerminalConsole& terminal = Terminal();
+    if (!Running() || terminal.suspended) return;
+    RefreshScreen();
+    endwin();  // back to the shell mode: the terminal as it was before the console started
+    terminal.suspended = true;
+    TheConsole().renderer = nullptr;  // a drawing now would take the terminal back
+}
+
+void ResumeConsole() {
+    TerminalConsole& terminal = Terminal();
+    if (!Running() || !terminal.suspended) return;
+    reset_prog_mode();
+    terminal.suspended = false;
+    TheConsole().renderer = terminal.renderer.get();
+    InvalidateScreen();
+    RefreshScreen();
+}
+
+void StopConsole() {
+    TerminalConsole& terminal = Terminal();
+    if (!Running()) return;
+    if (!terminal.suspended) {
+        RefreshScreen();
+        endwin();
+    }
+    terminal.raw_mode.Restore();
+    std::fflush(stdout);
+    ConsoleState& console = TheConsole();
+    console.renderer = nullptr;
+    console.keyboard = std::make_unique<HeadlessKeyboard>();
+    console.key_script = static_cast<HeadlessKeyboard*>(console.keyboard.get());
+    terminal.renderer.reset();
+    delscreen(terminal.curses);
+    terminal.curses = nullptr;
+    terminal.suspended = false;
+}
+
+}  // namespace platform
