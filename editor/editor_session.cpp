@@ -1,0 +1,57 @@
+// Tessun's start-up, key loop and ending.
+#include "editor/editor_session.h"
+
+#include "editor/editor_keys.h"
+#include "editor/exchange_file.h"
+#include "editor/window_painter.h"
+#include "platform/console.h"
+#include "platform/exit_chain.h"
+
+namespace {
+
+constexpr int CannotWriteAbortMarker = 1;
+
+[[noreturn]] void ClearAndEnd() {
+    UseTextColours();
+    platform::ClrScr();
+    platform::Halt(0);
+}
+
+// The abort marker tells MORVEK that no text was produced; when even that cannot be written
+// the run ends with code 1 and the screen as it is.
+[[noreturn]] void Abandon() {
+    if (!WriteAbortMarker()) platform::Halt(CannotWriteAbortMarker);
+    ClearAndEnd();
+}
+
+// An empty text is saved as the abort marker. A text that cannot be written leaves the sysop
+// editing, with nothing lost.
+void Save(const TextBuffer& text) {
+    if (text.IsEmpty()) Abandon();
+    if (WriteSavedText(text)) ClearAndEnd();
+}
+
+}  // namespace
+
+void RunEditor(const std::vector<std::string>& arguments) {
+    UseTextColours();
+    platform::ClrScr();
+    if (arguments.size() != 1) platform::Halt(0);
+
+    EditorState state{LoadTextFile(arguments[0])};
+    platform::ClrScr();
+    ScreenEffects effects;
+    DrawWholeScreen(state, effects);
+    PaintEffects(effects);
+    platform::BiosSetCursor(0, 0);
+
+    for (;;) {
+        const platform::BiosKey key = platform::ReadBiosKey();
+        effects.clear();
+        const KeyOutcome outcome = ApplyKey(state, key, effects);
+        PaintEffects(effects);
+        if (outcome == KeyOutcome::Save) Save(state.text);
+        if (outcome == KeyOutcome::Abandon) Abandon();
+        platform::BiosSetCursor(state.row, state.column);
+    }
+}

@@ -1,0 +1,16 @@
+// Tessun's files: the text file named on the command line, read once at start-up, and
+// temp.txt in the current directory, the only file Tessun writes. An existing TEMP.TXT in any
+// case is the one replaced, since MORVEK reads it back as "TEMP.TXT".
+#pragma once
+
+#include "editor/text_buffer.h"
+
+#include <string_view>
+
+// The text of the named file; a file that cannot be opened gives an empty text.
+TextBuffer LoadTextFile(std::string_view dos_name);
+
+// Write temp.txt: the text with CR LF line ends, or the abort marker. False when temp.txt cannot
+// be created; a failed write after that is the stop on I/O errors.
+bool WriteSavedText(const TextBuffer& text);
+bool WriteAbortMarker();
