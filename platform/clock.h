@@ -40,7 +40,8 @@ std::unique_ptr<Clock> UseClock(std::unique_ptr<Clock> clock);
 
 // Procedures run at the start of every pause and timed wait of any clock: the console brings the
 // terminal up to date and the serial ports hand their queued output to the host lines, so what
-// the program wrote is seen before it waits.
+// the program wrote is seen before it waits. A hook is added once however often it is offered;
+// a hook that itself waits does not run the hooks again.
 using WaitHook = void (*)();
 void AddWaitHook(WaitHook hook);
 void RunWaitHooks();
@@ -48,8 +49,13 @@ void RunWaitHooks();
 // Pause through the current clock.
 void Delay(int pause_ms);
 
+// Both clocks halt through HaltForSignal when a terminating signal is pending at the start of a
+// pause or wait, or arrives during one.
+
 // A clock whose time moves only when the program pauses or waits. A wait returns at once when
-// a descriptor is already readable; otherwise the time moves on by the whole timeout.
+// a descriptor is already readable; otherwise the time moves on by the whole timeout. The time
+// of day wraps at midnight and the date moves on. A wait with no time limit and nothing
+// readable could never end, so it throws std::logic_error (a test that forgot its input).
 class VirtualClock : public Clock {
 public:
     explicit VirtualClock(Date date = {}, TimeOfDay time = {});

@@ -11,21 +11,40 @@ using ExitProcedure = void (*)();
 
 void InstallExitProcedure(ExitProcedure procedure);
 
+// Halt runs each exit procedure once even when one of them halts again: that inner Halt goes on
+// with the procedures still waiting and ends the process with its own exit code.
 [[noreturn]] void Halt(int exit_code);
 
+// The last step of every Halt and the first step of the stop on I/O errors: the console's
+// StopConsole once a program has started its console. Kept as a registered procedure so that
+// the exit chain does not depend on which console (terminal or headless) is running.
+void SetTerminalRestore(ExitProcedure restore);
+void RestoreTerminal();
+
+// SIGTERM, SIGHUP and SIGINT set a flag and wake SignalDescriptor(); SIGPIPE is ignored, so a
+// write to a caller who has gone returns an error (a hang-up) instead of killing the process.
+// Returning from main also runs the exit chain.
+void InstallSignalHandlers();
+
 // True once a terminating signal has arrived; every wait checks it and calls HaltForSignal.
+// False again once the program is halting: the signal asked for the end that is under way.
 bool SignalPending();
 // Halt with the signal's exit code: 0 for SIGTERM and SIGHUP (a hang-up is carrier loss, the
 // orderly end of a call), 128 + the signal number for SIGINT.
 [[noreturn]] void HaltForSignal();
-// A descriptor that becomes readable when a signal arrives, for poll() sets.
+// A descriptor that becomes readable when a signal arrives, for poll() sets; -1 before
+// InstallSignalHandlers and while halting.
 int SignalDescriptor();
 
 // In-process tests: Halt runs the exit chain as usual, then throws ProgramHalted instead of
-// ending the process, so a test can check a stop and its exit code.
+// ending the process, so a test can check a stop and its exit code. The chain is empty again
+// afterwards.
 struct ProgramHalted {
     int exit_code;
 };
 void ThrowOnHalt(bool enabled);
+// Forget every installed exit procedure, the terminal restore and any pending signal, so that
+// the next test starts clean.
+void ResetExitChain();
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // chain runs first.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -15,15 +16,30 @@ enum DosError : int {
     DosTooManyOpenFiles = 4,
     DosAccessDenied = 5,
     DosInvalidHandle = 6,
+    DosLockViolation = 33,
     DosDiskReadError = 100,
     DosDiskWriteError = 101,
     DosFileNotOpen = 103,
 };
 
 // errno of a failed host call to the DOS error code that the programs' run time reported.
-int DosErrorFromErrno(int error_number);
+// An errno with no DOS counterpart of its own (EIO, for one) becomes other_error: the read
+// error for opens and reads, the write error for writes.
+int DosErrorFromErrno(int error_number, int other_error = DosDiskReadError);
 
-// "Runtime error <code>: <operation> <file>: <reason>" on standard error, then Halt(code).
-[[noreturn]] void StopOnIoError(int dos_error, std::string_view operation, std::string_view file);
+// "Runtime error <code>: <operation> <file>: <the DOS name of the error>" on standard error,
+// with the host's own reason in parentheses when one is given, then Halt(code). The terminal
+// is restored before the message, so it is not drawn over.
+[[noreturn]] void StopOnIoError(int dos_error, std::string_view operation, std::string_view file,
+                                std::string_view host_reason = {});
+
+// StopOnIoError for a failed host call: the DOS code from errno and strerror as the reason.
+[[noreturn]] void StopOnHostError(int error_number, int other_error, std::string_view operation,
+                                  std::string_view file);
+// The same for a failed open or create of host_path. Linux says ENOENT both for a missing file
+// and for a missing directory on the way; DOS told them apart, so the directory is looked at:
+// 3 (path not found) when it is missing, 2 (file not found) when only the file is.
+[[noreturn]] void StopOnOpenError(int error_number, std::string_view operation, std::string_view file,
+                                  const std::string& host_path);
 
 }  // namespace platform

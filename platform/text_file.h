@@ -4,6 +4,7 @@
 // lines. Failures are the stop on I/O errors, naming the file.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>

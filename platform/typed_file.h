@@ -1,6 +1,6 @@
 // A DOS typed file: a plain sequence of fixed-size records with no header, addressed by record
 // number from 0. Every read and write positions first. Any failure (a missing file, a read
-// past the end, a short write) is the stop on I/O errors, naming the file.
+// past the end, a short write, a failed close) is the stop on I/O errors, naming the file.
 #pragma once
 
 #include <cstdint>
@@ -27,12 +27,16 @@ public:
     // Whole records in the file (a trailing partial record does not count).
     int64_t Count() const;
     void Read(int64_t record, std::span<uint8_t> into) const;
+    // Overwrites a record or, at record Count(), appends one; further on is a write error.
     void Write(int64_t record, std::span<const uint8_t> from);
     // Make the written records durable (fsync) before a rename puts the file in place.
     void Flush();
 
     // Advisory POSIX record lock over the whole file (fcntl, also honoured over NFS); waits.
-    // Released by Unlock or Close.
+    // Needs a file open for writing (ReadWrite or Create). Released by Unlock or Close; POSIX
+    // also releases it when the process closes any other descriptor of the same file, so a
+    // locked file is not opened a second time meanwhile. A signal that arrives while waiting
+    // is acted on once the lock is held.
     void LockExclusive();
     void Unlock();
 

@@ -1,0 +1,131 @@
+// Typed files on a host descriptor. pread/pwrite carry the position in every call, so no read
+// or write depends on where an earlier one left off. The descriptor is close-on-exec: Tessun
+// and the sysop's shell must not inherit the data files (nor the locks held on them).
+#include "platform/typed_file.h"
+
+#include "platform/dos_path.h"
+#include "platform/io_error.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+int OpenFlags(TypedFile::Mode mode) {
+    switch (mode) {
+    case TypedFile::Mode::Read: return O_RDONLY;
+    case TypedFile::Mode::ReadWrite: return O_RDWR;
+    case TypedFile::Mode::Create: return O_RDWR | O_CREAT | O_TRUNC;
+    }
+    return O_RDONLY;
+}
+
+std::string RecordOperation(const char* verb, int64_t record) {
+    return std::string(verb) + " record " + std::to_string(record) + " of";
+}
+
+bool SetLock(int descriptor, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;  // l_start 0 and l_len 0: the whole file, however it grows
+    return fcntl(descriptor, F_SETLKW, &lock) == 0;
+}
+
+}  // namespace
+
+TypedFile::~TypedFile() {
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+}
+
+void TypedFile::Open(std::string_view dos_name, size_t record_size, Mode mode) {
+    if (IsOpen())
+        Close();
+    m_name = dos_name;
+    m_record_size = record_size;
+    const std::string path = HostPath(dos_name);
+    m_descriptor = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
+    if (m_descriptor < 0)
+        StopOnOpenError(errno, "cannot open", m_name, path);
+}
+
+void TypedFile::Close() {
+    if (!IsOpen())
+        return;
+    const int descriptor = m_descriptor;
+    m_descriptor = -1;
+    // A network file system may report a failed write only when the file is closed.
+    if (close(descriptor) != 0)
+        StopOnHostError(errno, DosDiskWriteError, "cannot close", m_name);
+}
+
+int64_t TypedFile::Count() const {
+    if (!IsOpen())
+        StopOnIoError(DosFileNotOpen, "cannot count the records of", m_name);
+    struct stat status {};
+    if (fstat(m_descriptor, &status) != 0)
+        StopOnHostError(errno, DosDiskReadError, "cannot count the records of", m_name);
+    return int64_t(status.st_size) / int64_t(m_record_size);
+}
+
+void TypedFile::Read(int64_t record, std::span<uint8_t> into) const {
+    if (!IsOpen())
+        StopOnIoError(DosFileNotOpen, RecordOperation("cannot read", record), m_name);
+    const off_t start = off_t(record) * off_t(m_record_size);
+    size_t done = 0;
+    while (done < into.size()) {
+        const ssize_t got = pread(m_descriptor, into.data() + done, into.size() - done, start + off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            StopOnHostError(errno, DosDiskReadError, RecordOperation("cannot read", record), m_name);
+        if (got == 0)
+            StopOnIoError(DosDiskReadError, RecordOperation("cannot read", record), m_name,
+                          "past the end of the file");
+        done += size_t(got);
+    }
+}
+
+void TypedFile::Write(int64_t record, std::span<const uint8_t> from) {
+    if (!IsOpen())
+        StopOnIoError(DosFileNotOpen, RecordOperation("cannot write", record), m_name);
+    // Record Count() is the next one to append; one further on would leave a gap of records
+    // that nobody wrote.
+    if (record < 0 || record > Count())
+        StopOnIoError(DosDiskWriteError, RecordOperation("cannot write", record), m_name,
+                      "past the end of the file");
+    const off_t start = off_t(record) * off_t(m_record_size);
+    size_t done = 0;
+    while (done < from.size()) {
+        const ssize_t put = pwrite(m_descriptor, from.data() + done, from.size() - done, start + off_t(done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            StopOnHostError(put < 0 ? errno : ENOSPC, DosDiskWriteError,
+                            RecordOperation("cannot write", record), m_name);
+        done += size_t(put);
+    }
+}
+
+void TypedFile::Flush() {
+    if (IsOpen() && fsync(m_descriptor) != 0)
+        StopOnHostError(errno, DosDiskWriteError, "cannot flush", m_name);
+}
+
+void TypedFile::LockExclusive() {
+    if (!IsOpen())
+        StopOnIoError(DosFileNotOpen, "cannot lock", m_name);
+    while (!SetLock(m_descriptor, F_WRLCK))
+        if (errno != EINTR)
+            StopOnHostError(errno, DosLockViolation, "cannot lock", m_name);
+}
+
+void TypedFile::Unlock() {
+    if (IsOpen())
+        SetLock(m_descriptor, F_UNLCK);
+}
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+#include "platform/exit_chain.h"
+
+#include "platform/clock.h"
+#include "support/child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string g_ran;
+int g_report_pipe = -1;  // in a child: where each procedure reports that it ran
+
+void Report(char letter) {
+    g_ran += letter;
+    if (g_report_pipe >= 0)
+        [[maybe_unused]] ssize_t written = write(g_report_pipe, &letter, 1);
+}
+void ProcedureA() { Report('A'); }
+void ProcedureB() { Report('B'); }
+void ProcedureHaltingWith7() {
+    Report('H');
+    platform::Halt(7);
+}
+void RestoreTerminal() { Report('T'); }
+
+class ExitChain : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::ResetExitChain();
+        platform::ThrowOnHalt(true);
+        g_ran.clear();
+    }
+    void TearDown() override { platform::ResetExitChain(); }
+};
+
+int HaltCode(int exit_code) {
+    try {
+        platform::Halt(exit_code);
+    } catch (const platform::ProgramHalted& halted) {
+        return halted.exit_code;
+    }
+    return -1;
+}
+
+std::string ReadAll(int descriptor) {
+    std::string text;
+    char buffer[64];
+    ssize_t got;
+    while ((got = read(descriptor, buffer, sizeof buffer)) > 0)
+        text.append(buffer, size_t(got));
+    return text;
+}
+
+// A child that installs the chain and the signal handlers, says "R" when ready and then waits
+// with no time limit on a pipe that never becomes readable.
+struct WaitingChild {
+    int reports[2];
+    int idle[2];
+    pid_t pid;
+    WaitingChild() {
+        EXPECT_EQ(pipe(reports), 0);
+        EXPECT_EQ(pipe(idle), 0);
+        pid = StartChild([this] {
+            close(reports[0]);
+            g_report_pipe = reports[1];
+            platform::ThrowOnHalt(false);
+            platform::ResetExitChain();
+            platform::InstallSignalHandlers();
+            platform::InstallExitProcedure(ProcedureA);
+            platform::InstallExitProcedure(ProcedureB);
+            platform::SetTerminalRestore(RestoreTerminal);
+            Report('R');
+            platform::TheClock().WaitReadable(std::span(idle, 1), -1);
+            Report('X');  // never: the wait ends in the Halt
+        });
+        close(reports[1]);
+    }
+    ~WaitingChild() {
+        close(reports[0]);
+        close(idle[0]);
+        close(idle[1]);
+    }
+    char Ready() {
+        char letter = 0;
+        EXPECT_EQ(read(reports[0], &letter, 1), 1);
+        return letter;
+    }
+};
+
+}  // namespace
+
+TEST_F(ExitChain, ProceduresRunOnceMostRecentFirstThenTheTerminalIsRestored) {
+    platform::InstallExitProcedure(ProcedureA);
+    platform::InstallExitProcedure(ProcedureB);
+    platform::SetTerminalRestore(RestoreTerminal);
+    EXPECT_EQ(HaltCode(3), 3);
+    EXPECT_EQ(g_ran, "BAT");
+    EXPECT_EQ(HaltCode(0), 0);
+    EXPECT_EQ(g_ran, "BAT") << "the chain is empty after a halt";
+}
+
+TEST_F(ExitChain, HaltInsideAProcedureFinishesTheChainWithItsOwnCode) {
+    platform::InstallExitProcedure(ProcedureA);
+    platform::InstallExitProcedure(ProcedureHaltingWith7);
+    platform::InstallExitProcedure(ProcedureB);
+    EXPECT_EQ(HaltCode(0), 7);
+    EXPECT_EQ(g_ran, "BHA");
+}
+
+TEST(ExitChainSignals, TerminatingSignalsEndTheWaitThroughTheChain) {
+    const struct {
+        int signal_number;
+        int exit_code;
+    } cases[] = {{SIGTERM, 0}, {SIGHUP, 0}, {SIGINT, 130}};
+    for (const auto& c : cases) {
+        WaitingChild child;
+        ASSERT_EQ(child.Ready(), 'R');
+        kill(child.pid, c.signal_number);
+        EXPECT_EQ(WaitForChild(child.pid), c.exit_code) << c.signal_number;
+        EXPECT_EQ(ReadAll(child.reports[0]), "BAT") << c.signal_number;
+    }
+}
+
+TEST(ExitChainSignals, ReturningFromMainRunsTheChain) {
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t child = StartChild([&] {
+        close(reports[0]);
+        g_report_pipe = reports[1];
+        platform::ThrowOnHalt(false);
+        platform::ResetExitChain();
+        platform::InstallExitProcedure(ProcedureA);
+        platform::InstallExitProcedure(ProcedureB);
+        std::exit(4);  // what returning 4 from main does
+    });
+    close(reports[1]);
+    EXPECT_EQ(WaitForChild(child), 4);
+    EXPECT_EQ(ReadAll(reports[0]), "BA");
+    close(reports[0]);
+}

@@ -1,0 +1,43 @@
+#include "platform/io_error.h"
+
+#include "platform/exit_chain.h"
+#include "platform/typed_file.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+TEST(DosErrorFromErrno, HostErrorsBecomeTheDosCodes) {
+    // DOS: 2 file not found, 3 path not found, 4 too many open files, 5 access denied,
+    // 6 invalid handle; the run time: 100 disk read error, 101 disk write error.
+    const struct {
+        int error_number;
+        int other_error;
+        int dos_error;
+    } cases[] = {
+        {ENOENT, 100, 2}, {ENOTDIR, 100, 3}, {EMFILE, 100, 4}, {EACCES, 100, 5},
+        {EPERM, 100, 5},  {EROFS, 101, 5},   {EBADF, 100, 6},  {EIO, 100, 100},
+        {EIO, 101, 101},  {ENOSPC, 100, 101},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::DosErrorFromErrno(c.error_number, c.other_error), c.dos_error)
+            << c.error_number;
+}
+
+TEST(StopOnIoError, NamesTheOperationAndTheFileAndEndsWithTheDosCode) {
+    TemporaryDirectory directory;
+    platform::ResetExitChain();
+    platform::ThrowOnHalt(true);
+    testing::internal::CaptureStderr();
+    int exit_code = -1;
+    try {
+        platform::TypedFile file("KIVOTA.DAT", 15267, platform::TypedFile::Mode::Read);
+    } catch (const platform::ProgramHalted& halted) {
+        exit_code = halted.exit_code;
+    }
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exit_code, 2);
+    EXPECT_EQ(message, "Runtime error 2: cannot open KIVOTA.DAT: File not found "
+                       "(No such file or directory)\n");
+}

@@ -1,0 +1,12 @@
+// Code run in a forked copy of the test process, for what only a separate process shows: an
+// exit code, a signal's effect, two processes contending for a lock.
+#pragma once
+
+#include <functional>
+#include <sys/types.h>
+
+// The child runs body and ends with _exit(0) when body returns (nothing of the test
+// framework runs in it after the fork).
+pid_t StartChild(const std::function<void()>& body);
+// The child's exit code, or 128 + the signal that ended it.
+int WaitForChild(pid_t child);
