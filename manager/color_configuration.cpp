@@ -1,0 +1,4 @@
+// Menu screen ColorConfiguration: it returns to the menu at once until the screen itself is built.
+#include "manager/screens.h"
+
+void ColorConfiguration() {}

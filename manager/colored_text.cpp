@@ -1,0 +1,9 @@
+// Writing a piece of text in one colour; see colored_text.h.
+#include "manager/colored_text.h"
+
+#include "platform/console.h"
+
+void WriteColored(int color, std::string_view cp437) {
+    platform::TextColor(color);
+    platform::ConsoleWrite(cp437);
+}

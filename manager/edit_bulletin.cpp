@@ -1,0 +1,81 @@
+// "Edit News Bulletin": a live bulletin's title, settings and text reworked in Tessun. The text
+// goes to the editor through AAA.TXT, which stays behind until the next edit. The bulletin
+// keeps its position and its tag; it counts as posted today.
+#include "manager/colored_text.h"
+#include "manager/exchange_file.h"
+#include "manager/posting_prompt.h"
+#include "manager/prompts.h"
+#include "manager/record_io.h"
+#include "manager/screens.h"
+#include "manager/seen_tags.h"
+#include "manager/working_state.h"
+
+#include "common/data_files.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
+#include "platform/typed_file.h"
+
+namespace {
+
+constexpr std::string_view ScratchFileName = "AAA.TXT";
+
+bool ChooseLiveBulletin() {
+    CurrentPickerMode = PickerMode::ListActive;
+    PickBulletin();
+    ReadNumber(2);
+    LocateBulletin();
+    platform::ConsoleWriteLn();
+    return ChosenNumber && BulletinFound && CurrentBulletin.Active == 1;
+}
+
+void AskEditSettings() {
+    CurrentBulletin.EndDelay = AskYesNo("End With 5 Second Delay?", false) ? 1 : 0;
+    CurrentBulletin.EveryLogon = AskYesNo("Display Only Once To Each Caller?", true) ? 0 : 1;
+    if (AskYesNo("Make Everyone Re-View This Edited Version?", false) && FileExists(UserFileName)) {
+        platform::GotoXY(1, 6);
+        WriteColored(143, "Resetting User Tags;  Please Wait...");
+        ReplaceSeenTag(CurrentBulletin.Tag, EmptySlot);
+    }
+}
+
+void WriteScratchCopy() {
+    platform::TextFileWriter scratch;
+    scratch.Create(ScratchFileName);
+    const size_t text_lines = BulletinTextLines(CurrentBulletin);
+    for (size_t line = 0; line < text_lines; ++line)
+        scratch.WriteLn(CurrentBulletin.Lines[line].Text());
+    scratch.Close();
+}
+
+void EditChosenBulletin(platform::TypedFile& bulletins) {
+    const int64_t position = *ChosenNumber;
+    CurrentBulletin = ReadBulletin(bulletins, position);
+    platform::ClrScr();
+    TakeTodaysDate();
+    if (!AskTitle())
+        return;
+    AskEditSettings();
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    WriteScratchCopy();
+    RunEditor(ScratchFileName);
+    if (!ReadExchangeFile(true))
+        WriteBulletin(bulletins, position, CurrentBulletin);
+}
+
+}  // namespace
+
+void EditBulletin() {
+    if (FileExists(BulletinFileName)) {
+        platform::ClrScr();
+        platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize,
+                                      platform::TypedFile::Mode::ReadWrite);
+        platform::ClrScr();
+        ScreenHeading("Edit News Bulletin", 29);
+        if (ChooseLiveBulletin())
+            EditChosenBulletin(bulletins);
+    }
+    if (!FileExists(BulletinFileName))
+        ShowMissingFile(BulletinFileName, 500, 500);
+    RemoveExchangeFile();
+}

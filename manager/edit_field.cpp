@@ -1,0 +1,80 @@
+// The one-line field editor. The field is always drawn max_length characters wide from where
+// the cursor stood; the editing position counts from 1 and starts just after the text, which
+// for a full field is one column past its end (a character typed there is dropped).
+#include "manager/prompts.h"
+
+#include "platform/console.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint8_t EscapeKey = 27;
+constexpr uint8_t LeftScan = 0x4B;
+constexpr uint8_t RightScan = 0x4D;
+constexpr uint8_t InsertScan = 0x52;
+constexpr uint8_t DeleteScan = 0x53;
+
+// The characters after the position move one left; the field's last character becomes blank.
+void DeleteAt(std::string& field, size_t position) {
+    for (size_t i = position; i < field.size(); ++i)
+        field[i - 1] = field[i];
+    field.back() = ' ';
+}
+
+void InsertAt(std::string& field, size_t position, char typed, bool insert_mode) {
+    if (position > field.size())
+        return;
+    if (insert_mode)
+        for (size_t i = field.size() - 1; i >= position; --i)
+            field[i] = field[i - 1];
+    field[position - 1] = typed;
+}
+
+}  // namespace
+
+void EditField(std::string& text, size_t max_length) {
+    const int start_column = platform::WhereX();
+    const int start_row = platform::WhereY();
+    std::string field = text.substr(0, max_length);
+    size_t position = field.size() + 1;
+    field.resize(max_length, ' ');
+    bool insert_mode = true;
+
+    auto redraw = [&] {
+        platform::GotoXY(start_column, start_row);
+        platform::ConsoleWrite(field);
+        platform::GotoXY(start_column + int(position) - 1, start_row);
+    };
+    redraw();
+    for (;;) {
+        const platform::BiosKey key = platform::ReadBiosKey();
+        if (key.character == '\r')
+            break;
+        if (key.character == EscapeKey) {
+            field.clear();
+            break;
+        }
+        if (key.character == '\b') {
+            if (position > 1) {
+                --position;
+                DeleteAt(field, position);
+            }
+        } else if (key.character == 0) {
+            if (key.scan == LeftScan)
+                position = std::max<size_t>(position - 1, 1);
+            else if (key.scan == RightScan)
+                position = std::min(position + 1, max_length);
+            else if (key.scan == InsertScan)
+                insert_mode = !insert_mode;
+            else if (key.scan == DeleteScan)
+                DeleteAt(field, position);
+        } else {
+            InsertAt(field, position, char(key.character), insert_mode);
+            position = std::min(position + 1, max_length);
+        }
+        redraw();
+    }
+    field.erase(field.find_last_not_of(' ') + 1);
+    text = field;
+}

@@ -1,0 +1,4 @@
+// Menu screen ExtractBulletin: it returns to the menu at once until the screen itself is built.
+#include "manager/screens.h"
+
+void ExtractBulletin() {}

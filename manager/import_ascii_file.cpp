@@ -1,0 +1,76 @@
+// "Importing Ascii File": a new bulletin made from a text file that the sysop names, passed
+// through Tessun; its empty lines are stored as one blank.
+#include "manager/choose_slot.h"
+#include "manager/colored_text.h"
+#include "manager/exchange_file.h"
+#include "manager/new_bulletin_file.h"
+#include "manager/posting_prompt.h"
+#include "manager/prompts.h"
+#include "manager/screens.h"
+#include "manager/working_state.h"
+
+#include "common/data_files.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+
+#include <string>
+
+namespace {
+
+constexpr size_t MaxFileNameLength = 42;
+
+// Its own notice: a higher tone sounded three times and a five-second pause before the prompt.
+void ShowMissingImportFile(std::string_view file_name) {
+    platform::ClrScr();
+    platform::Sound(750, 450);
+    WriteColored(7, "File Not Found: ");
+    platform::Sound(750, 450);
+    WriteColored(140, file_name);
+    platform::Sound(750, 450);
+    platform::Delay(5000);
+    platform::ConsoleWriteLn();
+    HitEnterPause();
+}
+
+std::string AskFileName() {
+    platform::ConsoleWriteLn();
+    WriteColored(8, "[");
+    WriteColored(14, "Filename");
+    WriteColored(8, "]");
+    WriteColored(7, ": ");
+    platform::TextColor(15);
+    std::string file_name;
+    EditField(file_name, MaxFileNameLength);
+    platform::ConsoleWriteLn();
+    return file_name;
+}
+
+}  // namespace
+
+void ImportAsciiFile() {
+    platform::ClrScr();
+    ScreenHeading("Importing Ascii File", 28);
+    platform::ConsoleWriteLn();
+    NewBulletinFile bulletins;
+    OpenNewBulletinFile(bulletins);
+    TakeTodaysDate();
+    const BulletinSlot slot = ChooseSlot(bulletins.existed, bulletins.file);
+    CurrentBulletin.Active = 1;
+
+    const std::string file_name = AskFileName();
+    if (!file_name.empty()) {
+        if (!FileExists(file_name)) {
+            ShowMissingImportFile(file_name);
+        } else {
+            CurrentBulletin.Title.SetText("");
+            if (AskTitle()) {
+                AskNewBulletinSettings();
+                CurrentBulletin.Tag = slot.tag;
+                RunEditor(file_name);
+                if (!ReadExchangeFile(true))
+                    WriteNewBulletin(bulletins, slot.position, CurrentBulletin);
+            }
+        }
+    }
+    FinishNewBulletinFile(bulletins);
+}

@@ -1,0 +1,53 @@
+// The steps that Create, Import and Edit share; see posting_prompt.h.
+#include "manager/posting_prompt.h"
+
+#include "manager/colored_text.h"
+#include "manager/prompts.h"
+#include "manager/working_state.h"
+
+#include "platform/clock.h"
+#include "platform/console.h"
+
+namespace {
+
+constexpr size_t MaxTitleLength = 50;
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+}  // namespace
+
+void TakeTodaysDate() {
+    const platform::Date today = platform::TheClock().Today();
+    CurrentBulletin.PostedMonth = uint16_t(today.month);
+    CurrentBulletin.PostedDay = uint16_t(today.day);
+    CurrentBulletin.PostedYear = uint16_t(today.year - 1900);
+}
+
+std::string PostingDateText(const BulletinRecord& record) {
+    return TwoDigits(record.PostedMonth) + "-" + TwoDigits(record.PostedDay) + "-" +
+           std::to_string(record.PostedYear);
+}
+
+bool AskTitle() {
+    WriteColored(7, "Posting:");
+    WriteColored(8, " [");
+    WriteColored(14, PostingDateText(CurrentBulletin));
+    WriteColored(8, "]");
+    WriteColored(8, " [");
+    WriteColored(14, "Title");
+    WriteColored(8, "]");
+    WriteColored(7, ": ");
+    platform::TextColor(15);
+    std::string title(CurrentBulletin.Title.Text());
+    EditField(title, MaxTitleLength);
+    platform::ConsoleWriteLn();
+    if (title.empty())
+        return false;
+    CurrentBulletin.Title.SetText(title);
+    return true;
+}
+
+void AskNewBulletinSettings() {
+    CurrentBulletin.EndDelay = AskYesNo("End With 5 Second Delay?", false) ? 1 : 0;
+    CurrentBulletin.EveryLogon = AskYesNo("Display Once To Each Caller?", true) ? 0 : 1;
+}

@@ -1,0 +1,10 @@
+// Changes to the callers' seen marks in KIVOTA.USR that follow a change to a bulletin.
+#pragma once
+
+#include <cstdint>
+
+// Every SeenTags slot of every caller record that holds old_tag is given new_tag (EmptySlot
+// makes the callers read the bulletin again); each record is written back at its position.
+// The file is locked meanwhile, so a door run cannot write a caller back in between.
+// KIVOTA.USR must exist.
+void ReplaceSeenTag(int16_t old_tag, int16_t new_tag);
