@@ -1,0 +1,16 @@
+// The bulletin listing of the news files: the header and the blocks of the fixture's two live
+// bulletins (the deleted one between them adds nothing).
+#include "door/news_listing.h"
+
+#include "news_fixture.h"
+
+#include <gtest/gtest.h>
+
+TEST(NewsListing, LiveBulletinsAreBoxedAndTheDeletedOneIsLeftOut) {
+    NewsText text;
+    AppendListingHeader(text, FixtureBbsName);
+    for (const BulletinRecord& bulletin : FixtureBulletins())
+        AppendBulletinBlock(text, bulletin);
+    EXPECT_EQ(text.asc, ExpectedAscListing());
+    EXPECT_EQ(text.ans, ExpectedAnsListing());
+}
