@@ -1,4 +1,137 @@
-// Menu screen QwkReferenceConfig: it returns to the menu at once until the screen itself is built.
+// The "QWK Area Reference Configuration" screen (menu key A): the switch that puts the area
+// reference at the head of the door's news files, the Renegade data directory, and the
+// processing that builds KIVQWK.DAT. The settings live in KIVQWK.CFG, line 1 the switch ("1" on,
+// "2" off), line 2 the directory; they are held in memory while the screen runs and written
+// back only when the sysop leaves with Q.
+#include "common/data_files.h"
+#include "manager/data_directory_field.h"
+#include "manager/process_qwk_areas.h"
+#include "manager/prompts.h"
 #include "manager/screens.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
 
-void QwkReferenceConfig() {}
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view SwitchOn = "1";
+constexpr std::string_view SwitchOff = "2";
+constexpr std::string_view DefaultDataDirectory = "C:\\RG\\DATA";
+constexpr size_t DataDirectoryLineLength = 255;
+
+constexpr int DarkGrey = 8;
+constexpr int LightGrey = 7;
+constexpr int LightBlue = 9;
+constexpr int Yellow = 14;
+constexpr int White = 15;
+
+struct QwkSettings {
+    std::string area_reference_switch;  // one character at most
+    std::string data_directory;
+};
+
+void WriteSettings(const QwkSettings& settings) {
+    platform::TextFileWriter config;
+    config.Create(QwkConfigFileName);
+    config.WriteLn(settings.area_reference_switch);
+    config.WriteLn(settings.data_directory);
+    config.Close();
+}
+
+QwkSettings ReadSettings() {
+    if (!FileExists(QwkConfigFileName))
+        WriteSettings({std::string(SwitchOff), std::string(DefaultDataDirectory)});
+    platform::TextFileReader config;
+    config.Open(QwkConfigFileName);
+    QwkSettings settings;
+    settings.area_reference_switch = config.ReadLine(1);
+    settings.data_directory = config.ReadLine(DataDirectoryLineLength);
+    config.Close();
+    return settings;
+}
+
+void DrawScreen(const QwkSettings& settings) {
+    platform::ClrScr();
+    ScreenHeading("QWK Area Reference Configuration", 19);
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    platform::TextColor(LightBlue);
+    platform::ConsoleWrite(" A.  QWK Area Reference : ");
+    platform::TextColor(White);
+    // Any other switch value shows nothing and leaves the line open.
+    if (settings.area_reference_switch == SwitchOn)
+        platform::ConsoleWriteLn("On");
+    else if (settings.area_reference_switch == SwitchOff)
+        platform::ConsoleWriteLn("Off");
+    platform::TextColor(LightBlue);
+    platform::ConsoleWrite(" B.  RG Data Directory  : ");
+    platform::TextColor(White);
+    platform::ConsoleWriteLn(settings.data_directory);
+    platform::ConsoleWriteLn();
+    platform::TextColor(LightBlue);
+    platform::ConsoleWriteLn(" P.  Process Latest QWK Areas");
+    platform::ConsoleWriteLn(" Q.  Quit");
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    platform::TextColor(DarkGrey);
+    platform::ConsoleWrite("[");
+    platform::TextColor(Yellow);
+    platform::ConsoleWrite("Command");
+    platform::TextColor(DarkGrey);
+    platform::ConsoleWrite("]");
+    platform::TextColor(LightGrey);
+    platform::ConsoleWrite(": ");
+}
+
+// Waits for one of the screen's keys, ignoring every other key without echo, and shows it.
+char ReadCommand() {
+    constexpr std::string_view Commands = "PpAaBbQq";
+    char key;
+    do
+        key = char(platform::ReadKey());
+    while (Commands.find(key) == std::string_view::npos);
+    platform::TextColor(White);
+    platform::ConsoleWrite(std::string_view(&key, 1));
+    return key;
+}
+
+void ToggleAreaReference(QwkSettings& settings) {
+    if (settings.area_reference_switch == SwitchOn) {
+        settings.area_reference_switch = SwitchOff;
+        return;
+    }
+    settings.area_reference_switch = SwitchOn;
+    ProcessQwkAreas(settings.data_directory);
+}
+
+}  // namespace
+
+void QwkReferenceConfig() {
+    QwkSettings settings = ReadSettings();
+    for (;;) {
+        DrawScreen(settings);
+        switch (ReadCommand()) {
+        case 'A':
+        case 'a':
+            ToggleAreaReference(settings);
+            break;
+        case 'B':
+        case 'b':
+            EditDataDirectory(settings.data_directory);
+            break;
+        case 'P':
+        case 'p':
+            ProcessQwkAreas(settings.data_directory);
+            break;
+        default:
+            platform::ConsoleWriteLn();
+            platform::ConsoleWriteLn();
+            platform::TextColor(LightGrey);
+            platform::ConsoleWrite("Quiting And Saving ....");
+            WriteSettings(settings);
+            return;
+        }
+    }
+}

@@ -1,0 +1,27 @@
+// Editing the data directory in place. Only a to z change case, as in the DOS run time: the
+// bytes above 127 are CP437 characters, not letters of the host's locale.
+#include "manager/data_directory_field.h"
+
+#include "manager/prompts.h"
+#include "platform/console.h"
+
+namespace {
+
+constexpr int DirectoryColumn = 27;
+constexpr int DirectoryRow = 5;
+constexpr int LightRed = 12;
+
+void ToUpperCase(std::string& text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+}
+
+}  // namespace
+
+void EditDataDirectory(std::string& data_directory) {
+    platform::GotoXY(DirectoryColumn, DirectoryRow);
+    platform::TextColor(LightRed);
+    EditField(data_directory, DataDirectoryFieldLength);
+    ToUpperCase(data_directory);
+}

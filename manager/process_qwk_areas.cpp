@@ -1,0 +1,78 @@
+// Rebuilding KIVQWK.DAT. The whole of MBASES.DAT is read into the area table first, so every
+// message area is listed however many the board has, then written back sorted. An MBASES.DAT
+// that holds no whole record is no message base at all (a truncated copy, or the wrong file):
+// it is answered like a missing one, so the reference already built is not wiped by it.
+#include "manager/process_qwk_areas.h"
+
+#include "common/data_files.h"
+#include "manager/data_directory_field.h"
+#include "manager/message_base_record.h"
+#include "manager/qwk_area_order.h"
+#include "platform/console.h"
+#include "platform/typed_file.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr int ToneHz = 500;
+constexpr int ToneMs = 500;
+constexpr int LightGrey = 7;
+constexpr int BlinkingLightRed = 140;
+
+void ReportWrongDirectory(std::string& data_directory) {
+    platform::Sound(ToneHz, ToneMs);
+    platform::TextColor(BlinkingLightRed);
+    platform::ConsoleWrite("Renegade Data Directory Incorrect. ");
+    platform::Sound(ToneHz, ToneMs);
+    EditDataDirectory(data_directory);
+}
+
+std::vector<QwkAreaRecord> ReadAreaTable(const platform::TypedFile& message_bases) {
+    platform::TextColor(LightGrey);
+    platform::ConsoleWrite("Reading .");
+    std::vector<QwkAreaRecord> areas;
+    std::array<uint8_t, MessageBaseRecordSize> bytes;
+    for (int64_t record = 0; record < message_bases.Count(); ++record) {
+        message_bases.Read(record, bytes);
+        areas.push_back(DecodeMessageBaseRecord(bytes));
+        platform::ConsoleWrite(".");
+    }
+    platform::ConsoleWriteLn();
+    return areas;
+}
+
+void WriteAreaFile(platform::TypedFile& area_file, const std::vector<QwkAreaRecord>& areas) {
+    platform::ConsoleWrite("Processing .");
+    int64_t record = 0;
+    for (const QwkAreaRecord& area : InQwkOrder(areas)) {
+        area_file.Write(record++, EncodeQwkAreaRecord(area));
+        platform::ConsoleWrite(".");
+    }
+}
+
+}  // namespace
+
+void ProcessQwkAreas(std::string& data_directory) {
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    const std::string message_base_path = data_directory + "\\" + std::string(MessageBaseFileName);
+    if (!FileExists(message_base_path)) {
+        ReportWrongDirectory(data_directory);
+        return;
+    }
+    platform::TypedFile message_bases(message_base_path, MessageBaseRecordSize,
+                                      platform::TypedFile::Mode::Read);
+    if (message_bases.Count() == 0) {
+        message_bases.Close();
+        ReportWrongDirectory(data_directory);
+        return;
+    }
+    platform::TypedFile area_file(QwkAreaFileName, QwkAreaRecordSize, platform::TypedFile::Mode::Create);
+    const std::vector<QwkAreaRecord> areas = ReadAreaTable(message_bases);
+    WriteAreaFile(area_file, areas);
+    area_file.Close();
+    platform::ConsoleWrite("   Done.");
+    message_bases.Close();
+}
