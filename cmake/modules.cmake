@@ -31,7 +31,7 @@ function(suite_tests folder)
     if(sources)
         set(target ${folder}_tests)
         add_executable(${target} ${sources})
-        target_link_libraries(${target} PRIVATE ${ARG_LINKS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+        target_link_libraries(${target} PRIVATE ${ARG_LINKS} test_support GTest::gtest GTest::gmock)
         target_compile_definitions(${target} PRIVATE
             SUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
             SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -46,15 +46,6 @@ int HaltCode(int exit_code) {
     return -1;
 }
 
-std::string ReadAll(int descriptor) {
-    std::string text;
-    char buffer[64];
-    ssize_t got;
-    while ((got = read(descriptor, buffer, sizeof buffer)) > 0)
-        text.append(buffer, size_t(got));
-    return text;
-}
-
 // A child that installs the chain and the signal handlers, says "R" when ready and then waits
 // with no time limit on a pipe that never becomes readable.
 struct WaitingChild {
@@ -121,7 +112,7 @@ TEST(ExitChainSignals, TerminatingSignalsEndTheWaitThroughTheChain) {
         ASSERT_EQ(child.Ready(), 'R');
         kill(child.pid, c.signal_number);
         EXPECT_EQ(WaitForChild(child.pid), c.exit_code) << c.signal_number;
-        EXPECT_EQ(ReadAll(child.reports[0]), "BAT") << c.signal_number;
+        EXPECT_EQ(ReadUntilEnd(child.reports[0]), "BAT") << c.signal_number;
     }
 }
 
@@ -139,6 +130,6 @@ TEST(ExitChainSignals, ReturningFromMainRunsTheChain) {
     });
     close(reports[1]);
     EXPECT_EQ(WaitForChild(child), 4);
-    EXPECT_EQ(ReadAll(reports[0]), "BA");
+    EXPECT_EQ(ReadUntilEnd(reports[0]), "BA");
     close(reports[0]);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <sys/types.h>
 
 // The child runs body and ends with _exit(0) when body returns (nothing of the test
@@ -10,3 +11,5 @@
 pid_t StartChild(const std::function<void()>& body);
 // The child's exit code, or 128 + the signal that ended it.
 int WaitForChild(pid_t child);
+// Everything from the descriptor until its writers have all closed it (a child's report pipe).
+std::string ReadUntilEnd(int descriptor);

@@ -1,0 +1,235 @@
+// COMMAND.COM and the DOS program loader on Linux. DEL and COPY are done here, so the programs
+// work with no DOS command interpreter at all; the sysop's shell and other programs run as
+// child processes with the terminal handed over. While a child runs, SIGINT and SIGQUIT are
+// ignored here (as system(3) does): a Ctrl+C typed in the sysop's shell reaches the whole
+// foreground process group and must not end the door behind it.
+#include "platform/command_interpreter.h"
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/dos_path.h"
+#include "platform/file_beside.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+std::vector<std::string> Words(std::string_view text) {
+    std::vector<std::string> words;
+    size_t start = 0;
+    while ((start = text.find_first_not_of(" \t", start)) != std::string_view::npos) {
+        const size_t end = std::min(text.find_first_of(" \t", start), text.size());
+        words.emplace_back(text.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+bool IsExecutableFile(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+// A name with a directory in it is a path; a bare name is looked up in PATH.
+std::optional<std::string> ExecutableNamed(std::string_view name) {
+    if (name.empty())
+        return std::nullopt;
+    if (name.find_first_of("/\\:") != std::string_view::npos) {
+        const std::string path = HostPath(name);
+        return IsExecutableFile(path) ? std::optional(path) : std::nullopt;
+    }
+    const char* search = std::getenv("PATH");
+    std::string_view directories = search ? search : "";
+    while (!directories.empty()) {
+        const size_t end = std::min(directories.find(':'), directories.size());
+        const std::string directory(directories.substr(0, end));
+        const std::string path = (directory.empty() ? "." : directory) + "/" + std::string(name);
+        if (IsExecutableFile(path))
+            return path;
+        directories.remove_prefix(std::min(end + 1, directories.size()));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Comspec() {
+    const char* comspec = std::getenv("COMSPEC");
+    return ExecutableNamed(comspec ? comspec : "");
+}
+
+std::string SysopShell() {
+    if (const std::optional<std::string> comspec = Comspec())
+        return *comspec;
+    const char* shell = std::getenv("SHELL");
+    if (const std::optional<std::string> path = ExecutableNamed(shell ? shell : ""))
+        return *path;
+    return "/bin/sh";
+}
+
+// Runs the program with the terminal handed over and waits for it: its exit code, 128 + the
+// signal that ended it, or -1 when it could not be started.
+int RunChild(const std::string& path, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    // The child starts with the signal dispositions a program expects, not this one's.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE})
+        sigaddset(&defaults, signal_number);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    sigset_t no_signals;
+    sigemptyset(&no_signals);
+    posix_spawnattr_setsigmask(&attributes, &no_signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    RunWaitHooks();
+    SuspendConsole();
+    struct sigaction ignore {}, old_interrupt {}, old_quit {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGINT, &ignore, &old_interrupt);
+    sigaction(SIGQUIT, &ignore, &old_quit);
+
+    pid_t child = -1;
+    int result = -1;
+    if (posix_spawn(&child, path.c_str(), nullptr, &attributes, argv.data(), environ) == 0) {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(status))
+            result = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status))
+            result = 128 + WTERMSIG(status);
+    }
+
+    sigaction(SIGINT, &old_interrupt, nullptr);
+    sigaction(SIGQUIT, &old_quit, nullptr);
+    posix_spawnattr_destroy(&attributes);
+    ResumeConsole();
+    return result;
+}
+
+// "DEL name" and "COPY from to" after "/C"; anything else is not ours to carry out.
+std::optional<bool> RunNativeCommand(const std::vector<std::string>& words) {
+    if (words.size() < 2 || !SameIgnoringCase(words[0], "/C"))
+        return std::nullopt;
+    if (SameIgnoringCase(words[1], "DEL") && words.size() == 3)
+        return DeleteFile(words[2]);
+    if (SameIgnoringCase(words[1], "COPY") && words.size() == 4)
+        return CopyFile(words[2], words[3]);
+    return std::nullopt;
+}
+
+bool CopyBytes(int from, int to) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = write(to, buffer + done, size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return false;
+            done += put;
+        }
+    }
+}
+
+std::string_view BaseName(std::string_view dos_name) {
+    const size_t slash = dos_name.find_last_of("/\\");
+    return slash == std::string_view::npos ? dos_name : dos_name.substr(slash + 1);
+}
+
+std::string ExecutableDirectory() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return {};
+    const std::string_view executable(path, size_t(length));
+    return std::string(executable.substr(0, executable.find_last_of('/') + 1));
+}
+
+// The places a program is looked for: as named, and without ".EXE", in the current directory
+// (or the directory named), then under its base name beside the running executable.
+std::vector<std::string> ProgramCandidates(std::string_view dos_name) {
+    std::vector<std::string> names{std::string(dos_name)};
+    if (dos_name.size() > 4 && SameIgnoringCase(dos_name.substr(dos_name.size() - 4), ".EXE"))
+        names.emplace_back(dos_name.substr(0, dos_name.size() - 4));
+    std::vector<std::string> candidates;
+    for (const std::string& name : names)
+        candidates.push_back(HostPath(name));
+    const std::string beside = ExecutableDirectory();
+    if (!beside.empty())
+        for (const std::string& name : names)
+            candidates.push_back(HostPath(beside + std::string(BaseName(name))));
+    return candidates;
+}
+
+}  // namespace
+
+bool RunCommandInterpreter(std::string_view command_line) {
+    const std::vector<std::string> words = Words(command_line);
+    if (words.empty())
+        return RunChild(SysopShell(), {}) >= 0;
+    if (const std::optional<bool> done = RunNativeCommand(words))
+        return *done;
+    const std::optional<std::string> comspec = Comspec();
+    return comspec && RunChild(*comspec, words) == 0;
+}
+
+bool DeleteFile(std::string_view dos_name) { return unlink(HostPath(dos_name).c_str()) == 0; }
+
+bool CopyFile(std::string_view from_dos_name, std::string_view to_dos_name) {
+    const int from = open(HostPath(from_dos_name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0)
+        return false;
+    const std::string final_path = HostPath(to_dos_name);
+    std::string temporary_path;
+    const int to = CreateFileBeside(final_path, temporary_path);
+    bool copied = to >= 0 && CopyBytes(from, to) && fsync(to) == 0;
+    close(from);
+    if (to >= 0)
+        copied = close(to) == 0 && copied;
+    if (copied)
+        copied = rename(temporary_path.c_str(), final_path.c_str()) == 0;
+    if (!copied && to >= 0)
+        unlink(temporary_path.c_str());
+    return copied;
+}
+
+bool RenameFile(std::string_view from_dos_name, std::string_view to_dos_name) {
+    return rename(HostPath(from_dos_name).c_str(), HostPath(to_dos_name).c_str()) == 0;
+}
+
+int RunProgram(std::string_view dos_name, const std::vector<std::string>& arguments) {
+    for (const std::string& candidate : ProgramCandidates(dos_name))
+        if (IsExecutableFile(candidate))
+            return RunChild(candidate, arguments);
+    return -1;
+}
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+// The platform options and the choice of console. The link is on standard input/output when a
+// COM port's line is "stdio" (or fd:0 / fd:1); the local screen must then stay off the
+// terminal, which belongs to the caller, so the run is headless.
+#include "platform/program.h"
+
+#include "platform/console.h"
+#include "platform/dos_path.h"
+#include "platform/exit_chain.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view Version = "1.3";
+
+std::array<std::string, 4> g_com_lines;
+bool g_headless = true;
+
+constexpr std::string_view ComOptionsHelp =
+    "  --com1=LINE .. --com4=LINE\n"
+    "                  the host line behind COM1 .. COM4:\n"
+    "                    stdio             standard input and output (the local screen is then headless)\n"
+    "                    fd:N              an inherited descriptor, a socket or a terminal\n"
+    "                    tcp:HOST:PORT     connect to a door server\n"
+    "                    listen:HOST:PORT  wait for one caller to connect (telnet on)\n"
+    "                    DEVICE            a serial line such as /dev/ttyS0\n"
+    "                  followed by \",telnet\" for telnet handling and \",utf8\" for a UTF-8 caller\n"
+    "                  (default: every port is stdio when standard input is a socket)\n"
+    "  --com=LINE      the same line for every COM port\n";
+
+constexpr std::string_view CommonOptionsHelp =
+    "  --drive-X=DIR   the host directory that DOS drive X: stands for (default: the drive\n"
+    "                  letter is dropped and the path starts at /)\n"
+    "  --help          this list\n"
+    "  --version       the program's name and version\n";
+
+// "name" and "value" of "--name=value"; no value when there is no "=".
+std::pair<std::string_view, std::optional<std::string_view>> SplitOption(std::string_view option) {
+    option.remove_prefix(2);
+    const size_t equals = option.find('=');
+    if (equals == std::string_view::npos)
+        return {option, std::nullopt};
+    return {option.substr(0, equals), option.substr(equals + 1)};
+}
+
+// The port number of "com1" .. "com4", 0 for "com" (every port), -1 for anything else.
+int ComPortOf(std::string_view name) {
+    if (name == "com")
+        return 0;
+    if (name.size() == 4 && name.substr(0, 3) == "com" && name[3] >= '1' && name[3] <= '4')
+        return name[3] - '0';
+    return -1;
+}
+
+std::optional<char> DriveOf(std::string_view name) {
+    if (name.size() == 7 && name.substr(0, 6) == "drive-" && std::isalpha(static_cast<unsigned char>(name[6])))
+        return char(std::toupper(static_cast<unsigned char>(name[6])));
+    return std::nullopt;
+}
+
+std::string UsageLine(const ProgramInfo& info) {
+    return "Usage: " + std::string(info.name) + " [--option=value ...] [arguments]";
+}
+
+void PrintHelp(const ProgramInfo& info) {
+    std::printf("%s\n\n", UsageLine(info).c_str());
+    if (!info.usage.empty())
+        std::printf("%.*s\n\n", int(info.usage.size()), info.usage.data());
+    std::printf("Platform options:\n");
+    if (info.takes_com_options)
+        std::printf("%.*s", int(ComOptionsHelp.size()), ComOptionsHelp.data());
+    std::printf("%.*s", int(CommonOptionsHelp.size()), CommonOptionsHelp.data());
+}
+
+bool StandardInputIsSocket() {
+    struct stat status {};
+    return fstat(STDIN_FILENO, &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+// The kind of a line is what stands before its first comma ("stdio,utf8" is stdio).
+bool IsStandardInputOutput(std::string_view line) {
+    const std::string_view kind = line.substr(0, line.find(','));
+    return kind == "stdio" || kind == "fd:0" || kind == "fd:1";
+}
+
+}  // namespace
+
+PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, bool takes_com_options) {
+    PlatformOptions options;
+    std::optional<std::string> every_port;
+    for (const std::string& argument : arguments) {
+        if (argument.rfind("--", 0) != 0) {
+            options.program_arguments.push_back(argument);
+            continue;
+        }
+        const auto [name, value] = SplitOption(argument);
+        const int port = takes_com_options ? ComPortOf(name) : -1;
+        const std::optional<char> drive = DriveOf(name);
+        if (name == "help" || name == "version") {
+            if (value) {
+                options.error = "option --" + std::string(name) + " takes no value";
+                return options;
+            }
+            (name == "help" ? options.help : options.version) = true;
+        } else if (port >= 0 || drive) {
+            if (!value || value->empty()) {
+                options.error = "option --" + std::string(name) + " needs a value";
+                return options;
+            }
+            if (drive)
+                options.drive_directories.emplace_back(*drive, *value);
+            else if (port == 0)
+                every_port = *value;
+            else
+                options.com_lines[port - 1] = *value;
+        } else {
+            options.error = "unknown option " + std::string(argument.substr(0, argument.find('=')));
+            return options;
+        }
+    }
+    if (every_port)
+        for (std::string& line : options.com_lines)
+            if (line.empty())
+                line = *every_port;
+    return options;
+}
+
+std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** argv) {
+    const PlatformOptions options =
+        ParsePlatformOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), info.takes_com_options);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "%.*s: %s\n%s (--help lists the options)\n", int(info.name.size()), info.name.data(),
+                     options.error.c_str(), UsageLine(info).c_str());
+        std::exit(2);
+    }
+    if (options.help) {
+        PrintHelp(info);
+        std::exit(0);
+    }
+    if (options.version) {
+        std::printf("%.*s %.*s\n", int(info.name.size()), info.name.data(), int(Version.size()), Version.data());
+        std::exit(0);
+    }
+    for (const auto& [drive, directory] : options.drive_directories)
+        SetDriveDirectory(drive, directory);
+
+    g_com_lines = options.com_lines;
+    if (info.takes_com_options && StandardInputIsSocket())
+        for (std::string& line : g_com_lines)
+            if (line.empty())
+                line = "stdio";
+
+    InstallSignalHandlers();
+    SetTerminalRestore(StopConsole);
+    bool link_on_standard_io = false;
+    for (const std::string& line : g_com_lines)
+        link_on_standard_io = link_on_standard_io || IsStandardInputOutput(line);
+    g_headless = link_on_standard_io || !StartTerminalConsole();
+    if (g_headless)
+        StartHeadlessConsole();
+    return options.program_arguments;
+}
+
+bool Headless() { return g_headless; }
+
+std::string ComLineOption(int port) {
+    return port >= 1 && port <= 4 ? g_com_lines[port - 1] : std::string();
+}
+
+}  // namespace platform
