@@ -52,10 +52,14 @@ bool StartTerminalConsole() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
     UseUtf8Characters();
     TerminalConsole& terminal = Terminal();
+    if (!terminal.raw_mode.Save(STDIN_FILENO)) return false;
     terminal.curses = newterm(nullptr, stdout, stdin);
-    if (!terminal.curses) return false;
+    if (!terminal.curses) {
+        terminal.raw_mode.Restore();
+        return false;
+    }
     set_term(terminal.curses);
-    if (!terminal.raw_mode.Enter(STDIN_FILENO)) {
+    if (!terminal.raw_mode.Apply()) {
         endwin();
         delscreen(terminal.curses);
         terminal.curses = nullptr;

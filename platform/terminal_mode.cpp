@@ -15,26 +15,31 @@ RawTerminalMode::~RawTerminalMode() {
     Restore();
 }
 
-bool RawTerminalMode::Enter(int descriptor) {
-    if (Active()) Restore();
-    termios raw{};
-    if (tcgetattr(descriptor, &raw) != 0) return false;
-    m_saved->mode = raw;
+bool RawTerminalMode::Save(int descriptor) {
+    Restore();
+    if (tcgetattr(descriptor, &m_saved->mode) != 0) return false;
+    m_descriptor = descriptor;
+    return true;
+}
+
+bool RawTerminalMode::Apply() {
+    if (m_descriptor < 0) return false;
+    termios raw = m_saved->mode;
     raw.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
     raw.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     raw.c_cflag &= ~tcflag_t(CSIZE | PARENB);
     raw.c_cflag |= CS8;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    if (tcsetattr(descriptor, TCSANOW, &raw) != 0) return false;
-    m_descriptor = descriptor;
+    if (tcsetattr(m_descriptor, TCSANOW, &raw) != 0) return false;
+    m_applied = true;
     return true;
 }
 
 void RawTerminalMode::Restore() {
-    if (!Active()) return;
-    tcsetattr(m_descriptor, TCSANOW, &m_saved->mode);
+    if (Active()) tcsetattr(m_descriptor, TCSANOW, &m_saved->mode);
     m_descriptor = -1;
+    m_applied = false;
 }
 
 }  // namespace platform

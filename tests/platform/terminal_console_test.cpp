@@ -1,0 +1,168 @@
+// The console on a real terminal: a forked child brings it up on a pseudo-terminal and the
+// screen is read back through libvterm, the keys typed through libvterm's keyboard encoder.
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "support/pty_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <termios.h>
+
+namespace platform {
+namespace {
+
+using support::PtyProgram;
+
+// Shows each key read as "ccss" (character and scan code in hex) on row 10, until Enter.
+int EchoKeys() {
+    if (!StartTerminalConsole()) return 1;
+    TextColor(14);
+    TextBackground(1);
+    ConsoleWrite("\xC9\xCD\xBB Keys");
+    TextColor(140);
+    TextBackground(0);
+    GotoXY(1, 2);
+    ConsoleWrite("blink");
+    TextColor(7);
+    for (;;) {
+        const BiosKey key = ReadBiosKey();
+        char text[16];
+        std::snprintf(text, sizeof text, "%02X%02X ", key.character, key.scan);
+        GotoXY(1, 10);
+        ClrEol();
+        ConsoleWrite(text);
+        if (key.character == 13) break;
+    }
+    StopConsole();
+    termios mode{};
+    tcgetattr(0, &mode);
+    return (mode.c_lflag & ICANON) && (mode.c_lflag & ECHO) ? 0 : 2;  // the terminal restored
+}
+
+std::string KeyShown(PtyProgram& program, std::string_view shown) {
+    program.WaitUntil([&] { return program.TrimmedRow(9) == shown; }, 5000);
+    return program.TrimmedRow(9);
+}
+
+TEST(TerminalConsole, DrawsCp437InColourAndDecodesKeys) {
+    auto program = PtyProgram::Fork(EchoKeys);
+    ASSERT_TRUE(program->WaitForText("\u2554\u2550\u2557 Keys"));
+    EXPECT_EQ(program->CellAt(0, 0).PcAttribute(), 0x1E);  // yellow on blue
+    EXPECT_EQ(program->CellAt(1, 0).PcAttribute(), 0x8C);  // colour 140, blinking light red
+    EXPECT_EQ(program->RowCp437(0).substr(0, 3), "\xC9\xCD\xBB");
+
+    program->SendFunctionKey(1);
+    EXPECT_EQ(KeyShown(*program, "003B"), "003B");
+    program->SendKey(VTERM_KEY_UP);
+    EXPECT_EQ(KeyShown(*program, "0048"), "0048");
+    program->SendKey(VTERM_KEY_PAGEDOWN);
+    EXPECT_EQ(KeyShown(*program, "0051"), "0051");
+    program->SendKey(VTERM_KEY_DEL);
+    EXPECT_EQ(KeyShown(*program, "0053"), "0053");
+    program->SendCharacter(U'c', VTERM_MOD_ALT);
+    EXPECT_EQ(KeyShown(*program, "002E"), "002E");
+    program->SendKey(VTERM_KEY_ESCAPE);  // alone: Escape after the short wait
+    EXPECT_EQ(KeyShown(*program, "1B01"), "1B01");
+    program->SendKey(VTERM_KEY_BACKSPACE);
+    EXPECT_EQ(KeyShown(*program, "080E"), "080E");
+    program->SendText("\u00e9");
+    EXPECT_EQ(KeyShown(*program, "8200"), "8200");
+    program->SendText("a");
+    EXPECT_EQ(KeyShown(*program, "611E"), "611E");
+    program->SendKey(VTERM_KEY_ENTER);
+    EXPECT_EQ(program->WaitForExit(), 0);
+}
+
+// CPU time of a process in clock ticks, from /proc.
+long CpuTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long user = 0, system = 0;
+    for (int index = 3; fields >> field; ++index) {
+        if (index == 14) user = std::stol(field);
+        if (index == 15) system = std::stol(field);
+    }
+    return user + system;
+}
+
+TEST(TerminalConsole, WaitingForAKeyCostsNoCpu) {
+    auto program = PtyProgram::Fork([] {
+        if (!StartTerminalConsole()) return 1;
+        ConsoleWrite("waiting");
+        ReadBiosKey();
+        StopConsole();
+        return 0;
+    });
+    ASSERT_TRUE(program->WaitForText("waiting"));
+    const long before = CpuTicks(program->Pid());
+    program->ReadOutputFor(500);
+    EXPECT_LE(CpuTicks(program->Pid()) - before, 1);
+    program->SendText("x");
+    EXPECT_EQ(program->WaitForExit(), 0);
+}
+
+TEST(TerminalConsole, APauseShowsWhatWasWrittenBeforeIt) {
+    auto program = PtyProgram::Fork([] {
+        if (!StartTerminalConsole()) return 1;
+        ConsoleWrite("before the pause");
+        Delay(30000);
+        StopConsole();
+        return 0;
+    });
+    // Seen long before the pause ends; the child is killed at the end of the test.
+    EXPECT_TRUE(program->WaitForText("before the pause", 10000));
+    EXPECT_FALSE(program->Exited());
+}
+
+TEST(TerminalConsole, ATerminalResizedSmallerShowsWhatFits) {
+    auto program = PtyProgram::Fork([] {
+        if (!StartTerminalConsole()) return 1;
+        GotoXY(1, 25);
+        ConsoleWrite("bottom row");
+        ReadBiosKey();
+        ClrScr();
+        ConsoleWrite("still drawing");
+        GotoXY(70, 20);
+        ConsoleWrite("off the edge");
+        ReadBiosKey();
+        StopConsole();
+        return 0;
+    });
+    ASSERT_TRUE(program->WaitForText("bottom row"));
+    program->Resize(10, 40);
+    program->SendText("x");
+    EXPECT_TRUE(program->WaitForText("still drawing"));
+    program->SendText("y");
+    EXPECT_EQ(program->WaitForExit(), 0);
+}
+
+TEST(TerminalConsole, SuspendGivesTheTerminalBackInItsNormalMode) {
+    auto program = PtyProgram::Fork([] {
+        if (!StartTerminalConsole()) return 1;
+        ConsoleWrite("console");
+        RefreshScreen();
+        SuspendConsole();
+        termios mode{};
+        tcgetattr(0, &mode);
+        const bool normal = (mode.c_lflag & ICANON) && (mode.c_lflag & ISIG);
+        std::printf("shell time\r\n");
+        std::fflush(stdout);
+        ResumeConsole();
+        ReadBiosKey();
+        StopConsole();
+        return normal ? 0 : 2;
+    });
+    ASSERT_TRUE(program->WaitForText("shell time"));
+    EXPECT_TRUE(program->WaitForText("console"));  // redrawn after the resume
+    program->SendText("q");
+    EXPECT_EQ(program->WaitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace platform
