@@ -1,0 +1,17 @@
+// The link through a FOSSIL driver: every operation is one or two INT 14h calls with the
+// function in AH and the port index (COM1 = 0) in DX.
+#pragma once
+
+#include <cstdint>
+
+// The FOSSIL rate code for a rate, in AL bits 5-7; rates the table lacks get 19200's code.
+uint8_t FossilRateCode(uint16_t bits_per_second);
+
+bool FossilOpen(uint16_t previous_index, uint16_t index);
+void FossilSetBaud(uint16_t index, uint16_t bits_per_second);
+void FossilSendChar(uint16_t index, uint8_t byte);
+uint8_t FossilReadChar(uint16_t index);
+bool FossilCharReady(uint16_t index);
+bool FossilCarrier(uint16_t index);
+void FossilFlushOutput(uint16_t index);
+void FossilClose(uint16_t index);

@@ -1,0 +1,26 @@
+// The door's own interrupt-driven driver for 8250/16450 UARTs on COM1 to COM4: a receive and a
+// transmit ring per port, shared with the interrupt handler, which moves the bytes. No flow
+// control: XON and XOFF are data, output goes whenever the transmitter is free. Every operation
+// on a port outside 1 to 4 or not open does nothing and answers false or 0.
+#pragma once
+
+#include <cstdint>
+
+// Status flags of a port.
+constexpr uint8_t ReceiveEmpty = 1, ReceiveFull = 2, TransmitEmpty = 4, TransmitFull = 8,
+                  ReceiveOverflow = 16, TransmitOverflow = 32;
+
+// Every port closed, its flags ReceiveEmpty + TransmitEmpty and its rings empty.
+void UartInitPorts();
+bool UartOpenPort(int port, uint16_t receive_size, uint16_t transmit_size);
+void UartClosePort(int port);
+void UartCloseAll();
+void UartSetLine(int port, uint32_t bits_per_second, int data_bits, char parity, int stop_bits);
+void UartSendByte(int port, uint8_t byte);
+uint8_t UartTakeByte(int port);
+bool UartByteReady(int port);
+bool UartCarrier(int port);
+void UartWaitOutput(int port);
+
+// The port's status flags (0 for a port outside 1 to 4).
+uint8_t UartFlags(int port);

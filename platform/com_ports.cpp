@@ -1,0 +1,114 @@
+#include "platform/com_ports.h"
+
+#include "platform/clock.h"
+#include "platform/cpu.h"
+#include "platform/exit_chain.h"
+#include "platform/program.h"
+#include "platform/queued_line.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+namespace {
+
+class NothingAttached : public HostLine {
+public:
+    int Descriptor() const override { return -1; }
+    LineStatus Read(std::vector<uint8_t>&) override { return LineStatus::Empty; }
+    LineStatus Write(std::span<const uint8_t>) override { return LineStatus::HungUp; }
+    bool HasCarrier() const override { return false; }
+};
+
+struct ComPort {
+    bool opened = false;  // the option has been looked at
+    std::unique_ptr<QueuedLine> line;
+    NothingAttached nothing;
+    std::unique_ptr<Uart8250> uart;
+};
+
+std::array<ComPort, ComPortCount> g_ports;
+bool g_hooks_installed = false;
+
+void InstallHooks() {
+    if (g_hooks_installed) return;
+    g_hooks_installed = true;
+    AddWaitHook(PushComOutput);
+    InstallExitProcedure(PushComOutput);
+}
+
+ComPort& PortRecord(int port) {
+    ComPort& record = g_ports[size_t(port - 1)];
+    if (record.opened) return record;
+    record.opened = true;
+    const std::string option = ComLineOption(port);
+    if (option.empty()) return record;
+    std::string why_not;
+    if (std::unique_ptr<HostLine> line = OpenHostLine(option, why_not)) {
+        record.line = std::make_unique<QueuedLine>(std::move(line));
+        InstallHooks();
+    } else {
+        std::fprintf(stderr, "COM%d: %s\n", port, why_not.c_str());
+    }
+    return record;
+}
+
+bool ValidPort(int port) { return port >= 1 && port <= ComPortCount; }
+
+}  // namespace
+
+bool ComPortBound(int port) { return ValidPort(port) && PortRecord(port).line != nullptr; }
+
+HostLine& ComLine(int port) {
+    ComPort& record = PortRecord(port);
+    if (record.line) return *record.line;
+    return record.nothing;
+}
+
+int ComDescriptor(int port) { return ValidPort(port) ? ComLine(port).Descriptor() : -1; }
+
+void BindComLine(int port, std::unique_ptr<HostLine> line) {
+    ComPort& record = g_ports[size_t(port - 1)];
+    record.uart.reset();
+    record.opened = true;
+    record.line = std::make_unique<QueuedLine>(std::move(line));
+    InstallHooks();
+}
+
+void ResetComPorts() {
+    for (ComPort& record : g_ports) {
+        record.uart.reset();
+        record.line.reset();
+        record.opened = false;
+    }
+}
+
+Uart8250& ComUart(int port) {
+    ComPort& record = PortRecord(port);
+    if (!record.uart) {
+        record.uart = std::make_unique<Uart8250>(ComLine(port), ThePic(),
+                                                 ComPortAddresses[port - 1].irq);
+    }
+    return *record.uart;
+}
+
+Uart8250* UartAtPort(uint16_t io_port) {
+    for (int port = 1; port <= ComPortCount; ++port) {
+        const uint16_t base = ComPortAddresses[port - 1].base;
+        if (io_port >= base && io_port < base + 8) return &ComUart(port);
+    }
+    return nullptr;
+}
+
+void PollComUarts() {
+    for (ComPort& record : g_ports)
+        if (record.uart) record.uart->PollLine();
+}
+
+void PushComOutput() {
+    for (ComPort& record : g_ports)
+        if (record.line) record.line->Push();
+}
+
+}  // namespace platform

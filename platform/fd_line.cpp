@@ -1,0 +1,92 @@
+// Reading never blocks: poll() with no timeout says whether a read() would return, so the
+// descriptors keep their blocking mode (stdin and stdout of a pseudo-terminal share one open
+// file, and O_NONBLOCK on one would hit the console's writes on the other).
+#include "platform/fd_line.h"
+
+#include "platform/exit_chain.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr size_t ReadChunkBytes = 4096;
+// One Read takes at most this much, so a flood from the caller cannot hold the program.
+constexpr size_t ReadLimitBytes = 64 * 1024;
+
+bool IsSocket(int descriptor) {
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+bool Readable(int descriptor) {
+    pollfd entry{descriptor, POLLIN, 0};
+    return poll(&entry, 1, 0) > 0;
+}
+
+}  // namespace
+
+FdLine::FdLine(int input_descriptor, int output_descriptor, bool owns_descriptors)
+    : m_input(input_descriptor),
+      m_output(output_descriptor),
+      m_owns(owns_descriptors),
+      m_is_socket(IsSocket(output_descriptor)) {}
+
+FdLine::~FdLine() {
+    if (!m_owns) return;
+    close(m_input);
+    if (m_output != m_input) close(m_output);
+}
+
+LineStatus FdLine::Read(std::vector<uint8_t>& append_to) {
+    if (m_hung_up) return LineStatus::HungUp;
+    size_t taken = 0;
+    while (taken < ReadLimitBytes && Readable(m_input)) {
+        uint8_t chunk[ReadChunkBytes];
+        const ssize_t got = read(m_input, chunk, sizeof chunk);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got <= 0) {
+            m_hung_up = true;
+            break;
+        }
+        append_to.insert(append_to.end(), chunk, chunk + got);
+        taken += size_t(got);
+    }
+    if (taken > 0) return LineStatus::Data;
+    return m_hung_up ? LineStatus::HungUp : LineStatus::Empty;
+}
+
+// A peer that does not read fills the buffers; the write then waits in poll(), where a
+// terminating signal still ends the program.
+bool FdLine::WaitWritable() {
+    pollfd entries[2] = {{m_output, POLLOUT, 0}, {SignalDescriptor(), POLLIN, 0}};
+    while (poll(entries, entries[1].fd < 0 ? 1 : 2, -1) < 0) {
+        if (errno != EINTR) return false;
+    }
+    if (SignalPending()) HaltForSignal();
+    return (entries[0].revents & POLLOUT) != 0;
+}
+
+LineStatus FdLine::Write(std::span<const uint8_t> bytes) {
+    while (!bytes.empty() && !m_hung_up) {
+        const ssize_t put = m_is_socket
+                                ? send(m_output, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL)
+                                : write(m_output, bytes.data(), bytes.size());
+        if (put > 0) {
+            bytes = bytes.subspan(size_t(put));
+        } else if (put < 0 && errno == EINTR) {
+            continue;
+        } else if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!WaitWritable()) m_hung_up = true;
+        } else {
+            m_hung_up = true;
+        }
+    }
+    return m_hung_up ? LineStatus::HungUp : LineStatus::Data;
+}
+
+}  // namespace platform

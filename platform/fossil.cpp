@@ -1,0 +1,92 @@
+#include "platform/fossil.h"
+
+#include "platform/clock.h"
+#include "platform/com_ports.h"
+
+#include <array>
+#include <deque>
+#include <vector>
+
+namespace platform {
+namespace {
+
+std::array<std::deque<uint8_t>, ComPortCount> g_received;
+
+// FOSSIL rate codes in AL bits 5-7.
+constexpr int RatesByCode[8] = {19200, 38400, 300, 600, 1200, 2400, 4800, 9600};
+
+void TakeIn(int port) {
+    std::vector<uint8_t> arrived;
+    if (ComLine(port).Read(arrived) == LineStatus::Data)
+        g_received[size_t(port - 1)].insert(g_received[size_t(port - 1)].end(), arrived.begin(),
+                                            arrived.end());
+}
+
+// The transmit call reports the status too but does not look for input: that would cost a
+// system call for every byte sent.
+uint16_t PortStatus(int port, bool take_in = true) {
+    if (take_in) TakeIn(port);
+    uint16_t status = fossil::TransmitterReady | fossil::TransmitterEmpty | fossil::AlwaysSet;
+    if (!g_received[size_t(port - 1)].empty()) status |= fossil::DataReady;
+    if (ComLine(port).HasCarrier()) status |= fossil::CarrierDetect;
+    return status;
+}
+
+// Waits for a byte while the caller is there; a caller who has gone gives a timeout.
+uint16_t Receive(int port) {
+    std::deque<uint8_t>& received = g_received[size_t(port - 1)];
+    TakeIn(port);
+    while (received.empty() && ComLine(port).HasCarrier()) {
+        const int descriptors[] = {ComDescriptor(port)};
+        TheClock().WaitReadable(descriptors, -1);
+        TakeIn(port);
+    }
+    if (received.empty()) return fossil::Timeout;
+    const uint8_t byte = received.front();
+    received.pop_front();
+    return byte;
+}
+
+}  // namespace
+
+void Int14(Registers& registers) {
+    const int port = registers.dx + 1;
+    if (port < 1 || port > ComPortCount) return;
+    HostLine& line = ComLine(port);
+    switch (registers.Ah()) {
+    case fossil::SetRate:
+        line.SetRate(RatesByCode[registers.Al() >> 5]);
+        registers.ax = PortStatus(port);
+        break;
+    case fossil::TransmitWithWait: {
+        const uint8_t byte = registers.Al();
+        line.Write(std::span<const uint8_t>(&byte, 1));
+        registers.ax = PortStatus(port, false);
+        break;
+    }
+    case fossil::ReceiveWithWait:
+        registers.ax = Receive(port);
+        break;
+    case fossil::Status:
+        registers.ax = PortStatus(port);
+        break;
+    case fossil::Initialise:
+        if (ComPortBound(port)) {
+            registers.ax = fossil::Signature;
+            registers.bx = 0x051B;  // FOSSIL revision 5, highest function 1Bh
+        }
+        break;
+    case fossil::Deinitialise:
+        PushComOutput();
+        break;
+    case fossil::FlushOutput:
+        line.Drain();
+        break;
+    }
+}
+
+void ResetFossil() {
+    for (std::deque<uint8_t>& received : g_received) received.clear();
+}
+
+}  // namespace platform

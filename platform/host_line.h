@@ -1,0 +1,40 @@
+// A host line: the Linux end of an emulated COM port, the wire that the caller's bytes travel
+// on. Each kind of line (standard input/output, an inherited descriptor, a TCP connection made
+// or accepted, a serial device) is its own file; telnet handling and the Enter folding wrap a
+// line instead of being flags in each.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class LineStatus { Data, Empty, HungUp };
+
+class HostLine {
+public:
+    virtual ~HostLine() = default;
+    // What poll() waits on for input; -1 when the line never delivers any.
+    virtual int Descriptor() const = 0;
+    // Appends what has arrived and returns at once. Data when bytes were appended (a hang-up
+    // seen in the same call is reported by the next one), Empty when none, HungUp once the
+    // peer has gone.
+    virtual LineStatus Read(std::vector<uint8_t>& append_to) = 0;
+    // Writes every byte, waiting for a slow peer, or answers HungUp.
+    virtual LineStatus Write(std::span<const uint8_t> bytes) = 0;
+    virtual bool HasCarrier() const = 0;
+    // The line rate the program asked for; only a real serial line has one.
+    virtual void SetRate(int /*bits_per_second*/) {}
+    // Waits until every written byte has left (a serial device's output queue).
+    virtual void Drain() {}
+};
+
+// Opens the line an option names (the grammar is in line_option.h). On failure answers null
+// and says why.
+std::unique_ptr<HostLine> OpenHostLine(std::string_view option, std::string& why_not);
+
+}  // namespace platform

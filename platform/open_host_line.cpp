@@ -1,0 +1,48 @@
+// From a line option to an open host line: the kind of line, then telnet handling, then the
+// Enter folding that every line gets.
+#include "platform/enter_folding_line.h"
+#include "platform/fd_line.h"
+#include "platform/host_line.h"
+#include "platform/line_option.h"
+#include "platform/serial_device_line.h"
+#include "platform/socket_lines.h"
+#include "platform/stdio_line.h"
+#include "platform/telnet_line.h"
+
+#include <fcntl.h>
+
+namespace platform {
+namespace {
+
+std::unique_ptr<HostLine> OpenKind(const LineOption& option, std::string& why_not) {
+    switch (option.kind) {
+    case LineOption::Kind::Stdio:
+        return OpenStdioLine();
+    case LineOption::Kind::Descriptor:
+        if (fcntl(option.descriptor, F_GETFD) < 0) {
+            why_not = "fd:" + std::to_string(option.descriptor) + " is not an open descriptor";
+            return nullptr;
+        }
+        return std::make_unique<FdLine>(option.descriptor, option.descriptor, false);
+    case LineOption::Kind::Connect:
+        return ConnectTcpLine(option.host, option.port, why_not);
+    case LineOption::Kind::Listen:
+        return AcceptTcpLine(option.host, option.port, why_not);
+    case LineOption::Kind::Device:
+        return OpenSerialDeviceLine(option.device, why_not);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<HostLine> OpenHostLine(std::string_view text, std::string& why_not) {
+    const std::optional<LineOption> option = ParseLineOption(text, why_not);
+    if (!option) return nullptr;
+    std::unique_ptr<HostLine> line = OpenKind(*option, why_not);
+    if (!line) return nullptr;
+    if (option->telnet) line = WithTelnet(std::move(line), option->kind == LineOption::Kind::Listen);
+    return WithEnterFolding(std::move(line));
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// A COM port's output queue in front of its host line. Like a real FOSSIL or a UART on a slow
+// line, the port accepts bytes faster than a system call per byte would allow: they collect
+// here and go to the host line in one write when the program pushes them (at the end of every
+// door runtime call that sent text, and whenever the program waits, flushes or ends).
+#pragma once
+
+#include "platform/host_line.h"
+
+namespace platform {
+
+class QueuedLine : public HostLine {
+public:
+    explicit QueuedLine(std::unique_ptr<HostLine> line) : m_line(std::move(line)) {}
+
+    int Descriptor() const override { return m_line->Descriptor(); }
+    LineStatus Read(std::vector<uint8_t>& append_to) override { return m_line->Read(append_to); }
+    // Queues the bytes; a long run of output goes out before the queue grows without bound.
+    LineStatus Write(std::span<const uint8_t> bytes) override;
+    bool HasCarrier() const override { return m_line->HasCarrier(); }
+    void SetRate(int bits_per_second) override;
+    void Drain() override;
+
+    // Writes what is queued in one call.
+    void Push();
+
+private:
+    std::unique_ptr<HostLine> m_line;
+    std::vector<uint8_t> m_queue;
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/telnet_line.h"
+
+#include <libtelnet.h>
+
+namespace platform {
+namespace {
+
+// What the door agrees to: it echoes and sends without go-aheads (so the client sends each key
+// at once and does not echo it), and 8-bit bytes pass both ways (CP437 art). Anything else the
+// client offers or asks for is refused.
+const telnet_telopt_t Options[] = {
+    {TELNET_TELOPT_ECHO, TELNET_WILL, TELNET_DONT},
+    {TELNET_TELOPT_SGA, TELNET_WILL, TELNET_DO},
+    {TELNET_TELOPT_BINARY, TELNET_WILL, TELNET_DO},
+    {-1, 0, 0}};
+
+class TelnetLine : public HostLine {
+public:
+    TelnetLine(std::unique_ptr<HostLine> line, bool negotiate)
+        : m_line(std::move(line)), m_telnet(telnet_init(Options, OnEvent, 0, this)) {
+        if (!negotiate) return;
+        telnet_negotiate(m_telnet, TELNET_WILL, TELNET_TELOPT_ECHO);
+        telnet_negotiate(m_telnet, TELNET_WILL, TELNET_TELOPT_SGA);
+        telnet_negotiate(m_telnet, TELNET_WILL, TELNET_TELOPT_BINARY);
+        telnet_negotiate(m_telnet, TELNET_DO, TELNET_TELOPT_BINARY);
+        SendPending();
+    }
+    ~TelnetLine() override { telnet_free(m_telnet); }
+    TelnetLine(const TelnetLine&) = delete;
+    TelnetLine& operator=(const TelnetLine&) = delete;
+
+    int Descriptor() const override { return m_line->Descriptor(); }
+    bool HasCarrier() const override { return m_line->HasCarrier(); }
+    void SetRate(int bits_per_second) override { m_line->SetRate(bits_per_second); }
+    void Drain() override { m_line->Drain(); }
+
+    LineStatus Read(std::vector<uint8_t>& append_to) override {
+        std::vector<uint8_t> raw;
+        const LineStatus status = m_line->Read(raw);
+        if (status != LineStatus::Data) return status;
+        const size_t before = append_to.size();
+        m_received = &append_to;
+        telnet_recv(m_telnet, reinterpret_cast<const char*>(raw.data()), raw.size());
+        m_received = nullptr;
+        SendPending();  // answers to the client's negotiation
+        return append_to.size() > before ? LineStatus::Data : LineStatus::Empty;
+    }
+
+    LineStatus Write(std::span<const uint8_t> bytes) override {
+        telnet_send(m_telnet, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return SendPending();
+    }
+
+private:
+    static void OnEvent(telnet_t*, telnet_event_t* event, void* context) {
+        auto* self = static_cast<TelnetLine*>(context);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(event->data.buffer);
+        if (event->type == TELNET_EV_DATA && self->m_received)
+            self->m_received->insert(self->m_received->end(), bytes, bytes + event->data.size);
+        else if (event->type == TELNET_EV_SEND)
+            self->m_to_send.insert(self->m_to_send.end(), bytes, bytes + event->data.size);
+    }
+
+    // Everything libtelnet produced for one call goes out in one write.
+    LineStatus SendPending() {
+        if (m_to_send.empty()) return m_line->HasCarrier() ? LineStatus::Data : LineStatus::HungUp;
+        const LineStatus status = m_line->Write(m_to_send);
+        m_to_send.clear();
+        return status;
+    }
+
+    std::unique_ptr<HostLine> m_line;
+    telnet_t* m_telnet;
+    std::vector<uint8_t>* m_received = nullptr;
+    std::vector<uint8_t> m_to_send;
+};
+
+}  // namespace
+
+std::unique_ptr<HostLine> WithTelnet(std::unique_ptr<HostLine> line, bool negotiate) {
+    return std::make_unique<TelnetLine>(std::move(line), negotiate);
+}
+
+}  // namespace platform

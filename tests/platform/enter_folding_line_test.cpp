@@ -1,0 +1,49 @@
+#include "platform/enter_folding_line.h"
+
+#include "platform/fd_line.h"
+#include "support/socket_pair.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string ReadAvailable(platform::HostLine& line) {
+    std::vector<uint8_t> got;
+    for (int attempt = 0; attempt < 100 && line.Read(got) != platform::LineStatus::Data; ++attempt)
+        poll(nullptr, 0, 5);
+    return std::string(got.begin(), got.end());
+}
+
+TEST(EnterFoldingLine, EveryFormOfEnterArrivesAsOneCr) {
+    const struct {
+        std::string sent;
+        std::string arrives;
+    } cases[] = {
+        {"a\rb", "a\rb"},
+        {std::string("a\r\0b", 4), "a\rb"},
+        {"a\r\nb", "a\rb"},
+        {"a\r\r\nb", "a\r\rb"},
+        {"a\nb", "a\nb"},
+        {std::string("\0x", 2), std::string("\0x", 2)},
+        {"\r\n\r\n", "\r\r"},
+    };
+    for (const auto& c : cases) {
+        SocketPair pair;
+        const int end = pair.TakeProgramEnd();
+        auto line = platform::WithEnterFolding(std::make_unique<platform::FdLine>(end, end, true));
+        pair.Send(c.sent);
+        EXPECT_EQ(ReadAvailable(*line), c.arrives);
+    }
+}
+
+TEST(EnterFoldingLine, CrAtTheEndOfOneReadIsPassedOnAtOnceAndItsLfDropped) {
+    SocketPair pair;
+    const int end = pair.TakeProgramEnd();
+    auto line = platform::WithEnterFolding(std::make_unique<platform::FdLine>(end, end, true));
+    pair.Send("y\r");
+    EXPECT_EQ(ReadAvailable(*line), "y\r");
+    pair.Send("\nz");
+    EXPECT_EQ(ReadAvailable(*line), "z");
+}
+
+}  // namespace

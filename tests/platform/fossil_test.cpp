@@ -1,0 +1,67 @@
+#include "platform/fossil.h"
+
+#include "platform/com_ports.h"
+#include "platform/fd_line.h"
+#include "support/socket_pair.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Registers;
+
+uint16_t Call(uint8_t function, uint16_t port_index, uint8_t al = 0) {
+    Registers registers;
+    registers.ax = uint16_t(function << 8 | al);
+    registers.dx = port_index;
+    platform::Int14(registers);
+    return registers.ax;
+}
+
+class FossilTest : public ::testing::Test {
+protected:
+    FossilTest() {
+        platform::ResetComPorts();
+        platform::ResetFossil();
+        const int end = pair.TakeProgramEnd();
+        platform::BindComLine(2, std::make_unique<platform::FdLine>(end, end, true));
+    }
+    ~FossilTest() override { platform::ResetComPorts(); }
+    SocketPair pair;
+};
+
+TEST_F(FossilTest, InitialisationAnswers1954OnlyForABoundPort) {
+    EXPECT_EQ(Call(0x04, 1), 0x1954);
+    EXPECT_NE(Call(0x04, 0), 0x1954);
+    EXPECT_NE(Call(0x04, 3), 0x1954);
+}
+
+TEST_F(FossilTest, StatusShowsCarrierAndDataReady) {
+    uint16_t status = Call(0x03, 1);
+    EXPECT_TRUE(status & 0x0080) << "DCD in AL bit 7";
+    EXPECT_FALSE(status & 0x0100) << "nothing received yet";
+    pair.Send("k");
+    for (int attempt = 0; attempt < 100 && !(status & 0x0100); ++attempt) {
+        poll(nullptr, 0, 5);
+        status = Call(0x03, 1);
+    }
+    EXPECT_TRUE(status & 0x0100) << "data ready in AH bit 0";
+    EXPECT_EQ(Call(0x02, 1), 'k');
+    EXPECT_FALSE(Call(0x03, 1) & 0x0100);
+    pair.CloseCaller();
+    EXPECT_FALSE(Call(0x03, 1) & 0x0080);
+    EXPECT_TRUE(Call(0x02, 1) & 0x8000) << "receive from a caller who has gone times out";
+}
+
+TEST_F(FossilTest, OutputIsQueuedUntilPushedThenSentInOrder) {
+    for (const char byte : std::string("Hello\xFF")) Call(0x01, 1, uint8_t(byte));
+    EXPECT_EQ(pair.Received(50), "");
+    Call(0x08, 1);
+    EXPECT_EQ(pair.Received(1000), "Hello\xFF");
+}
+
+TEST_F(FossilTest, UnboundPortHasNoCarrier) {
+    EXPECT_FALSE(Call(0x03, 0) & 0x0080);
+}
+
+}  // namespace

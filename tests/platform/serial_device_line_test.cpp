@@ -1,0 +1,70 @@
+// A pseudo-terminal stands in for the serial device: it has termios but no modem lines, so the
+// carrier is the other side being there.
+#include "platform/serial_device_line.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+class SerialDeviceLineTest : public ::testing::Test {
+protected:
+    SerialDeviceLineTest() {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        grantpt(master);
+        unlockpt(master);
+        device = ptsname(master);
+    }
+    ~SerialDeviceLineTest() override {
+        if (master >= 0) close(master);
+    }
+    int master = -1;
+    std::string device;
+};
+
+TEST_F(SerialDeviceLineTest, BytesPassUnchangedBothWays) {
+    std::string why_not;
+    auto line = platform::OpenSerialDeviceLine(device, why_not);
+    ASSERT_TRUE(line) << why_not;
+    const uint8_t text[] = {'a', '\r', '\n', 0xFF, 0x03};
+    EXPECT_EQ(line->Write(text), platform::LineStatus::Data);
+    char out[16] = {};
+    pollfd entry{master, POLLIN, 0};
+    ASSERT_GT(poll(&entry, 1, 1000), 0);
+    EXPECT_EQ(read(master, out, sizeof out), 5);
+    EXPECT_EQ(std::string(out, 5), std::string("a\r\n\xFF\x03", 5)) << "no output processing";
+
+    ASSERT_EQ(write(master, "\x03q\r", 3), 3);  // Ctrl-C is data, CR stays CR
+    std::vector<uint8_t> got;
+    for (int attempt = 0; attempt < 100 && got.size() < 3; ++attempt) {
+        line->Read(got);
+        poll(nullptr, 0, 5);
+    }
+    EXPECT_EQ(std::string(got.begin(), got.end()), "\x03q\r");
+}
+
+TEST_F(SerialDeviceLineTest, RateSetsTheLineSpeed) {
+    std::string why_not;
+    auto line = platform::OpenSerialDeviceLine(device, why_not);
+    ASSERT_TRUE(line) << why_not;
+    line->SetRate(2400);
+    termios settings{};
+    ASSERT_EQ(tcgetattr(master, &settings), 0);
+    const int slave = open(device.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_EQ(tcgetattr(slave, &settings), 0);
+    EXPECT_EQ(cfgetospeed(&settings), speed_t(B2400));
+    EXPECT_FALSE(settings.c_cflag & HUPCL) << "DTR stays raised at close";
+    close(slave);
+}
+
+TEST(SerialDeviceLine, MissingDeviceIsRefusedWithAReason) {
+    std::string why_not;
+    EXPECT_FALSE(platform::OpenSerialDeviceLine("/dev/no-such-serial-port", why_not));
+    EXPECT_NE(why_not.find("/dev/no-such-serial-port"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "platform/telnet_line.h"
+
+#include "platform/fd_line.h"
+#include "support/socket_pair.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char Iac = char(0xFF);
+constexpr char Will = char(0xFB), Do = char(0xFD), Dont = char(0xFE), Wont = char(0xFC);
+constexpr char Sb = char(0xFA), Se = char(0xF0), Nop = char(0xF1), AreYouThere = char(0xF6);
+
+class TelnetLineTest : public ::testing::Test {
+protected:
+    std::unique_ptr<platform::HostLine> Open(bool negotiate) {
+        const int end = pair.TakeProgramEnd();
+        return platform::WithTelnet(std::make_unique<platform::FdLine>(end, end, true), negotiate);
+    }
+    std::string ReadAvailable(platform::HostLine& line) {
+        std::vector<uint8_t> got;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            line.Read(got);
+            poll(nullptr, 0, 5);
+        }
+        return std::string(got.begin(), got.end());
+    }
+    SocketPair pair;
+};
+
+TEST_F(TelnetLineTest, ByteFfIsDoubledOnTheWire) {
+    auto line = Open(false);
+    const uint8_t text[] = {'a', 0xFF, 'b'};
+    EXPECT_EQ(line->Write(text), platform::LineStatus::Data);
+    EXPECT_EQ(pair.Received(1000), std::string("a") + Iac + Iac + "b");
+}
+
+TEST_F(TelnetLineTest, CommandsAndNegotiationNeverReachTheProgram) {
+    auto line = Open(false);
+    const std::string sent = std::string("A") + Iac + Nop + "B" + Iac + AreYouThere + Iac + Will +
+                             char(24) + Iac + Sb + char(31) + char(0) + char(80) + Iac + Se + "C" +
+                             Iac + Iac + "D";
+    pair.Send(sent);
+    EXPECT_EQ(ReadAvailable(*line), std::string("ABC") + Iac + "D");
+}
+
+TEST_F(TelnetLineTest, CommandSplitAcrossReadsIsStillRemoved) {
+    auto line = Open(false);
+    pair.Send(std::string("x") + Iac);
+    EXPECT_EQ(ReadAvailable(*line), "x");
+    pair.Send(std::string(1, Do) + char(1) + "y");
+    EXPECT_EQ(ReadAvailable(*line), "y");
+}
+
+TEST_F(TelnetLineTest, UnwantedOptionsAreRefused) {
+    auto line = Open(false);
+    pair.Send(std::string(1, Iac) + Will + char(24));  // terminal type
+    ReadAvailable(*line);
+    EXPECT_EQ(pair.Received(1000), std::string(1, Iac) + Dont + char(24));
+    pair.Send(std::string(1, Iac) + Do + char(31));  // window size
+    ReadAvailable(*line);
+    EXPECT_EQ(pair.Received(1000), std::string(1, Iac) + Wont + char(31));
+}
+
+TEST_F(TelnetLineTest, AcceptedCallerIsAskedForACharacterAtATimeSession) {
+    auto line = Open(true);
+    const std::string offers = pair.Received(1000);
+    EXPECT_NE(offers.find(std::string(1, Iac) + Will + char(1)), std::string::npos) << "echo";
+    EXPECT_NE(offers.find(std::string(1, Iac) + Will + char(3)), std::string::npos)
+        << "suppress go-ahead";
+}
+
+}  // namespace
