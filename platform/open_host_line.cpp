@@ -1,5 +1,5 @@
 // From a line option to an open host line: the kind of line, then telnet handling, then the
-// Enter folding that every line gets.
+// UTF-8 conversion, then the Enter folding that every line gets.
 #include "platform/enter_folding_line.h"
 #include "platform/fd_line.h"
 #include "platform/host_line.h"
@@ -8,6 +8,7 @@
 #include "platform/socket_lines.h"
 #include "platform/stdio_line.h"
 #include "platform/telnet_line.h"
+#include "platform/utf8_line.h"
 
 #include <fcntl.h>
 
@@ -42,6 +43,7 @@ std::unique_ptr<HostLine> OpenHostLine(std::string_view text, std::string& why_n
     std::unique_ptr<HostLine> line = OpenKind(*option, why_not);
     if (!line) return nullptr;
     if (option->telnet) line = WithTelnet(std::move(line), option->kind == LineOption::Kind::Listen);
+    if (option->utf8) line = WithUtf8(std::move(line));
     return WithEnterFolding(std::move(line));
 }
 
