@@ -1,7 +1,6 @@
 // From a line option to an open host line: the kind of line, then telnet handling, then the
 // UTF-8 conversion, then the Enter folding that every line gets.
 #include "platform/enter_folding_line.h"
-#include "platform/fd_line.h"
 #include "platform/host_line.h"
 #include "platform/line_option.h"
 #include "platform/serial_device_line.h"
@@ -24,7 +23,7 @@ std::unique_ptr<HostLine> OpenKind(const LineOption& option, std::string& why_no
             why_not = "fd:" + std::to_string(option.descriptor) + " is not an open descriptor";
             return nullptr;
         }
-        return std::make_unique<FdLine>(option.descriptor, option.descriptor, false);
+        return OpenDescriptorLine(option.descriptor);
     case LineOption::Kind::Connect:
         return ConnectTcpLine(option.host, option.port, why_not);
     case LineOption::Kind::Listen:

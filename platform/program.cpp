@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/dos_path.h"
 #include "platform/exit_chain.h"
+#include "platform/line_option.h"
 
 #include <cctype>
 #include <cstdio>
@@ -111,6 +112,11 @@ PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, 
         } else if (port >= 0 || drive) {
             if (!value || value->empty()) {
                 options.error = "option --" + std::string(name) + " needs a value";
+                return options;
+            }
+            std::string why_not;
+            if (!drive && !ParseLineOption(*value, why_not)) {
+                options.error = "option --" + std::string(name) + ": " + why_not;
                 return options;
             }
             if (drive)

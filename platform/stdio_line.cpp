@@ -4,47 +4,51 @@
 #include "platform/exit_chain.h"
 #include "platform/fd_line.h"
 
-#include <optional>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
 
-std::optional<termios> g_saved_settings;
+std::vector<std::pair<int, termios>> g_saved_settings;
 
 // Output still queued goes out first, in raw mode: restored settings would turn its CR LF
 // into CR CR LF.
-void RestoreStdioTerminal() {
-    if (!g_saved_settings) return;
+void RestoreTerminals() {
+    if (g_saved_settings.empty()) return;
     PushComOutput();
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &*g_saved_settings);
-    g_saved_settings.reset();
+    for (const auto& [descriptor, settings] : g_saved_settings)
+        tcsetattr(descriptor, TCSADRAIN, &settings);
+    g_saved_settings.clear();
 }
 
-void MakeRaw() {
+void MakeRaw(int descriptor) {
     termios settings{};
-    if (tcgetattr(STDIN_FILENO, &settings) != 0) return;
-    if (!g_saved_settings) {
-        g_saved_settings = settings;
-        InstallExitProcedure(RestoreStdioTerminal);
-    }
+    if (!isatty(descriptor) || tcgetattr(descriptor, &settings) != 0) return;
+    if (g_saved_settings.empty()) InstallExitProcedure(RestoreTerminals);
+    g_saved_settings.emplace_back(descriptor, settings);
     cfmakeraw(&settings);
     settings.c_cc[VMIN] = 1;
     settings.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &settings);
+    tcsetattr(descriptor, TCSANOW, &settings);
 }
 
-class StdioLine : public FdLine {
+class InheritedLine : public FdLine {
 public:
-    StdioLine() : FdLine(STDIN_FILENO, STDOUT_FILENO, false) {
-        if (isatty(STDIN_FILENO)) MakeRaw();
-    }
-    ~StdioLine() override { RestoreStdioTerminal(); }
+    InheritedLine(int input, int output) : FdLine(input, output, false) { MakeRaw(input); }
+    ~InheritedLine() override { RestoreTerminals(); }
 };
 
 }  // namespace
 
-std::unique_ptr<HostLine> OpenStdioLine() { return std::make_unique<StdioLine>(); }
+std::unique_ptr<HostLine> OpenStdioLine() {
+    return std::make_unique<InheritedLine>(STDIN_FILENO, STDOUT_FILENO);
+}
+
+std::unique_ptr<HostLine> OpenDescriptorLine(int descriptor) {
+    return std::make_unique<InheritedLine>(descriptor, descriptor);
+}
 
 }  // namespace platform

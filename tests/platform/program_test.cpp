@@ -100,6 +100,10 @@ TEST(ParsePlatformOptions, RefusesWhatItDoesNotKnow) {
         {{"--com1="}, true, "option --com1 needs a value"},
         {{"--drive-c"}, false, "option --drive-c needs a value"},
         {{"--help=me"}, false, "option --help takes no value"},
+        {{"--com2=serial"}, true,
+         "option --com2: unknown line \"serial\" (stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT or a "
+         "device path, then ,telnet or ,utf8)"},
+        {{"--com=stdio,raw"}, true, "option --com: unknown line suffix \",raw\" (telnet or utf8)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParsePlatformOptions(c.arguments, c.takes_com_options).error, c.error)
