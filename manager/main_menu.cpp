@@ -62,7 +62,8 @@ void DrawBox(int column, int top, int bottom) {
 void DrawEntry(const MenuEntry& entry) {
     platform::GotoXY(entry.column + 2, entry.row);
     platform::TextBackground(7);
-    WriteColored(1, " [");
+    WriteColored(0, " ");
+    WriteColored(1, "[");
     WriteColored(4, std::string(1, entry.key));
     WriteColored(1, "]");
     std::string field = " " + std::string(entry.label);

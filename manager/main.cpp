@@ -1,0 +1,29 @@
+// MORVEK, the sysop's manager of the KIVOTA news bulletins: the start-up clean-up, then the
+// help screen, the purge or the main menu, as the first argument says.
+#include "manager/screens.h"
+#include "manager/start_up.h"
+
+#include "common/data_files.h"
+#include "platform/exit_chain.h"
+#include "platform/program.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments =
+        platform::StartProgram({"morvek", "[/? | /P | /F]", false}, argc, argv);
+    CleanUpEmptyDataFiles();
+    switch (ChooseStartAction(arguments)) {
+    case StartAction::Help:
+        ShowHelp();
+        break;
+    case StartAction::PurgeAfterQuestion:
+        PurgeBulletins(true);
+        break;
+    case StartAction::PurgeWithoutQuestion:
+        PurgeBulletins(false);
+        break;
+    case StartAction::Menu:
+        MainMenu();
+        break;
+    }
+    platform::Halt(0);
+}

@@ -1,0 +1,47 @@
+// Where a new bulletin goes and which tag it gets.
+#include "manager_fixture.h"
+
+#include "manager/choose_slot.h"
+
+#include "common/data_files.h"
+#include "platform/typed_file.h"
+
+#include <vector>
+
+namespace {
+
+TEST(ChooseSlot, Cases) {
+    const struct {
+        std::string_view what;
+        std::vector<SlotFacts> records;
+        BulletinSlot slot;
+    } cases[] = {
+        {"tags equal positions", {{1, 0}, {1, 1}, {1, 2}}, {3, 3}},
+        {"position 2 of 0 to 3 deleted", {{1, 0}, {1, 1}, {0, 100}, {1, 3}}, {2, 2}},
+        {"tags 0, 1 and 3 on three live bulletins", {{1, 0}, {1, 1}, {1, 3}}, {3, 4}},
+        {"tags 2 and 3 left at positions 0 and 1 by a purge", {{1, 2}, {1, 3}}, {2, 3}},
+        {"only a deleted bulletin", {{0, 100}}, {0, 0}},
+        {"the first deleted one counts", {{1, 0}, {0, 100}, {0, 100}}, {1, 1}},
+        {"every record carrying the tag counts", {{1, 1}, {0, 1}, {1, 1}}, {1, 4}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseSlotAmong(c.records), c.slot) << c.what;
+}
+
+using ChooseSlotFileTest = ManagerTest;
+
+TEST_F(ChooseSlotFileTest, NewFileGivesPositionAndTagZero) {
+    platform::TypedFile file(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Create);
+    EXPECT_EQ(ChooseSlot(false, file), (BulletinSlot{0, 0}));
+}
+
+TEST_F(ChooseSlotFileTest, ReadsTheRecordsOfTheFileAndNotItsPartialTail) {
+    WriteBulletinFile({Bulletin(1, 0, "A"), Bulletin(1, 1, "B"), Bulletin(1, 3, "C")});
+    std::string bytes = ReadFileBytes(BulletinFilePath());
+    bytes += std::string(100, '\0');  // a partial record: Active 0, tag 0
+    WriteFileBytes(BulletinFilePath(), bytes);
+    platform::TypedFile file(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
+    EXPECT_EQ(ChooseSlot(true, file), (BulletinSlot{3, 4}));
+}
+
+}  // namespace

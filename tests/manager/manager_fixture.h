@@ -1,0 +1,43 @@
+// In-process MORVEK tests: a fresh current directory, the headless console with a key script,
+// the virtual clock (pauses and tones take no time, today is 22 December 2026), and stops
+// thrown as ProgramHalted. Screen helpers count columns and rows from 1, as the screens do.
+#pragma once
+
+#include "common/records.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/exit_chain.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ManagerTest : public testing::Test {
+protected:
+    ManagerTest();
+    ~ManagerTest() override;
+
+    TemporaryDirectory directory;
+
+private:
+    std::unique_ptr<platform::Clock> m_previous_clock;
+};
+
+// A bulletin with the given text lines followed by the end line "/s".
+BulletinRecord Bulletin(uint8_t active, int16_t tag, std::string_view title,
+                        const std::vector<std::string>& lines = {"Line one"});
+void WriteBulletinFile(const std::vector<BulletinRecord>& bulletins);
+std::vector<BulletinRecord> ReadBulletinFile();
+std::string BulletinFilePath();
+
+// The characters of length cells from (column, row).
+std::string ScreenText(int column, int row, size_t length);
+uint8_t AttributeAt(int column, int row);
+// Every cell of the run holds text[i] in attribute.
+void ExpectCells(int column, int row, std::string_view text, uint8_t attribute);
+// The extended keys as a PC keyboard gives them: character 0, then the scan code.
+void QueueExtendedKey(uint8_t scan);

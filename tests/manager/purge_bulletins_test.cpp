@@ -1,0 +1,140 @@
+// The purge of deleted bulletins, checked byte for byte.
+#include "manager_fixture.h"
+
+#include "manager/start_up.h"
+
+#include <string>
+
+namespace {
+
+using PurgeTest = ManagerTest;
+
+constexpr size_t Line200Offset = 266 + 75 * 199;
+constexpr size_t EveryLogonOffset = 15266;
+
+// A record's bytes with leftovers everywhere: every string holds a valid length byte followed
+// by bytes that no reader looks at, which the purge must keep as they are.
+std::string RecordBytes(uint8_t active, int16_t tag, uint8_t every_logon, uint8_t seed) {
+    std::string bytes(BulletinRecordSize, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(uint8_t(i * 7 + seed));
+    bytes[0] = char(active);
+    bytes[1] = 12; bytes[2] = 0;        // PostedMonth
+    bytes[3] = 25; bytes[4] = 0;        // PostedDay
+    bytes[5] = 100; bytes[6] = 0;       // PostedYear
+    bytes[7] = 1;                       // EndDelay
+    bytes[8] = char(tag & 0xFF);
+    bytes[9] = char(tag >> 8);
+    bytes[10] = 5;                      // Title length
+    for (size_t line = 0; line < 200; ++line)
+        bytes[266 + 75 * line] = char((line + seed) % 75);
+    bytes[EveryLogonOffset] = char(every_logon);
+    return bytes;
+}
+
+// What the purge keeps of a record: line 200 becomes "/S" (its bytes after that stay) and
+// EveryLogon becomes 0.
+std::string Purged(std::string bytes) {
+    bytes[Line200Offset] = 2;
+    bytes[Line200Offset + 1] = '/';
+    bytes[Line200Offset + 2] = 'S';
+    bytes[EveryLogonOffset] = 0;
+    return bytes;
+}
+
+TEST_F(PurgeTest, KeepsTheLiveRecordsInOrderByteForByte) {
+    const std::string records[] = {RecordBytes(1, 0, 1, 1), RecordBytes(0, 100, 0, 2),
+                                   RecordBytes(1, 2, 0, 3), RecordBytes(0, 100, 1, 4),
+                                   RecordBytes(1, 4, 1, 5)};
+    WriteFileBytes("KIVOTA.DAT", records[0] + records[1] + records[2] + records[3] + records[4]);
+    PurgeBulletins(false);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), Purged(records[0]) + Purged(records[2]) + Purged(records[4]));
+    EXPECT_FALSE(PathExists("KIVOTA.DOT"));
+    EXPECT_EQ(ScreenText(1, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(platform::TextAttr(), 0x07);
+}
+
+TEST_F(PurgeTest, ActiveValuesOtherThanOneAreDropped) {
+    WriteFileBytes("KIVOTA.DAT", RecordBytes(2, 0, 0, 1) + RecordBytes(1, 1, 0, 2));
+    PurgeBulletins(false);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), Purged(RecordBytes(1, 1, 0, 2)));
+}
+
+TEST_F(PurgeTest, TrailingPartialRecordIsLeftOut) {
+    WriteFileBytes("KIVOTA.DAT", RecordBytes(1, 0, 0, 1) + std::string(700, '\x01'));
+    PurgeBulletins(false);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), Purged(RecordBytes(1, 0, 0, 1)));
+}
+
+TEST_F(PurgeTest, AllDeletedLeavesAnEmptyFile) {
+    WriteFileBytes("KIVOTA.DAT", RecordBytes(0, 100, 0, 1) + RecordBytes(0, 100, 0, 2));
+    PurgeBulletins(false);
+    EXPECT_TRUE(PathExists("KIVOTA.DAT"));
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), "");
+}
+
+TEST_F(PurgeTest, BulletinOf199LinesEndsAtLine200WithCapitalS) {
+    std::vector<std::string> lines;
+    for (int line = 1; line <= 199; ++line)
+        lines.push_back("text " + std::to_string(line));
+    WriteBulletinFile({Bulletin(1, 0, "Long", lines)});
+    PurgeBulletins(false);
+    const auto kept = ReadBulletinFile();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].Lines[198].Text(), "text 199");
+    EXPECT_EQ(kept[0].Lines[199].Text(), "/S");
+    EXPECT_EQ(BulletinTextLines(kept[0]), 199u);
+}
+
+TEST_F(PurgeTest, MissingBulletinFileDoesNothing) {
+    platform::ConsoleWrite("untouched");
+    PurgeBulletins(true);
+    EXPECT_FALSE(PathExists("KIVOTA.DAT"));
+    EXPECT_FALSE(PathExists("KIVOTA.DOT"));
+    EXPECT_EQ(ScreenText(1, 1, 9), "untouched");
+}
+
+TEST_F(PurgeTest, QuestionAnsweredNoChangesNothing) {
+    const std::string file = RecordBytes(1, 0, 1, 1) + RecordBytes(0, 100, 0, 2);
+    for (std::string_view answer : {"\r", "n", "N", "x\r"}) {
+        platform::StartHeadlessConsole();
+        WriteFileBytes("KIVOTA.DAT", file);
+        platform::QueueText(answer);
+        PurgeBulletins(true);
+        EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), file);
+        EXPECT_FALSE(PathExists("KIVOTA.DOT"));
+        ExpectCells(1, 1, "You Have Just Told Morvek To Purge Your Bulletin Records.  By Doing", 0x0C);
+        ExpectCells(1, 2, "So, This Means You Won't Be Able To Re-Store Delleted Bulletins.", 0x0C);
+        EXPECT_EQ(ScreenText(1, 4, 24), "Are Your Sure? [No]: No ");
+    }
+}
+
+TEST_F(PurgeTest, QuestionAnsweredYesPurges) {
+    WriteFileBytes("KIVOTA.DAT", RecordBytes(0, 100, 1, 1) + RecordBytes(1, 1, 1, 2));
+    platform::QueueText("y");
+    PurgeBulletins(true);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), Purged(RecordBytes(1, 1, 1, 2)));
+}
+
+TEST_F(PurgeTest, WriteFailureKeepsTheBulletinFile) {
+    // KIVOTA.DOT on a device that refuses every write (ENOSPC): the purge stops on the I/O
+    // error and KIVOTA.DAT is untouched.
+    const std::string file = RecordBytes(1, 0, 1, 1) + RecordBytes(0, 100, 0, 2);
+    WriteFileBytes("KIVOTA.DAT", file);
+    ASSERT_EQ(std::system("ln -s /dev/full KIVOTA.DOT"), 0);
+    EXPECT_THROW(PurgeBulletins(false), platform::ProgramHalted);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), file);
+}
+
+TEST(PurgedCopy, ChangesOnlyLine200AndEveryLogon) {
+    BulletinRecord record = Bulletin(1, 7, "Title", {"a", "b"});
+    record.EveryLogon = 1;
+    record.Lines[199].SetText("leftover text");
+    const BulletinRecord copy = PurgedCopy(record);
+    EXPECT_EQ(copy.Lines[199].Text(), "/S");
+    EXPECT_EQ(copy.EveryLogon, 0);
+    EXPECT_EQ(copy.Tag, 7);
+    EXPECT_EQ(copy.Lines[2].Text(), "/s");
+}
+
+}  // namespace
