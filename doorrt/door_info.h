@@ -16,6 +16,10 @@ struct DoorInfoRecord {
     uint16_t AccessLevel = 0;
     int16_t TimeAllowed = 0;  // minutes
     uint8_t ComPort = 1;      // 1 = COM1, 0 = none
+    // Set by FORCECOM, cleared by COMPORT (the later line counts): a forced port replaces the one
+    // the drop file names; otherwise the configured port stands only for a drop file that
+    // carries none (PCBoard 12).
+    bool ComPortForced = false;
     uint16_t BaudRate = 0;
     uint8_t Node = 1;
     bool LocalMode = false;

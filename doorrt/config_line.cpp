@@ -1,0 +1,208 @@
+#include "doorrt/config_line.h"
+
+#include "doorrt/bbs_types.h"
+#include "doorrt/number_text.h"
+#include "doorrt/upper_case.h"
+
+#include <vector>
+
+namespace {
+
+constexpr size_t WordLength = 80;
+
+struct ConfigLine {
+    std::string keyword;  // upper case
+    std::string value;    // upper case, empty when the line has one word
+    std::string rest;     // after the keyword, spaces trimmed, case kept
+};
+
+using KeywordAction = bool (*)(DoorInfoRecord&, const ConfigLine&);
+
+bool IsIgnored(std::string_view line) {
+    if (line.empty() || line[0] == ';' || (line.size() > 1 && line[1] == ';')) return true;
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t position = 0;
+    while ((position = line.find_first_not_of(' ', position)) != std::string_view::npos) {
+        const size_t end = std::min(line.find(' ', position), line.size());
+        words.push_back(line.substr(position, end - position));
+        position = end;
+    }
+    return words;
+}
+
+ConfigLine SplitConfigLine(std::string_view line) {
+    const std::vector<std::string_view> words = Words(line);
+    ConfigLine parts;
+    parts.keyword = UpperCase(words[0].substr(0, WordLength));
+    if (words.size() > 1) parts.value = UpperCase(words[1].substr(0, WordLength));
+    const size_t after_keyword = size_t(words[0].data() - line.data()) + words[0].size();
+    parts.rest = std::string(Trimmed(line.substr(after_keyword)).substr(0, WordLength));
+    return parts;
+}
+
+int32_t Number(const ConfigLine& line) {
+    return IntegerOrZero(line.value);
+}
+
+// BBSTYPE values; codes 0 (maintenance) and 3 (DORINFOx.DEF) come only from the command line.
+constexpr struct {
+    std::string_view value;
+    uint8_t code;
+} BbsTypeValues[] = {
+    {"LOCAL", LocalBbsType},      {"SYSOP", SysopBbsType},      {"PCB14", Pcboard14BbsType},
+    {"PCB12", Pcboard12BbsType},  {"WWIV", WwivBbsType},        {"QUICK", RbbsBbsType},
+    {"RBBS", RbbsBbsType},        {"PHOENIX", PhoenixBbsType},  {"WILDCAT", WildcatBbsType},
+    {"DOORSYS", DoorSysBbsType},  {"SPITFIRE", SpitfireBbsType}, {"2AM", TwoAmBbsType},
+};
+
+bool SetBbsType(DoorInfoRecord& info, const ConfigLine& line) {
+    for (const auto& type : BbsTypeValues) {
+        if (line.value == type.value) {
+            info.BbsType = type.code;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SetStatusLine(DoorInfoRecord& info, const ConfigLine& line) {
+    if (line.value != "ON" && line.value != "OFF") return false;
+    info.StatusLine = line.value == "ON";
+    return true;
+}
+
+// Tested in this order; the first keyword that matches decides.
+constexpr struct {
+    std::string_view keyword;
+    KeywordAction action;
+} Keywords[] = {
+    {"QUIET", [](DoorInfoRecord& info, const ConfigLine&) {
+         info.Quiet = true;
+         return true;
+     }},
+    {"FORCECOM",
+     [](DoorInfoRecord& info, const ConfigLine& line) {
+         info.ComPort = uint8_t(Number(line));
+         info.ComPortForced = true;
+         return true;
+     }},
+    {"COLOR", [](DoorInfoRecord& info, const ConfigLine&) {
+         info.LocalColor = true;
+         return true;
+     }},
+    {"MONO",
+     [](DoorInfoRecord& info, const ConfigLine&) {
+         info.LocalColor = false;
+         return true;
+     }},
+    {"SYSOPFIRST",
+     [](DoorInfoRecord& info, const ConfigLine& line) {
+         StoreText(info.SysopFirst, line.rest, NameFieldLength);
+         return true;
+     }},
+    {"SYSOPLAST",
+     [](DoorInfoRecord& info, const ConfigLine& line) {
+         StoreText(info.SysopLast, line.rest, NameFieldLength);
+         return true;
+     }},
+    {"BBSNAME",
+     [](DoorInfoRecord& info, const ConfigLine& line) {
+         StoreText(info.BbsName, line.rest, BbsNameFieldLength);
+         return true;
+     }},
+    {"BBSTYPE", SetBbsType},
+    {"STATUS", SetStatusLine},
+    {"MAXTIME",
+     [](DoorInfoRecord& info, const ConfigLine& line) {
+         info.MaxTime = uint16_t(Number(line));
+         return true;
+     }},
+    {"INTERNAL",
+     [](DoorInfoRecord& info, const ConfigLine&) {
+         info.UseFossil = false;
+         return true;
+     }},
+    {"STATFORE",
+     [](DoorInfoRecord& info, const ConfigLine& line) {
+         info.StatusFore = uint8_t(Number(line));
+         return true;
+     }},
+    {"STATBACK",
+     [](DoorInfoRecord& info, const ConfigLine& line) {
+         info.StatusBack = uint8_t(Number(line));
+         return true;
+     }},
+    {"COLOR1", [](DoorInfoRecord& info, const ConfigLine&) {
+         info.ColorOne = true;
+         return true;
+     }},
+    {"43LINE", [](DoorInfoRecord& info, const ConfigLine&) {
+         info.Lines43 = true;
+         return true;
+     }},
+    {"COMPORT",
+     [](DoorInfoRecord& info, const ConfigLine& line) {
+         info.ComPort = uint8_t(Number(line));
+         info.ComPortForced = false;
+         return true;
+     }},
+    {"SOUNDBLASTER", [](DoorInfoRecord& info, const ConfigLine&) {
+         info.SoundBlaster = true;
+         return true;
+     }},
+    {"SBINT",
+     [](DoorInfoRecord& info, const ConfigLine& line) {
+         info.SbInterrupt = uint16_t(Number(line));
+         return true;
+     }},
+    {"SBADDR",
+     [](DoorInfoRecord& info, const ConfigLine& line) {
+         info.SbAddress = uint16_t(Number(line));
+         return true;
+     }},
+};
+
+}  // namespace
+
+void SetConfigDefaults(DoorInfoRecord& info) {
+    info.MaxTime = 999;
+    info.Quiet = false;
+    info.LocalColor = true;
+    info.ComPort = 1;
+    info.ComPortForced = false;
+    info.SysopFirst = "KORRE";
+    info.SysopLast = "DALSO";
+    info.BbsName = "The Not-Yet-Named bbs";
+    info.BbsType = 1;
+    info.StatusFore = 0;
+    info.StatusBack = 7;
+    info.StatusLine = true;
+    info.ColorOne = false;
+    info.Lines43 = false;
+    info.UseFossil = true;
+    info.SoundBlaster = false;
+    info.SbInterrupt = 7;
+    info.SbAddress = 0x220;
+}
+
+ConfigLineOutcome ApplyConfigLine(DoorInfoRecord& info, std::string_view line) {
+    if (IsIgnored(line)) return ConfigLineOutcome::Ignored;
+    const ConfigLine parts = SplitConfigLine(line);
+    for (const auto& entry : Keywords) {
+        if (parts.keyword == entry.keyword) {
+            return entry.action(info, parts) ? ConfigLineOutcome::Applied
+                                             : ConfigLineOutcome::InvalidParameter;
+        }
+    }
+    return ConfigLineOutcome::Ignored;
+}

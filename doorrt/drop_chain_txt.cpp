@@ -1,0 +1,38 @@
+// CHAIN.TXT (WWIV): line 2 the caller's name, 11 the security level, 14 ANSI (0 none),
+// 15 remote (0 local), 16 the seconds left as a real number ("3600.00"), 20 the rate, 21 the
+// port, 22 the board's name, 23 the sysop's name.
+#include "doorrt/text_drop_files.h"
+
+#include "doorrt/drop_conversions.h"
+
+namespace {
+
+// Leading spaces and the last three characters (the point and two decimals) go; the rest is
+// whole seconds, rounded to the nearest minute with halves up.
+int16_t MinutesFromSecondsLine(std::string_view line) {
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    line.remove_suffix(std::min<size_t>(3, line.size()));
+    const uint16_t seconds = uint16_t(DropNumber(line));
+    return int16_t((seconds + 30) / 60);
+}
+
+void ParseChainTxt(DoorInfoRecord& info, const DropLines& lines) {
+    const SplitName caller = SplitB(lines.Line(2), false);
+    StoreText(info.FirstName, caller.first, NameFieldLength);
+    StoreText(info.LastName, caller.last, NameFieldLength);
+    info.AccessLevel = uint16_t(DropNumber(lines.Line(11)));
+    info.Graphics = lines.Line(14) == "0" ? 1 : 3;
+    info.LocalMode = lines.Line(15) == "0";
+    info.TimeAllowed = MinutesFromSecondsLine(lines.Line(16));
+    info.BaudRate = uint16_t(DropNumber(lines.Line(20)));
+    info.ComPort = uint8_t(DropNumber(lines.Line(21)));
+    StoreText(info.BbsName, lines.Line(22), BbsNameFieldLength);
+    const SplitName sysop = SplitB(lines.Line(23), false);
+    StoreText(info.SysopFirst, sysop.first, NameFieldLength);
+    StoreText(info.SysopLast, sysop.last, NameFieldLength);
+}
+
+}  // namespace
+
+const TextDropFile ChainTxtDropFile{"chain.txt", "Opening file \"Chain.txt\"",
+                                    "Error in opening \"Chain.txt\"", 23, ParseChainTxt};

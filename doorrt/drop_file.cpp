@@ -1,0 +1,76 @@
+// ReadDropFile: the reader of BbsType fills the caller facts, from a file in DropPath or from
+// one of the logons. A drop file that cannot be opened ends the run with the reader's notice
+// and exit code 0, so the BBS takes the caller back.
+#include "doorrt/drop_file.h"
+
+#include "doorrt/bbs_types.h"
+#include "doorrt/door_config.h"
+#include "doorrt/door_info.h"
+#include "doorrt/drop_facts.h"
+#include "doorrt/logons.h"
+#include "doorrt/pcboard_drop_files.h"
+#include "doorrt/text_drop_files.h"
+#include "common/data_files.h"
+#include "platform/console.h"
+#include "platform/io_error.h"
+#include "platform/text_file.h"
+#include "platform/typed_file.h"
+
+#include <array>
+
+namespace {
+
+constexpr size_t DropLineLength = 255;
+
+void ReadTextDropFile(const TextDropFile& drop_file) {
+    if (!drop_file.opening_line.empty()) platform::ConsoleWriteLn(drop_file.opening_line);
+    platform::TextFileReader file;
+    if (!file.TryOpen(DoorInfo.DropPath + drop_file.file_name)) StopWithError(drop_file.fatal_notice);
+    std::vector<std::string> lines;
+    for (size_t line = 0; line < drop_file.lines_used; ++line) lines.push_back(file.ReadLine(DropLineLength));
+    file.Close();
+    drop_file.parse(DoorInfo, DropLines(std::move(lines)));
+}
+
+// A record shorter than 128 bytes cannot be read: the stop on I/O errors with DOS's read error
+// (100), as the run time reported a typed-file read past the end.
+void ReadPcboardDropFile(const PcboardDropFile& drop_file) {
+    const std::string name = DoorInfo.DropPath + std::string(drop_file.file_name);
+    if (!FileExists(name)) StopWithError(drop_file.fatal_notice);
+    platform::TypedFile file(name, PcboardRecordSize, platform::TypedFile::Mode::Read);
+    if (file.Count() < 1) platform::StopOnIoError(platform::DosDiskReadError, "read", name);
+    std::array<uint8_t, PcboardRecordSize> record;
+    file.Read(0, record);
+    file.Close();
+    drop_file.parse(DoorInfo, record);
+}
+
+void RunReader(uint8_t bbs_type) {
+    switch (bbs_type) {
+        case MaintenanceBbsType: MaintenanceLogon(); break;
+        case LocalBbsType: LocalLogon(); break;
+        case SysopBbsType: SysopFastLogon(); break;
+        case QbbsBbsType:
+        case RbbsBbsType: ReadTextDropFile(DorinfoDropFile(DoorInfo.Node)); break;
+        case Pcboard12BbsType: ReadPcboardDropFile(Pcboard12DropFile); break;
+        case WwivBbsType: ReadTextDropFile(ChainTxtDropFile); break;
+        case PhoenixBbsType: ReadTextDropFile(InfoBbsDropFile); break;
+        case WildcatBbsType: ReadTextDropFile(CallinfoBbsDropFile); break;
+        case Pcboard14BbsType: ReadPcboardDropFile(Pcboard14DropFile); break;
+        case DoorSysBbsType: ReadTextDropFile(DoorSysDropFile); break;
+        case SpitfireBbsType: ReadTextDropFile(SfdoorsDatDropFile); break;
+        case TwoAmBbsType: ReadTextDropFile(JumperDatDropFile); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void ReadDropFile() {
+    const uint8_t configured_port = DoorInfo.ComPort;
+    DoorInfo.BaudRate = 0;
+    DoorInfo.ComPort = 0;
+    RunReader(DoorInfo.BbsType);
+    SettleComPort(DoorInfo, configured_port, DoorInfo.ComPortForced);
+    FinishDropFacts(DoorInfo);
+}

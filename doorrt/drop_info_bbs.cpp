@@ -1,0 +1,25 @@
+// INFO.BBS (Phoenix): line 1 the caller's name, 2 the rate, 3 the port, 4 the security level,
+// 5 TRUE for a local call, 7 the minutes left, 8 TRUE for ANSI; line 9 is the last one read.
+#include "doorrt/text_drop_files.h"
+
+#include "doorrt/drop_conversions.h"
+#include "doorrt/upper_case.h"
+
+namespace {
+
+void ParseInfoBbs(DoorInfoRecord& info, const DropLines& lines) {
+    const SplitName caller = SplitA(lines.Line(1));
+    StoreText(info.FirstName, caller.first, NameFieldLength);
+    StoreText(info.LastName, caller.last, NameFieldLength);
+    info.BaudRate = uint16_t(DropNumber(lines.Line(2)));
+    info.ComPort = uint8_t(DropNumber(lines.Line(3)));
+    info.AccessLevel = uint16_t(DropNumber(lines.Line(4)));
+    info.LocalMode = UpperCase(lines.Line(5)) == "TRUE";
+    info.TimeAllowed = int16_t(DropNumber(lines.Line(7)));
+    info.Graphics = lines.Line(8) == "TRUE" ? 3 : 1;
+}
+
+}  // namespace
+
+const TextDropFile InfoBbsDropFile{"info.bbs", "Opening file \"info.bbs\"",
+                                   "Error in opening \"info.bbs\"", 9, ParseInfoBbs};

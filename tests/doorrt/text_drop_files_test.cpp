@@ -1,0 +1,315 @@
+// Each text reader on hand-made lines of its format (line numbers from 1).
+#include "doorrt/text_drop_files.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+DropLines Lines(const std::map<size_t, std::string>& numbered) {
+    std::vector<std::string> lines(numbered.empty() ? 0 : numbered.rbegin()->first);
+    for (const auto& [number, text] : numbered) lines[number - 1] = text;
+    return DropLines(std::move(lines));
+}
+
+DoorInfoRecord Parsed(const TextDropFile& drop_file, const DropLines& lines, bool color_one = false) {
+    DoorInfoRecord info;
+    info.ColorOne = color_one;
+    info.ComPort = 0;
+    drop_file.parse(info, lines);
+    return info;
+}
+
+std::map<size_t, std::string> QuickBbsDorinfo() {
+    return {{1, "THE FORTRESS"}, {2, "KORRE"},  {3, "DALSO"}, {4, "COM2"},
+            {5, "2400 BAUD,N,8,1"}, {6, " 0"}, {7, "MARY"},   {8, "SMITH"},
+            {9, "Springfield, IL"}, {10, "1"},  {11, "100"},  {12, "45"}};
+}
+
+TEST(DorinfoDropFile, NameAndNoticeCarryTheNode) {
+    EXPECT_EQ(DorinfoDropFile(1).file_name, "DORINFO1.DEF");
+    EXPECT_EQ(DorinfoDropFile(2).file_name, "DORINFO2.DEF");
+    EXPECT_EQ(DorinfoDropFile(12).file_name, "DORINFO12.DEF");
+    EXPECT_EQ(DorinfoDropFile(2).fatal_notice, "Can't open DORINFO2.DEF");
+    EXPECT_EQ(DorinfoDropFile(2).opening_line, "");
+}
+
+TEST(DorinfoDropFile, ReadsARemoteCall) {
+    const DoorInfoRecord info = Parsed(DorinfoDropFile(1), Lines(QuickBbsDorinfo()));
+    EXPECT_EQ(info.ComPort, 2);
+    EXPECT_EQ(info.BaudRate, 2400);
+    EXPECT_FALSE(info.LocalMode);
+    EXPECT_EQ(info.FirstName, "MARY");
+    EXPECT_EQ(info.LastName, "SMITH");
+    EXPECT_EQ(info.Graphics, 2);
+    EXPECT_EQ(info.AccessLevel, 100);
+    EXPECT_EQ(info.TimeAllowed, 45);
+    EXPECT_EQ(info.SysopFirst, "KORRE");  // lines 1 to 3 are not taken
+    EXPECT_EQ(info.BbsName, "The Not-Yet-Named bbs");
+}
+
+TEST(DorinfoDropFile, GraphicsWithAndWithoutColorOne) {
+    EXPECT_EQ(Parsed(DorinfoDropFile(1), Lines(QuickBbsDorinfo()), false).Graphics, 2);
+    EXPECT_EQ(Parsed(DorinfoDropFile(1), Lines(QuickBbsDorinfo()), true).Graphics, 3);
+    auto ascii = QuickBbsDorinfo();
+    ascii[10] = " 0 ";
+    EXPECT_EQ(Parsed(DorinfoDropFile(1), Lines(ascii)).Graphics, 1);
+}
+
+TEST(DorinfoDropFile, PortAndRateLines) {
+    const struct {
+        std::string port_line, rate_line;
+        int port, rate;
+        bool local;
+    } cases[] = {
+        {"COM1", "9600 BAUD", 1, 9600, false},
+        {"COM0", "9600 BAUD", 0, 9600, true},
+        {"COM", "9600 BAUD", 0, 9600, true},
+        {"COM1", "0 BAUD", 1, 0, true},
+        {"COM1", "LOCAL", 1, 0, true},
+        {"COM1", "LOCAL BAUD", 1, 0, true},
+        {"COM1", " 2400 BAUD", 1, 2400, false},
+        {"COM1", "19200  BAUD", 1, 19200, false},
+        {"COM1", "2400 baud", 1, 2400, false},
+        {"COM1", "BAUD", 1, 0, true},
+        // ENiGMA writes the bare rate.
+        {"COM1", "57600", 1, 57600, false},
+        {"COM1", "38400,N,8,1", 1, 38400, false},
+        {"COM1", "0", 1, 0, true},
+        {"COM1", "", 1, 0, true},
+        {"COM1", "FAST", 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        auto lines = QuickBbsDorinfo();
+        lines[4] = c.port_line;
+        lines[5] = c.rate_line;
+        const DoorInfoRecord info = Parsed(DorinfoDropFile(1), Lines(lines));
+        EXPECT_EQ(info.ComPort, c.port) << c.port_line << " / " << c.rate_line;
+        EXPECT_EQ(info.BaudRate, c.rate) << c.port_line << " / " << c.rate_line;
+        EXPECT_EQ(info.LocalMode, c.local) << c.port_line << " / " << c.rate_line;
+    }
+}
+
+std::map<size_t, std::string> WwivChain() {
+    return {{1, "1"},         {2, "JOHN Q PUBLIC"}, {3, "John Public"}, {5, "33"},
+            {6, "M"},         {9, "80"},            {10, "25"},         {11, "255"},
+            {12, "1"},        {13, "1"},            {14, "1"},          {15, "1"},
+            {16, "3600.00"},  {17, "C:\\WWIV\\GFILES\\"},               {20, "2400"},
+            {21, "1"},        {22, "WWIV Land"},    {23, "Wayne Bell"}};
+}
+
+TEST(ChainTxtDropFile, Row) {
+    EXPECT_EQ(ChainTxtDropFile.file_name, "chain.txt");
+    EXPECT_EQ(ChainTxtDropFile.opening_line, "Opening file \"Chain.txt\"");
+    EXPECT_EQ(ChainTxtDropFile.fatal_notice, "Error in opening \"Chain.txt\"");
+}
+
+TEST(ChainTxtDropFile, ReadsCallerSysopAndBoard) {
+    const DoorInfoRecord info = Parsed(ChainTxtDropFile, Lines(WwivChain()));
+    EXPECT_EQ(info.FirstName, "JOHN");
+    EXPECT_EQ(info.LastName, "QPUBLIC");
+    EXPECT_EQ(info.AccessLevel, 255);
+    EXPECT_EQ(info.Graphics, 3);
+    EXPECT_FALSE(info.LocalMode);
+    EXPECT_EQ(info.TimeAllowed, 60);
+    EXPECT_EQ(info.BaudRate, 2400);
+    EXPECT_EQ(info.ComPort, 1);
+    EXPECT_EQ(info.BbsName, "WWIV Land");
+    EXPECT_EQ(info.SysopFirst, "Wayne");
+    EXPECT_EQ(info.SysopLast, "Bell");
+}
+
+TEST(ChainTxtDropFile, SecondsLeftRoundToMinutes) {
+    const struct {
+        std::string line;
+        int minutes;
+    } cases[] = {
+        {"3600.00", 60}, {"  3600.00", 60}, {"3629.00", 60}, {"3630.00", 61}, {"29.99", 0},
+        {"30.00", 1},    {"65535.00", 1092}, {"12", 0},      {"", 0},          {"lots", 0},
+    };
+    for (const auto& c : cases) {
+        auto lines = WwivChain();
+        lines[16] = c.line;
+        EXPECT_EQ(Parsed(ChainTxtDropFile, Lines(lines)).TimeAllowed, c.minutes) << c.line;
+    }
+}
+
+TEST(ChainTxtDropFile, AsciiAndLocalFlags) {
+    auto lines = WwivChain();
+    lines[14] = "0";
+    lines[15] = "0";
+    const DoorInfoRecord info = Parsed(ChainTxtDropFile, Lines(lines));
+    EXPECT_EQ(info.Graphics, 1);
+    EXPECT_TRUE(info.LocalMode);
+}
+
+TEST(InfoBbsDropFile, Reads) {
+    EXPECT_EQ(InfoBbsDropFile.file_name, "info.bbs");
+    EXPECT_EQ(InfoBbsDropFile.opening_line, "Opening file \"info.bbs\"");
+    EXPECT_EQ(InfoBbsDropFile.fatal_notice, "Error in opening \"info.bbs\"");
+    std::map<size_t, std::string> lines = {{1, "MARY ANN SMITH"}, {2, "9600"}, {3, "2"}, {4, "50"},
+                                           {5, "FALSE"},          {6, "x"},    {7, "30"}, {8, "TRUE"},
+                                           {9, "last"}};
+    DoorInfoRecord info = Parsed(InfoBbsDropFile, Lines(lines));
+    EXPECT_EQ(info.FirstName, "MARY");
+    EXPECT_EQ(info.LastName, "ANN SMITH");
+    EXPECT_EQ(info.BaudRate, 9600);
+    EXPECT_EQ(info.ComPort, 2);
+    EXPECT_EQ(info.AccessLevel, 50);
+    EXPECT_FALSE(info.LocalMode);
+    EXPECT_EQ(info.TimeAllowed, 30);
+    EXPECT_EQ(info.Graphics, 3);
+    lines[5] = "true";  // compared in upper case
+    lines[8] = "true";  // compared exactly
+    info = Parsed(InfoBbsDropFile, Lines(lines));
+    EXPECT_TRUE(info.LocalMode);
+    EXPECT_EQ(info.Graphics, 1);
+}
+
+TEST(CallinfoBbsDropFile, Reads) {
+    EXPECT_EQ(CallinfoBbsDropFile.file_name, "callinfo.bbs");
+    EXPECT_EQ(CallinfoBbsDropFile.opening_line, "Opening file \"Callinfo.bbs\".");
+    EXPECT_EQ(CallinfoBbsDropFile.fatal_notice, "Error in opening \"Callinfo.bbs\"");
+    std::map<size_t, std::string> lines = {{1, "MARY SMITH"}, {4, "20"},    {5, "15"},
+                                           {6, "color"},      {28, "REMOTE"}, {29, "COM3"},
+                                           {31, "14400"}};
+    DoorInfoRecord info = Parsed(CallinfoBbsDropFile, Lines(lines));
+    EXPECT_EQ(info.FirstName, "MARY");
+    EXPECT_EQ(info.LastName, "SMITH");
+    EXPECT_EQ(info.AccessLevel, 20);
+    EXPECT_EQ(info.TimeAllowed, 15);
+    EXPECT_EQ(info.Graphics, 3);
+    EXPECT_FALSE(info.LocalMode);
+    EXPECT_EQ(info.ComPort, 3);
+    EXPECT_EQ(info.BaudRate, 14400);
+    lines[6] = "MONO";
+    lines[28] = "LOCAL";
+    info = Parsed(CallinfoBbsDropFile, Lines(lines));
+    EXPECT_EQ(info.Graphics, 1);
+    EXPECT_TRUE(info.LocalMode);
+}
+
+std::map<size_t, std::string> DoorSys() {
+    return {{1, "COM1:"}, {2, "38400"}, {3, "8"}, {4, "1"}, {5, "38400"}, {6, "Y"}, {7, "Y"},
+            {8, "Y"}, {9, "Y"}, {10, "mary ann smith"}, {11, "Springfield"}, {15, "10"},
+            {16, "5"}, {17, "01/01/93"}, {18, "1500"}, {19, "25"}, {20, "GR"}};
+}
+
+TEST(DoorSysDropFile, Reads) {
+    EXPECT_EQ(DoorSysDropFile.file_name, "DOOR.SYS");
+    EXPECT_EQ(DoorSysDropFile.opening_line, "Opening \"DOOR.SYS\".");
+    EXPECT_EQ(DoorSysDropFile.fatal_notice, "Cannot load DOOR.SYS");
+    const DoorInfoRecord info = Parsed(DoorSysDropFile, Lines(DoorSys()));
+    EXPECT_EQ(info.ComPort, 1);
+    EXPECT_FALSE(info.LocalMode);
+    EXPECT_EQ(info.BaudRate, 38400);
+    EXPECT_EQ(info.FirstName, "MARY");
+    EXPECT_EQ(info.LastName, "ANNSMITH");
+    EXPECT_EQ(info.AccessLevel, 10);
+    EXPECT_EQ(info.TimeAllowed, 25);
+    EXPECT_EQ(info.Graphics, 3);
+}
+
+TEST(DoorSysDropFile, PortLineAndGraphics) {
+    const struct {
+        std::string port_line, graphics_line;
+        int port;
+        bool local;
+        int graphics;
+    } cases[] = {
+        {"COM0:", "GR", 0, true, 3}, {"COM2:", "NG", 2, false, 1}, {"COM2", "gr", 2, false, 1},
+        {"COM1:", "7E", 1, false, 1}, {"", "", 0, true, 1},         {"COMX:", "GR", 0, true, 3},
+    };
+    for (const auto& c : cases) {
+        auto lines = DoorSys();
+        lines[1] = c.port_line;
+        lines[20] = c.graphics_line;
+        const DoorInfoRecord info = Parsed(DoorSysDropFile, Lines(lines));
+        EXPECT_EQ(info.ComPort, c.port) << c.port_line;
+        EXPECT_EQ(info.LocalMode, c.local) << c.port_line;
+        EXPECT_EQ(info.Graphics, c.graphics) << c.graphics_line;
+    }
+}
+
+TEST(SfdoorsDatDropFile, Reads) {
+    EXPECT_EQ(SfdoorsDatDropFile.file_name, "SFDOORS.DAT");
+    EXPECT_EQ(SfdoorsDatDropFile.opening_line, "Opening \"SFDOORS.DAT\".");
+    EXPECT_EQ(SfdoorsDatDropFile.fatal_notice, "Cannot load SFDOORS.DAT");
+    std::map<size_t, std::string> lines = {{1, "7"}, {2, "john q doe"}, {3, "SECRET"}, {4, "JOHN"},
+                                           {5, "14400"}, {6, "1"}, {7, "60"}, {10, "true"},
+                                           {11, "30"}};
+    DoorInfoRecord info = Parsed(SfdoorsDatDropFile, Lines(lines));
+    EXPECT_EQ(info.FirstName, "JOHN");
+    EXPECT_EQ(info.LastName, "QDOE");
+    EXPECT_EQ(info.BaudRate, 14400);
+    EXPECT_EQ(info.ComPort, 1);
+    EXPECT_FALSE(info.LocalMode);
+    EXPECT_EQ(info.TimeAllowed, 60);
+    EXPECT_EQ(info.Graphics, 3);
+    EXPECT_EQ(info.AccessLevel, 30);
+    lines[5] = "0";  // the port line, read after the rate, decides
+    EXPECT_FALSE(Parsed(SfdoorsDatDropFile, Lines(lines)).LocalMode);
+    lines[6] = "0";
+    EXPECT_TRUE(Parsed(SfdoorsDatDropFile, Lines(lines)).LocalMode);
+}
+
+TEST(JumperDatDropFile, Reads) {
+    EXPECT_EQ(JumperDatDropFile.file_name, "JUMPER.DAT");
+    EXPECT_EQ(JumperDatDropFile.opening_line, "Opening JUMPER.DAT");
+    EXPECT_EQ(JumperDatDropFile.fatal_notice, "Cannot open JUMPER.DAT");
+    const std::map<size_t, std::string> lines = {{5, "Jane"}, {6, "Doe"}, {8, "40"}, {9, "2"},
+                                                 {10, "2400"}, {15, "TRUE"}, {16, "FALSE"}};
+    DoorInfoRecord info;
+    info.AccessLevel = 99;
+    info.LocalMode = true;
+    JumperDatDropFile.parse(info, Lines(lines));
+    EXPECT_EQ(info.FirstName, "Jane");
+    EXPECT_EQ(info.LastName, "Doe");
+    EXPECT_EQ(info.TimeAllowed, 40);
+    EXPECT_EQ(info.ComPort, 2);
+    EXPECT_EQ(info.BaudRate, 2400);
+    EXPECT_FALSE(info.LocalMode);
+    EXPECT_EQ(info.AccessLevel, 0);
+    EXPECT_EQ(info.Graphics, 2);
+}
+
+TEST(JumperDatDropFile, GraphicsFlagsAndLocalCalls) {
+    const struct {
+        std::string port, rate, line15, line16;
+        bool local;
+        int graphics;
+    } cases[] = {
+        {"1", "2400", "TRUE", "FALSE", false, 2}, {"1", "2400", "FALSE", "TRUE", false, 3},
+        {"1", "2400", "TRUE", "TRUE", false, 3},  {"1", "2400", "FALSE", "FALSE", false, 1},
+        {"1", "2400", "true", "false", false, 1}, {"0", "2400", "", "", true, 1},
+        {"1", "0", "", "", true, 1},
+    };
+    for (const auto& c : cases) {
+        const DoorInfoRecord info = Parsed(
+            JumperDatDropFile, Lines({{9, c.port}, {10, c.rate}, {15, c.line15}, {16, c.line16}}));
+        EXPECT_EQ(info.LocalMode, c.local) << c.port << " " << c.rate;
+        EXPECT_EQ(info.Graphics, c.graphics) << c.line15 << " " << c.line16;
+    }
+}
+
+TEST(TextDropFiles, MissingLinesGiveEmptyValuesAndBinaryLinesStayInTheirFields) {
+    const TextDropFile readers[] = {DorinfoDropFile(1), ChainTxtDropFile,  InfoBbsDropFile,
+                                    CallinfoBbsDropFile, DoorSysDropFile, SfdoorsDatDropFile,
+                                    JumperDatDropFile};
+    std::string binary(255, '\0');
+    for (size_t i = 0; i < binary.size(); ++i) binary[i] = char(i * 37 + 11);
+    for (const TextDropFile& reader : readers) {
+        const DoorInfoRecord empty = Parsed(reader, DropLines({}));
+        EXPECT_EQ(empty.FirstName, "") << reader.file_name;
+        EXPECT_EQ(empty.TimeAllowed, 0) << reader.file_name;
+        EXPECT_EQ(empty.BaudRate, 0) << reader.file_name;
+        const DoorInfoRecord garbage = Parsed(reader, DropLines(std::vector<std::string>(40, binary)));
+        EXPECT_LE(garbage.FirstName.size(), NameFieldLength) << reader.file_name;
+        EXPECT_LE(garbage.LastName.size(), NameFieldLength) << reader.file_name;
+        EXPECT_LE(garbage.SysopFirst.size(), NameFieldLength) << reader.file_name;
+        EXPECT_LE(garbage.BbsName.size(), BbsNameFieldLength) << reader.file_name;
+    }
+}
+
+}  // namespace
