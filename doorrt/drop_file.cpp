@@ -10,11 +10,10 @@
 #include "doorrt/logons.h"
 #include "doorrt/pcboard_drop_files.h"
 #include "doorrt/text_drop_files.h"
-#include "common/data_files.h"
+#include "platform/byte_file.h"
 #include "platform/console.h"
 #include "platform/io_error.h"
 #include "platform/text_file.h"
-#include "platform/typed_file.h"
 
 #include <array>
 
@@ -33,14 +32,14 @@ void ReadTextDropFile(const TextDropFile& drop_file) {
 }
 
 // A record shorter than 128 bytes cannot be read: the stop on I/O errors with DOS's read error
-// (100), as the run time reported a typed-file read past the end.
+// (100), the code the run time gave for a typed-file read past the end. Only the first 128
+// bytes are looked at.
 void ReadPcboardDropFile(const PcboardDropFile& drop_file) {
     const std::string name = DoorInfo.DropPath + std::string(drop_file.file_name);
-    if (!FileExists(name)) StopWithError(drop_file.fatal_notice);
-    platform::TypedFile file(name, PcboardRecordSize, platform::TypedFile::Mode::Read);
-    if (file.Count() < 1) platform::StopOnIoError(platform::DosDiskReadError, "read", name);
+    platform::ByteFileReader file;
+    if (!file.TryOpen(name)) StopWithError(drop_file.fatal_notice);
     std::array<uint8_t, PcboardRecordSize> record;
-    file.Read(0, record);
+    if (file.Read(record) < record.size()) platform::StopOnIoError(platform::DosDiskReadError, "cannot read", name);
     file.Close();
     drop_file.parse(DoorInfo, record);
 }
