@@ -47,9 +47,13 @@ std::string KeyShown(PtyProgram& program, std::string_view shown) {
     return program.TrimmedRow(9);
 }
 
-TEST(TerminalConsole, DrawsCp437InColourAndDecodesKeys) {
-    auto program = PtyProgram::Fork(EchoKeys);
-    ASSERT_TRUE(program->WaitForText("\u2554\u2550\u2557 Keys"));
+// xterm-256color has 16 colours (bright ones as palette 8-15); xterm has 8 and shows the bright
+// ones in bold. The PC attribute read back must be the same on both.
+class TerminalConsoleOn : public testing::TestWithParam<const char*> {};
+
+TEST_P(TerminalConsoleOn, DrawsCp437InColourAndDecodesKeys) {
+    auto program = PtyProgram::Fork(EchoKeys, {.term = GetParam()});
+    ASSERT_TRUE(program->WaitForText("\u2554\u2550\u2557 Keys\nblink"));
     EXPECT_EQ(program->CellAt(0, 0).PcAttribute(), 0x1E);  // yellow on blue
     EXPECT_EQ(program->CellAt(1, 0).PcAttribute(), 0x8C);  // colour 140, blinking light red
     EXPECT_EQ(program->RowCp437(0).substr(0, 3), "\xC9\xCD\xBB");
@@ -75,6 +79,8 @@ TEST(TerminalConsole, DrawsCp437InColourAndDecodesKeys) {
     program->SendKey(VTERM_KEY_ENTER);
     EXPECT_EQ(program->WaitForExit(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminals, TerminalConsoleOn, testing::Values("xterm-256color", "xterm"));
 
 // CPU time of a process in clock ticks, from /proc.
 long CpuTicks(pid_t pid) {
@@ -148,18 +154,20 @@ TEST(TerminalConsole, SuspendGivesTheTerminalBackInItsNormalMode) {
         ConsoleWrite("console");
         RefreshScreen();
         SuspendConsole();
-        termios mode{};
-        tcgetattr(0, &mode);
-        const bool normal = (mode.c_lflag & ICANON) && (mode.c_lflag & ISIG);
         std::printf("shell time\r\n");
         std::fflush(stdout);
+        char line[16] = {};
+        if (!std::fgets(line, sizeof line, stdin)) return 2;  // a line, as a shell reads it
         ResumeConsole();
         ReadBiosKey();
         StopConsole();
-        return normal ? 0 : 2;
+        return std::string_view(line) == "go\n" ? 0 : 3;
     });
     ASSERT_TRUE(program->WaitForText("shell time"));
-    EXPECT_TRUE(program->WaitForText("console"));  // redrawn after the resume
+    program->SendText("go");
+    EXPECT_TRUE(program->WaitForText("shell time\ngo"));  // echoed by the terminal itself
+    program->SendKey(VTERM_KEY_ENTER);
+    EXPECT_TRUE(program->WaitUntil([&] { return program->TrimmedRow(0) == "console"; }));  // redrawn
     program->SendText("q");
     EXPECT_EQ(program->WaitForExit(), 0);
 }

@@ -13,6 +13,9 @@
 //   EXPECT_EQ(tessun.CellAt(24, 0).PcAttribute(), 0x1F);
 //   EXPECT_EQ(tessun.RowCp437(0), ...);          // compare with CP437 texts holding box characters
 //
+// Output arrives in pieces, so a screen can be half drawn when a wait returns: wait for the last
+// thing drawn (or use WaitUntil on the cells) before checking what came before it.
+//
 // A program name without a slash is looked up in SUITE_BIN_DIR (build/bin) of the test target;
 // a path with a slash ("/bin/sh") is run as it is. The child gets TERM (xterm-256color unless
 // set), LANG=C.UTF-8, LC_ALL removed, the given extra environment, the window size, and runs in
