@@ -109,9 +109,10 @@ private:
     }
 };
 
+// Never destroyed: exit procedures that run after main has returned still pause and wait.
 std::unique_ptr<Clock>& CurrentClock() {
-    static std::unique_ptr<Clock> clock = std::make_unique<RealClock>();
-    return clock;
+    static auto* clock = new std::unique_ptr<Clock>(std::make_unique<RealClock>());
+    return *clock;
 }
 
 }  // namespace

@@ -58,17 +58,27 @@ void RunChainAtReturnFromMain() {
     RestoreTerminal();
 }
 
-}  // namespace
-
-void InstallExitProcedure(ExitProcedure procedure) {
+// Registered once, when there is first something to run. atexit handlers run before the
+// destructors of the static objects that were constructed before them, so what the chain and
+// the terminal restore use is still there.
+void RunAtReturnFromMain() {
     if (!g_runs_at_return_from_main) {
         std::atexit(RunChainAtReturnFromMain);
         g_runs_at_return_from_main = true;
     }
+}
+
+}  // namespace
+
+void InstallExitProcedure(ExitProcedure procedure) {
+    RunAtReturnFromMain();
     g_chain.push_back(procedure);
 }
 
-void SetTerminalRestore(ExitProcedure restore) { g_terminal_restore = restore; }
+void SetTerminalRestore(ExitProcedure restore) {
+    RunAtReturnFromMain();
+    g_terminal_restore = restore;
+}
 
 void RestoreTerminal() {
     if (g_terminal_restore)

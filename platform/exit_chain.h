@@ -23,8 +23,10 @@ void RestoreTerminal();
 
 // SIGTERM, SIGHUP and SIGINT set a flag and wake SignalDescriptor(); SIGPIPE is ignored, so a
 // write to a caller who has gone returns an error (a hang-up) instead of killing the process.
-// Returning from main also runs the exit chain.
 void InstallSignalHandlers();
+
+// Returning from main (or calling exit) runs the exit chain and the terminal restore too, once
+// an exit procedure or the restore has been installed; Halt is still the way to set the code.
 
 // True once a terminating signal has arrived; every wait checks it and calls HaltForSignal.
 // False again once the program is halting: the signal asked for the end that is under way.

@@ -84,10 +84,11 @@ bool StandardInputIsSocket() {
     return fstat(STDIN_FILENO, &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
-// The kind of a line is what stands before its first comma ("stdio,utf8" is stdio).
 bool IsStandardInputOutput(std::string_view line) {
-    const std::string_view kind = line.substr(0, line.find(','));
-    return kind == "stdio" || kind == "fd:0" || kind == "fd:1";
+    std::string why_not;
+    const std::optional<LineOption> option = ParseLineOption(line, why_not);
+    return option && (option->kind == LineOption::Kind::Stdio ||
+                      (option->kind == LineOption::Kind::Descriptor && option->descriptor <= STDOUT_FILENO));
 }
 
 }  // namespace
@@ -163,13 +164,15 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
                 line = "stdio";
 
     InstallSignalHandlers();
-    SetTerminalRestore(StopConsole);
     bool link_on_standard_io = false;
     for (const std::string& line : g_com_lines)
         link_on_standard_io = link_on_standard_io || IsStandardInputOutput(line);
     g_headless = link_on_standard_io || !StartTerminalConsole();
     if (g_headless)
         StartHeadlessConsole();
+    // After the console has started, so that returning from main restores the terminal while
+    // the console's own state still exists.
+    SetTerminalRestore(StopConsole);
     return options.program_arguments;
 }
 

@@ -19,7 +19,8 @@ public:
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
 
-    // Opens for reading; false (no stop) when the file cannot be opened.
+    // Opens for reading; false (no stop) when the file cannot be opened. A directory is not a
+    // file that can be opened.
     bool TryOpen(std::string_view dos_name);
     // Opens for reading or stops on the I/O error.
     void Open(std::string_view dos_name);
@@ -56,8 +57,9 @@ private:
 };
 
 // Writes a whole file under a temporary name in the same directory and renames it into place
-// on Commit, so that no reader ever sees half a file. Dropped without Commit, the temporary
-// file is removed and the old file is untouched.
+// on Commit, so that no reader ever sees half a file. The new file gets the permissions of the
+// one it replaces. Dropped without Commit, the temporary file is removed and the old file is
+// untouched.
 class ReplacementFile {
 public:
     explicit ReplacementFile(std::string_view dos_name);

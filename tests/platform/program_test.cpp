@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/socket.h>
+#include <termios.h>
 #include <unistd.h>
 
 using platform::ParsePlatformOptions;
@@ -148,12 +149,15 @@ TEST(StartProgram, SocketOnStandardInputIsTheLinkOnEveryPortAndTheRunHeadless) {
     close(ends[1]);
 }
 
-// On a terminal the console takes it, unless the link is standard input/output.
+// On a terminal the console takes it, unless the link is standard input/output; either way the
+// terminal is in its normal mode again after the program, whether it halted or returned.
 TEST(StartProgram, TerminalIsTheLocalScreenUnlessItIsTheLink) {
     const struct {
         Arguments arguments;
+        bool halts;
         bool headless;
-    } cases[] = {{{}, false}, {{"--com1=stdio"}, true}, {{"--com2=fd:0,telnet"}, true}};
+    } cases[] = {{{}, true, false}, {{}, false, false}, {{"--com1=stdio"}, true, true},
+                 {{"--com2=fd:0,telnet"}, false, true}};
     for (const auto& c : cases) {
         int master = -1, slave = -1;
         ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
@@ -172,14 +176,20 @@ TEST(StartProgram, TerminalIsTheLocalScreenUnlessItIsTheLink) {
             platform::StartProgram(Door, int(argv.size()), argv.data());
             const char headless = platform::Headless() ? 'H' : 'T';
             [[maybe_unused]] ssize_t written = write(report[1], &headless, 1);
-            platform::Halt(0);
+            if (c.halts)
+                platform::Halt(0);
+            std::exit(0);  // what returning from main does
         });
-        close(slave);
         close(report[1]);
         const std::string reported = ReadUntilEnd(report[0]);
         EXPECT_EQ(reported, c.headless ? "H" : "T") << testing::PrintToString(c.arguments);
         EXPECT_EQ(WaitForChild(child), 0);
+        termios mode{};
+        ASSERT_EQ(tcgetattr(slave, &mode), 0);
+        EXPECT_TRUE(mode.c_lflag & ICANON) << testing::PrintToString(c.arguments) << c.halts;
+        EXPECT_TRUE(mode.c_lflag & ECHO) << testing::PrintToString(c.arguments) << c.halts;
         close(report[0]);
+        close(slave);
         close(master);
     }
 }
