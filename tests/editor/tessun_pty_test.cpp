@@ -24,7 +24,12 @@ public:
 
     PtyProgram& Terminal() { return m_program; }
 
-    bool Started() { return m_program.WaitForText("Tessun For Kivota v1.3"); }
+    // The start-up screen is complete: the status bar drawn and the cursor at row 0, column 0.
+    bool Started() {
+        return m_program.WaitUntil([&] {
+            return m_program.TrimmedRow(24) == StatusBar && m_program.CursorRow() == 0 && m_program.CursorColumn() == 0;
+        }, 5000);
+    }
 
     // Waits until the cursor is at (row, column) and the row reads `text` (trailing blanks aside).
     bool Shows(int row, std::string_view text, int cursor_row, int cursor_column) {
@@ -186,7 +191,7 @@ TEST(TessunOnATerminal, ScrollsAtRow23) {
     ASSERT_TRUE(run.Shows(0, "line 2", 0, 0));
     terminal.SendKey(VTERM_KEY_UP);  // on row 0 with lines above: the window moves down
     ASSERT_TRUE(run.Shows(0, "line 1", 0, 0));
-    EXPECT_EQ(terminal.TrimmedRow(23), "line 23");
+    EXPECT_EQ(terminal.TrimmedRow(23), "line 24");
 
     terminal.SendKey(VTERM_KEY_ESCAPE);
     EXPECT_EQ(run.ExitCode(), 0);
@@ -244,7 +249,9 @@ TEST(TessunOnATerminal, BadFilesToLoad) {
         SCOPED_TRACE(c.name);
         TessunRun run(directory, {c.name});
         ASSERT_TRUE(run.Started());
-        if (c.screen_row >= 0) EXPECT_EQ(run.Terminal().TrimmedRow(c.screen_row), c.shown);
+        if (c.screen_row >= 0) {
+            EXPECT_EQ(run.Terminal().TrimmedRow(c.screen_row), c.shown);
+        }
         run.Terminal().SendFunctionKey(1);
         EXPECT_EQ(run.ExitCode(), 0);
         EXPECT_TRUE(run.TerminalRestored());
