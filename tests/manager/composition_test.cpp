@@ -1,0 +1,332 @@
+// Create, Import and Edit, run in-process against a stand-in for Tessun: a script named
+// "tessun" in the current directory (where the program is looked for first) that notes its
+// argument and the file it was given, then answers in temp.txt with answer.txt, or with the
+// loaded file itself when there is no answer.txt (the sysop saved it unchanged).
+#include "manager_fixture.h"
+
+#include "manager/screens.h"
+
+#include "common/data_files.h"
+
+#include <sys/stat.h>
+
+#include <array>
+
+namespace {
+
+class CompositionTest : public ManagerTest {
+protected:
+    CompositionTest() {
+        WriteFileBytes("tessun",
+                       "#!/bin/sh\n"
+                       "printf '%s' \"$1\" > tessun_argument.txt\n"
+                       "cp \"$1\" tessun_loaded.txt 2>/dev/null\n"
+                       "if [ -e answer.txt ]; then cat answer.txt > temp.txt; else cat \"$1\" > temp.txt; fi\n");
+        chmod("tessun", 0755);
+    }
+
+    // Tessun's saved text.
+    static void TessunAnswers(std::string_view temp_txt) { WriteFileBytes("answer.txt", temp_txt); }
+};
+
+std::vector<std::string> TextOf(const BulletinRecord& record) {
+    std::vector<std::string> lines;
+    for (size_t line = 0; line < BulletinTextLines(record); ++line)
+        lines.emplace_back(record.Lines[line].Text());
+    return lines;
+}
+
+void WriteUserFile(const std::vector<UserRecord>& users) {
+    std::string bytes;
+    for (const UserRecord& user : users) {
+        const auto encoded = EncodeUserRecord(user);
+        bytes.append(encoded.begin(), encoded.end());
+    }
+    WriteFileBytes("KIVOTA.USR", bytes);
+}
+
+std::vector<UserRecord> ReadUserFile() {
+    const std::string bytes = ReadFileBytes("KIVOTA.USR");
+    std::vector<UserRecord> users;
+    for (size_t offset = 0; offset + UserRecordSize <= bytes.size(); offset += UserRecordSize) {
+        std::array<uint8_t, UserRecordSize> record;
+        std::copy_n(bytes.begin() + long(offset), UserRecordSize, record.begin());
+        users.push_back(DecodeUserRecord(record));
+    }
+    return users;
+}
+
+TEST_F(CompositionTest, FirstBulletinEverGoesToPositionZeroWithTagZero) {
+    TessunAnswers("Hello\r\n\r\nWorld");
+    platform::QueueText("First News\r\r\r");
+    CreateBulletin();
+    EXPECT_EQ(ReadFileBytes("tessun_argument.txt"), "Temp.Txt");
+    const auto bulletins = ReadBulletinFile();
+    ASSERT_EQ(bulletins.size(), 1u);
+    const BulletinRecord& news = bulletins[0];
+    EXPECT_EQ(news.Active, 1);
+    EXPECT_EQ(news.Tag, 0);
+    EXPECT_EQ(news.Title.Text(), "First News");
+    EXPECT_EQ(news.PostedMonth, 12);
+    EXPECT_EQ(news.PostedDay, 22);
+    EXPECT_EQ(news.PostedYear, 126);
+    EXPECT_EQ(news.EndDelay, 0);
+    EXPECT_EQ(news.EveryLogon, 0) << "Enter at \"Display Once To Each Caller?\" is Yes";
+    EXPECT_EQ(TextOf(news), (std::vector<std::string>{"Hello", "", "World"}));
+    EXPECT_EQ(news.Lines[3].Text(), "/s");
+    EXPECT_FALSE(PathExists("temp.txt"));
+    EXPECT_FALSE(PathExists("TEMP.TXT"));
+}
+
+TEST_F(CompositionTest, CreateScreen) {
+    TessunAnswers("x");
+    platform::QueueText("News\ryn");
+    CreateBulletin();
+    ExpectCells(1, 1, std::string(27, ' ') + "\xC4\xCD\xCD ", 0x08);
+    ExpectCells(32, 1, "Create News Bulletin", 0x0E);
+    ExpectCells(1, 4, "Posting:", 0x07);
+    ExpectCells(9, 4, " [", 0x08);
+    ExpectCells(11, 4, "12-22-126", 0x0E);
+    ExpectCells(20, 4, "] [", 0x08);
+    ExpectCells(23, 4, "Title", 0x0E);
+    ExpectCells(28, 4, "]", 0x08);
+    ExpectCells(29, 4, ": ", 0x07);
+    ExpectCells(31, 4, "News", 0x0F);
+    EXPECT_EQ(ScreenText(1, 5, 31), "End With 5 Second Delay? [No]: ");
+    EXPECT_EQ(ScreenText(1, 6, 36), "Display Once To Each Caller? [Yes]: ");
+    const auto bulletins = ReadBulletinFile();
+    ASSERT_EQ(bulletins.size(), 1u);
+    EXPECT_EQ(bulletins[0].EndDelay, 1);
+    EXPECT_EQ(bulletins[0].EveryLogon, 1);
+}
+
+TEST_F(CompositionTest, CreateFillsTheFirstDeletedPosition) {
+    WriteBulletinFile({Bulletin(1, 0, "A"), Bulletin(1, 1, "B"), Bulletin(0, 100, "C"), Bulletin(1, 3, "D")});
+    const std::string before = ReadFileBytes("KIVOTA.DAT");
+    TessunAnswers("new text");
+    platform::QueueText("Fresh\r\r\r");
+    CreateBulletin();
+    const auto bulletins = ReadBulletinFile();
+    ASSERT_EQ(bulletins.size(), 4u);
+    EXPECT_EQ(bulletins[2].Title.Text(), "Fresh");
+    EXPECT_EQ(bulletins[2].Tag, 2);
+    EXPECT_EQ(bulletins[2].Active, 1);
+    const std::string after = ReadFileBytes("KIVOTA.DAT");
+    EXPECT_EQ(after.substr(0, 2 * BulletinRecordSize), before.substr(0, 2 * BulletinRecordSize));
+    EXPECT_EQ(after.substr(3 * BulletinRecordSize), before.substr(3 * BulletinRecordSize));
+}
+
+TEST_F(CompositionTest, CreateAppendsOverATrailingPartialRecord) {
+    WriteBulletinFile({Bulletin(1, 0, "A")});
+    WriteFileBytes("KIVOTA.DAT", ReadFileBytes("KIVOTA.DAT") + std::string(300, '\x07'));
+    TessunAnswers("more");
+    platform::QueueText("Second\r\r\r");
+    CreateBulletin();
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT").size(), 2 * BulletinRecordSize);
+    const auto bulletins = ReadBulletinFile();
+    EXPECT_EQ(bulletins[1].Title.Text(), "Second");
+    EXPECT_EQ(bulletins[1].Tag, 1);
+}
+
+TEST_F(CompositionTest, EscapeAtTheTitleLeavesNoBulletinFile) {
+    platform::QueueText("Draft\x1b");
+    CreateBulletin();
+    EXPECT_FALSE(FileExists("KIVOTA.DAT"));
+    EXPECT_FALSE(PathExists("tessun_argument.txt")) << "the editor was not run";
+}
+
+TEST_F(CompositionTest, AbandonedEditorWritesNothing) {
+    TessunAnswers("/a");
+    platform::QueueText("Draft\r\r\r");
+    CreateBulletin();
+    EXPECT_FALSE(FileExists("KIVOTA.DAT"));
+    EXPECT_FALSE(FileExists("TEMP.TXT"));
+
+    WriteBulletinFile({Bulletin(1, 0, "A")});
+    const std::string before = ReadFileBytes("KIVOTA.DAT");
+    platform::QueueText("Draft\r\r\r");
+    CreateBulletin();
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), before);
+}
+
+TEST_F(CompositionTest, ImportPassesTheFileThroughTheEditorWithBlankLines) {
+    WriteFileBytes("news.txt", "Line one\r\n\r\nLine three\r\n");
+    platform::QueueText("news.txt\rImported\r\r\r");
+    ImportAsciiFile();
+    EXPECT_EQ(ReadFileBytes("tessun_argument.txt"), "news.txt");
+    const auto bulletins = ReadBulletinFile();
+    ASSERT_EQ(bulletins.size(), 1u);
+    EXPECT_EQ(bulletins[0].Title.Text(), "Imported");
+    EXPECT_EQ(bulletins[0].Tag, 0);
+    EXPECT_EQ(TextOf(bulletins[0]), (std::vector<std::string>{"Line one", " ", "Line three"}));
+    EXPECT_FALSE(FileExists("TEMP.TXT"));
+    EXPECT_EQ(ReadFileBytes("news.txt"), "Line one\r\n\r\nLine three\r\n");
+    ExpectCells(29, 1, "\xC4\xCD\xCD ", 0x08);
+    ExpectCells(33, 1, "Importing Ascii File", 0x0E);
+    ExpectCells(1, 4, "[", 0x08);
+    ExpectCells(2, 4, "Filename", 0x0E);
+    ExpectCells(10, 4, "]", 0x08);
+    ExpectCells(11, 4, ": ", 0x07);
+    ExpectCells(13, 4, "news.txt", 0x0F);
+}
+
+TEST_F(CompositionTest, ImportTakesTheSlotRule) {
+    WriteBulletinFile({Bulletin(1, 2, "A"), Bulletin(1, 3, "B")});
+    WriteFileBytes("news.txt", "text");
+    platform::QueueText("news.txt\rThird\r\r\r");
+    ImportAsciiFile();
+    const auto bulletins = ReadBulletinFile();
+    ASSERT_EQ(bulletins.size(), 3u);
+    EXPECT_EQ(bulletins[2].Tag, 3) << "position 2 plus the one record tagged 2";
+}
+
+TEST_F(CompositionTest, ImportOfAMissingFileOrADirectoryShowsTheNotice) {
+    ASSERT_EQ(mkdir("folder", 0755), 0);
+    for (std::string_view name : {"nothere.txt", "folder"}) {
+        platform::StartHeadlessConsole();
+        platform::QueueText(std::string(name) + "\r");
+        platform::QueueText("x");
+        ImportAsciiFile();
+        ExpectCells(1, 1, "File Not Found: ", 0x07);
+        ExpectCells(17, 1, name, 0x8C);
+        ExpectCells(1, 2, "[", 0x09);
+        ExpectCells(3, 2, " Hit Enter ", 0x0E);
+        EXPECT_EQ(platform::ToneCount(), 3);
+        EXPECT_EQ(platform::LastTone().frequency_hz, 750);
+        EXPECT_EQ(platform::LastTone().duration_ms, 450);
+        EXPECT_FALSE(platform::KeyPressed());
+        EXPECT_FALSE(FileExists("KIVOTA.DAT"));
+        EXPECT_FALSE(PathExists("tessun_argument.txt"));
+    }
+}
+
+TEST_F(CompositionTest, ImportOfABinaryFileStoresItsBytesCutToTheRecord) {
+    std::string binary;
+    for (int i = 0; i < 3000; ++i)
+        binary += char(uint8_t(i * 37 + 11));
+    WriteFileBytes("blob.bin", binary);
+    platform::QueueText("blob.bin\rBinary\r\r\r");
+    ImportAsciiFile();
+    const auto bulletins = ReadBulletinFile();
+    ASSERT_EQ(bulletins.size(), 1u);
+    const size_t lines = BulletinTextLines(bulletins[0]);
+    EXPECT_GE(lines, 1u);
+    EXPECT_LE(lines, 199u);
+    for (size_t line = 0; line < lines; ++line)
+        EXPECT_LE(bulletins[0].Lines[line].Text().size(), 74u);
+}
+
+TEST_F(CompositionTest, EmptyFileNameEndsTheImport) {
+    platform::QueueText("\r");
+    ImportAsciiFile();
+    EXPECT_FALSE(FileExists("KIVOTA.DAT"));
+}
+
+TEST_F(CompositionTest, EditReworksTheBulletinInPlaceAndResetsTheSeenMarks) {
+    BulletinRecord edited = Bulletin(1, 5, "Old Title", {"first", "", "third"});
+    edited.EndDelay = 1;
+    edited.PostedYear = 93;
+    WriteBulletinFile({Bulletin(1, 0, "A"), edited, Bulletin(1, 2, "C")});
+    UserRecord reader = NewUserRecord("JOHN DOE");
+    reader.SeenTags[0] = 0;
+    reader.SeenTags[3] = 5;
+    reader.SeenTags[98] = 5;
+    UserRecord other = NewUserRecord("JANE ROE");
+    other.SeenTags[0] = 2;
+    WriteUserFile({reader, other});
+    TessunAnswers("first\r\n\r\nthird, edited");
+
+    platform::QueueText("1\r");          // the bulletin at position 1
+    platform::QueueText("\b\b\b\b\bNew Title\r");
+    platform::QueueText("nny");          // no delay, every logon, everyone re-views
+    EditBulletin();
+
+    EXPECT_EQ(ReadFileBytes("AAA.TXT"), "first\r\n\r\nthird\r\n");
+    EXPECT_EQ(ReadFileBytes("tessun_argument.txt"), "AAA.TXT");
+    const auto bulletins = ReadBulletinFile();
+    ASSERT_EQ(bulletins.size(), 3u);
+    EXPECT_EQ(bulletins[1].Title.Text(), "Old New Title");
+    EXPECT_EQ(bulletins[1].Tag, 5);
+    EXPECT_EQ(bulletins[1].EndDelay, 0);
+    EXPECT_EQ(bulletins[1].EveryLogon, 1);
+    EXPECT_EQ(bulletins[1].PostedYear, 126);
+    EXPECT_EQ(bulletins[1].PostedMonth, 12);
+    EXPECT_EQ(TextOf(bulletins[1]), (std::vector<std::string>{"first", " ", "third, edited"}));
+    EXPECT_EQ(bulletins[0].Title.Text(), "A");
+    EXPECT_EQ(bulletins[2].Title.Text(), "C");
+
+    const auto users = ReadUserFile();
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_EQ(users[0].SeenTags[0], 0);
+    EXPECT_EQ(users[0].SeenTags[3], EmptySlot);
+    EXPECT_EQ(users[0].SeenTags[98], EmptySlot);
+    EXPECT_EQ(users[1].SeenTags[0], 2);
+    EXPECT_EQ(users[0].Name.Text(), "JOHN DOE");
+    EXPECT_FALSE(FileExists("TEMP.TXT"));
+    EXPECT_EQ(ScreenText(1, 6, 36), "Resetting User Tags;  Please Wait...");
+    EXPECT_EQ(AttributeAt(1, 6), 0x8F);
+}
+
+TEST_F(CompositionTest, EditScreenRows) {
+    WriteBulletinFile({Bulletin(1, 0, "Only")});
+    TessunAnswers("/a");
+    platform::QueueText("0\r\r\r\r\r");
+    EditBulletin();
+    EXPECT_EQ(ScreenText(1, 1, 34), "Posting: [12-22-126] [Title]: Only");
+    EXPECT_EQ(ScreenText(1, 2, 33), "End With 5 Second Delay? [No]: No");
+    EXPECT_EQ(ScreenText(1, 3, 44), "Display Only Once To Each Caller? [Yes]: Yes");
+    EXPECT_EQ(ScreenText(1, 4, 51), "Make Everyone Re-View This Edited Version? [No]: No");
+}
+
+TEST_F(CompositionTest, EditAbandonedKeepsTheBulletinButTheResetStays) {
+    WriteBulletinFile({Bulletin(1, 4, "Keep")});
+    const std::string before = ReadFileBytes("KIVOTA.DAT");
+    UserRecord reader = NewUserRecord("JOHN DOE");
+    reader.SeenTags[0] = 4;
+    WriteUserFile({reader});
+    TessunAnswers("/a");
+    platform::QueueText("0\r\r\r\ry");
+    EditBulletin();
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), before);
+    EXPECT_EQ(ReadUserFile()[0].SeenTags[0], EmptySlot);
+}
+
+TEST_F(CompositionTest, EditWithoutAChoiceChangesNothing) {
+    WriteBulletinFile({Bulletin(1, 0, "A"), Bulletin(0, 100, "Gone")});
+    const std::string before = ReadFileBytes("KIVOTA.DAT");
+    for (std::string_view typed : {"\r", "Q", "1\r", "7\r"}) {
+        platform::StartHeadlessConsole();
+        platform::QueueText(typed);
+        EditBulletin();
+        EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), before) << typed;
+        EXPECT_FALSE(PathExists("tessun_argument.txt")) << typed;
+        EXPECT_FALSE(platform::KeyPressed()) << typed;
+        ExpectCells(30, 1, "\xC4\xCD\xCD ", 0x08);
+        ExpectCells(34, 1, "Edit News Bulletin", 0x0E);
+        EXPECT_EQ(ScreenText(13, 6, 1), "0") << "the picker lists below the heading";
+    }
+}
+
+TEST_F(CompositionTest, EditWithoutBulletinFileShowsTheNotice) {
+    platform::QueueText("\r");
+    EditBulletin();
+    ExpectCells(1, 1, "File Not Found: ", 0x07);
+    ExpectCells(17, 1, "KIVOTA.DAT", 0x8C);
+    EXPECT_EQ(platform::ToneCount(), 2);
+    EXPECT_EQ(platform::LastTone().frequency_hz, 500);
+    EXPECT_FALSE(FileExists("KIVOTA.DAT"));
+}
+
+TEST_F(CompositionTest, TessunMissingIsTheStopOnIoErrorsNamingTempTxt) {
+    std::remove("tessun");
+    TessunAnswers("unused");
+    platform::QueueText("News\r\r\r");
+    try {
+        CreateBulletin();
+        FAIL() << "the screen went on without Tessun's answer";
+    } catch (const platform::ProgramHalted& halted) {
+        EXPECT_EQ(halted.exit_code, 2);
+    }
+}
+
+}  // namespace
