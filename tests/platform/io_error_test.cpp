@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 
 TEST(DosErrorFromErrno, HostErrorsBecomeTheDosCodes) {
     // DOS: 2 file not found, 3 path not found, 4 too many open files, 5 access denied,
@@ -25,10 +26,19 @@ TEST(DosErrorFromErrno, HostErrorsBecomeTheDosCodes) {
             << c.error_number;
 }
 
-TEST(StopOnIoError, NamesTheOperationAndTheFileAndEndsWithTheDosCode) {
+namespace {
+
+// Stands for the console's StopConsole: what it leaves on standard error shows when it ran.
+void MarkTerminalRestored() { std::fputs("[terminal restored]\n", stderr); }
+
+}  // namespace
+
+// The terminal is given back before the message, or the screen would be drawn over it.
+TEST(StopOnIoError, RestoresTheTerminalThenNamesTheOperationAndTheFile) {
     TemporaryDirectory directory;
     platform::ResetExitChain();
     platform::ThrowOnHalt(true);
+    platform::SetTerminalRestore(MarkTerminalRestored);
     testing::internal::CaptureStderr();
     int exit_code = -1;
     try {
@@ -38,6 +48,9 @@ TEST(StopOnIoError, NamesTheOperationAndTheFileAndEndsWithTheDosCode) {
     }
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_EQ(exit_code, 2);
-    EXPECT_EQ(message, "Runtime error 2: cannot open KIVOTA.DAT: File not found "
-                       "(No such file or directory)\n");
+    // The Halt that follows restores once more, as every Halt does last (a no-op by then).
+    EXPECT_EQ(message, "[terminal restored]\n"
+                       "Runtime error 2: cannot open KIVOTA.DAT: File not found "
+                       "(No such file or directory)\n"
+                       "[terminal restored]\n");
 }
