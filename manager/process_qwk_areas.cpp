@@ -5,6 +5,7 @@
 #include "manager/process_qwk_areas.h"
 
 #include "common/data_files.h"
+#include "manager/colored_text.h"
 #include "manager/data_directory_field.h"
 #include "manager/message_base_record.h"
 #include "manager/qwk_area_order.h"
@@ -23,15 +24,13 @@ constexpr int BlinkingLightRed = 140;
 
 void ReportWrongDirectory(std::string& data_directory) {
     platform::Sound(ToneHz, ToneMs);
-    platform::TextColor(BlinkingLightRed);
-    platform::ConsoleWrite("Renegade Data Directory Incorrect. ");
+    WriteColored(BlinkingLightRed, "Renegade Data Directory Incorrect. ");
     platform::Sound(ToneHz, ToneMs);
     EditDataDirectory(data_directory);
 }
 
 std::vector<QwkAreaRecord> ReadAreaTable(const platform::TypedFile& message_bases) {
-    platform::TextColor(LightGrey);
-    platform::ConsoleWrite("Reading .");
+    WriteColored(LightGrey, "Reading .");
     std::vector<QwkAreaRecord> areas;
     std::array<uint8_t, MessageBaseRecordSize> bytes;
     for (int64_t record = 0; record < message_bases.Count(); ++record) {

@@ -4,6 +4,7 @@
 // "2" off), line 2 the directory; they are held in memory while the screen runs and written
 // back only when the sysop leaves with Q.
 #include "common/data_files.h"
+#include "manager/colored_text.h"
 #include "manager/data_directory_field.h"
 #include "manager/process_qwk_areas.h"
 #include "manager/prompts.h"
@@ -57,44 +58,38 @@ void DrawScreen(const QwkSettings& settings) {
     ScreenHeading("QWK Area Reference Configuration", 19);
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    platform::TextColor(LightBlue);
-    platform::ConsoleWrite(" A.  QWK Area Reference : ");
-    platform::TextColor(White);
+    WriteColored(LightBlue, " A.  QWK Area Reference : ");
     // Any other switch value shows nothing and leaves the line open.
     if (settings.area_reference_switch == SwitchOn)
-        platform::ConsoleWriteLn("On");
+        WriteColored(White, "On\r\n");
     else if (settings.area_reference_switch == SwitchOff)
-        platform::ConsoleWriteLn("Off");
-    platform::TextColor(LightBlue);
-    platform::ConsoleWrite(" B.  RG Data Directory  : ");
-    platform::TextColor(White);
-    platform::ConsoleWriteLn(settings.data_directory);
+        WriteColored(White, "Off\r\n");
+    WriteColored(LightBlue, " B.  RG Data Directory  : ");
+    WriteColored(White, settings.data_directory + "\r\n");
     platform::ConsoleWriteLn();
-    platform::TextColor(LightBlue);
-    platform::ConsoleWriteLn(" P.  Process Latest QWK Areas");
-    platform::ConsoleWriteLn(" Q.  Quit");
+    WriteColored(LightBlue, " P.  Process Latest QWK Areas\r\n");
+    WriteColored(LightBlue, " Q.  Quit\r\n");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    platform::TextColor(DarkGrey);
-    platform::ConsoleWrite("[");
-    platform::TextColor(Yellow);
-    platform::ConsoleWrite("Command");
-    platform::TextColor(DarkGrey);
-    platform::ConsoleWrite("]");
-    platform::TextColor(LightGrey);
-    platform::ConsoleWrite(": ");
+    WriteColored(DarkGrey, "[");
+    WriteColored(Yellow, "Command");
+    WriteColored(DarkGrey, "]");
+    WriteColored(LightGrey, ": ");
 }
 
-// Waits for one of the screen's keys, ignoring every other key without echo, and shows it.
+// Waits for one of the screen's keys, ignoring every other key unseen, and shows it. An
+// extended key arrives whole, so its scan code (0x50 for Down, 0x51 for PgDn) never passes for
+// a letter.
 char ReadCommand() {
     constexpr std::string_view Commands = "PpAaBbQq";
-    char key;
-    do
-        key = char(platform::ReadKey());
-    while (Commands.find(key) == std::string_view::npos);
-    platform::TextColor(White);
-    platform::ConsoleWrite(std::string_view(&key, 1));
-    return key;
+    for (;;) {
+        const platform::BiosKey key = platform::ReadBiosKey();
+        const char character = char(key.character);
+        if (character != 0 && Commands.find(character) != std::string_view::npos) {
+            WriteColored(White, std::string_view(&character, 1));
+            return character;
+        }
+    }
 }
 
 void ToggleAreaReference(QwkSettings& settings) {
@@ -128,8 +123,7 @@ void QwkReferenceConfig() {
         default:
             platform::ConsoleWriteLn();
             platform::ConsoleWriteLn();
-            platform::TextColor(LightGrey);
-            platform::ConsoleWrite("Quiting And Saving ....");
+            WriteColored(LightGrey, "Quiting And Saving ....");
             WriteSettings(settings);
             return;
         }

@@ -1,0 +1,214 @@
+// The QWK area reference screen run in-process on the headless console with scripted keys:
+// KIVQWK.CFG created, shown, toggled, edited and saved on Q; KIVQWK.DAT built from a Renegade
+// MBASES.DAT in QWK number order; the wrong-directory path.
+#include "manager/screens.h"
+
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/exit_chain.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr size_t MessageBaseBytes = 272;
+
+// One Renegade message-base record with its three fields in place and filler elsewhere.
+std::string MessageBase(uint16_t qwk_number, std::string_view file_name, std::string_view name) {
+    std::string record(MessageBaseBytes, '\x5A');
+    record[0] = char(name.size());
+    record.replace(1, name.size(), name);
+    record[41] = char(file_name.size());
+    record.replace(42, file_name.size(), file_name);
+    record[259] = char(qwk_number & 0xFF);
+    record[260] = char(qwk_number >> 8);
+    return record;
+}
+
+struct Area {
+    uint16_t number;
+    std::string file_name;
+    std::string name;
+    bool operator==(const Area&) const = default;
+};
+
+std::vector<Area> ReadAreaFile() {
+    const std::string bytes = ReadFileBytes("KIVQWK.DAT");
+    std::vector<Area> areas;
+    for (size_t at = 0; at + 52 <= bytes.size(); at += 52)
+        areas.push_back({uint16_t(uint8_t(bytes[at + 50]) | uint8_t(bytes[at + 51]) << 8),
+                         bytes.substr(at + 42, uint8_t(bytes[at + 41])),
+                         bytes.substr(at + 1, uint8_t(bytes[at]))});
+    return areas;
+}
+
+std::string Row(int row_from_one) {
+    return std::string(platform::Screen().RowText(row_from_one - 1));
+}
+
+std::string Trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+class QwkReferenceConfigTest : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::StartHeadlessConsole();
+        m_previous_clock = platform::UseClock(std::make_unique<platform::VirtualClock>());
+        platform::ThrowOnHalt(true);
+        std::filesystem::create_directory("rgdata");
+    }
+    void TearDown() override {
+        platform::ThrowOnHalt(false);
+        platform::UseClock(std::move(m_previous_clock));
+    }
+
+    // Runs the screen with the keys; true when it returned (Q), false when it stopped waiting
+    // for a key that was not scripted.
+    bool RunScreen(std::string_view keys) {
+        platform::QueueText(keys);
+        try {
+            QwkReferenceConfig();
+            return true;
+        } catch (const platform::ProgramHalted&) {
+            return false;
+        }
+    }
+
+    void WriteConfig(std::string_view switch_line, std::string_view directory) {
+        WriteFileBytes("KIVQWK.CFG", std::string(switch_line) + "\r\n" + std::string(directory) + "\r\n");
+    }
+
+    TemporaryDirectory m_directory;
+    std::unique_ptr<platform::Clock> m_previous_clock;
+};
+
+}  // namespace
+
+TEST_F(QwkReferenceConfigTest, FirstUseShowsOffAndTheDefaultDirectoryAndQSavesThem) {
+    ASSERT_TRUE(RunScreen("Q"));
+    EXPECT_EQ(Trimmed(Row(1)), "                   \xC4\xCD\xCD QWK Area Reference Configuration \xCD\xCD\xC4");
+    EXPECT_EQ(Trimmed(Row(4)), " A.  QWK Area Reference : Off");
+    EXPECT_EQ(Trimmed(Row(5)), " B.  RG Data Directory  : C:\\RG\\DATA");
+    EXPECT_EQ(Trimmed(Row(7)), " P.  Process Latest QWK Areas");
+    EXPECT_EQ(Trimmed(Row(8)), " Q.  Quit");
+    EXPECT_EQ(Trimmed(Row(11)), "[Command]: Q");
+    EXPECT_EQ(Trimmed(Row(13)), "Quiting And Saving ....");
+    EXPECT_EQ(platform::Screen().At(3, 26).attribute & 0x0F, 15);  // "Off" in white
+    EXPECT_EQ(platform::Screen().At(3, 1).attribute & 0x0F, 9);    // "A." in light blue
+    EXPECT_EQ(ReadFileBytes("KIVQWK.CFG"), "2\r\nC:\\RG\\DATA\r\n");
+}
+
+TEST_F(QwkReferenceConfigTest, ProcessingWritesEveryAreaInQwkNumberOrder) {
+    // 3, 1, 2, 0 come out as 1, 2, 3, 0; areas sharing a number keep their MBASES.DAT order.
+    const std::vector<Area> in_file = {{3, "THREE", "Three"}, {1, "ONE", "|09One"},
+                                       {2, "TWO", "Two"},     {0, "EMAIL", "Private Mail"},
+                                       {2, "TWOB", "Two b"},  {7, "SEVEN", "Seven"},
+                                       {1, "ONEB", "One b"}};
+    std::string message_bases;
+    for (const Area& area : in_file)
+        message_bases += MessageBase(area.number, area.file_name, area.name);
+    WriteFileBytes("rgdata/MBASES.DAT", message_bases);
+    WriteConfig("2", "RGDATA");
+
+    ASSERT_TRUE(RunScreen("PQ"));
+
+    EXPECT_EQ(std::filesystem::file_size("KIVQWK.DAT"), 364u);
+    EXPECT_EQ(ReadAreaFile(), (std::vector<Area>{{1, "ONE", "|09One"}, {1, "ONEB", "One b"},
+                                                 {2, "TWO", "Two"}, {2, "TWOB", "Two b"},
+                                                 {3, "THREE", "Three"}, {7, "SEVEN", "Seven"},
+                                                 {0, "EMAIL", "Private Mail"}}));
+    // Processing does not touch the switch.
+    EXPECT_EQ(ReadFileBytes("KIVQWK.CFG"), "2\r\nRGDATA\r\n");
+}
+
+TEST_F(QwkReferenceConfigTest, MoreThanFiveHundredAreasAreAllListed) {
+    std::string message_bases;
+    for (uint16_t number = 600; number >= 1; --number)
+        message_bases += MessageBase(number, "A" + std::to_string(number), "Area");
+    WriteFileBytes("rgdata/MBASES.DAT", message_bases);
+    WriteConfig("2", "RGDATA");
+
+    ASSERT_TRUE(RunScreen("pq"));
+
+    const std::vector<Area> areas = ReadAreaFile();
+    ASSERT_EQ(areas.size(), 600u);
+    EXPECT_EQ(areas.front().number, 1);
+    EXPECT_EQ(areas.back().number, 600);
+}
+
+TEST_F(QwkReferenceConfigTest, ASwitchesOnAndProcessesAtOnceButOnlySwitchesOff) {
+    WriteFileBytes("rgdata/MBASES.DAT", MessageBase(4, "MAIN", "Main"));
+    WriteConfig("2", "RGDATA");
+    // A key that is not scripted stops the screen at its next wait, before Q: nothing saved.
+    EXPECT_FALSE(RunScreen("a"));
+    EXPECT_EQ(ReadAreaFile(), (std::vector<Area>{{4, "MAIN", "Main"}}));
+    EXPECT_EQ(Trimmed(Row(4)), " A.  QWK Area Reference : On");
+    EXPECT_EQ(ReadFileBytes("KIVQWK.CFG"), "2\r\nRGDATA\r\n");
+
+    ASSERT_TRUE(RunScreen("aQ"));
+    EXPECT_EQ(ReadFileBytes("KIVQWK.CFG"), "1\r\nRGDATA\r\n");
+
+    std::filesystem::remove("KIVQWK.DAT");
+    ASSERT_TRUE(RunScreen("AQ"));
+    EXPECT_FALSE(PathExists("KIVQWK.DAT"));
+    EXPECT_EQ(ReadFileBytes("KIVQWK.CFG"), "2\r\nRGDATA\r\n");
+}
+
+TEST_F(QwkReferenceConfigTest, DirectoryTypedInLowerCaseIsShownAndSavedInUpperCase) {
+    WriteFileBytes("rgdata/MBASES.DAT", MessageBase(4, "MAIN", "Main"));
+    WriteConfig("2", "X");
+    // Backspace removes the old "X"; the lower-case name still finds the directory.
+    ASSERT_TRUE(RunScreen("B\brgdata\rPQ"));
+    EXPECT_EQ(Trimmed(Row(5)), " B.  RG Data Directory  : RGDATA");
+    EXPECT_EQ(ReadAreaFile(), (std::vector<Area>{{4, "MAIN", "Main"}}));
+    EXPECT_EQ(ReadFileBytes("KIVQWK.CFG"), "2\r\nRGDATA\r\n");
+}
+
+TEST_F(QwkReferenceConfigTest, NoMessageBaseFileLeavesTheAreaListAndOffersTheDirectory) {
+    // A missing file, and one without a single whole record, are both answered as a wrong
+    // directory; the area list built before stays.
+    const struct {
+        bool write_file;
+        size_t bytes;
+    } cases[] = {{false, 0}, {true, 0}, {true, MessageBaseBytes - 1}};
+    for (const auto& c : cases) {
+        if (c.write_file)
+            WriteFileBytes("rgdata/MBASES.DAT", std::string(c.bytes, 'x'));
+        else
+            std::filesystem::remove("rgdata/MBASES.DAT");
+        WriteFileBytes("KIVQWK.DAT", std::string(52, 'k'));
+        WriteConfig("2", "RGDATA");
+        const int tones_before = platform::ToneCount();
+
+        EXPECT_FALSE(RunScreen("P"));  // stops in the directory editor
+
+        EXPECT_EQ(Row(13).substr(0, 35), "Renegade Data Directory Incorrect. ") << c.bytes;
+        EXPECT_EQ(platform::Screen().At(12, 0).attribute, 0x80 | 12) << c.bytes;
+        EXPECT_EQ(platform::ToneCount() - tones_before, 2) << c.bytes;
+        EXPECT_EQ(platform::LastTone().frequency_hz, 500);
+        EXPECT_EQ(platform::LastTone().duration_ms, 500);
+        EXPECT_EQ(platform::Screen().CursorRow(), 4);  // row 5, after the directory
+        EXPECT_EQ(platform::Screen().CursorColumn(), 26 + 6);
+        EXPECT_EQ(ReadFileBytes("KIVQWK.DAT"), std::string(52, 'k')) << c.bytes;
+    }
+}
+
+TEST_F(QwkReferenceConfigTest, UnknownSwitchValueShowsNothingAndAMakesItOn) {
+    WriteFileBytes("rgdata/MBASES.DAT", MessageBase(4, "MAIN", "Main"));
+    WriteConfig("x", "RGDATA");
+    EXPECT_FALSE(RunScreen(""));
+    // No value and no line end: the directory line follows on the same row.
+    EXPECT_EQ(Trimmed(Row(4)), " A.  QWK Area Reference :  B.  RG Data Directory  : RGDATA");
+    ASSERT_TRUE(RunScreen("AQ"));
+    EXPECT_EQ(ReadAreaFile(), (std::vector<Area>{{4, "MAIN", "Main"}}));
+    EXPECT_EQ(ReadFileBytes("KIVQWK.CFG"), "1\r\nRGDATA\r\n");
+}
