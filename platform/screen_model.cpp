@@ -16,6 +16,13 @@ constexpr uint8_t Backspace = 8;
 constexpr uint8_t LineFeed = 10;
 constexpr uint8_t CarriageReturn = 13;
 
+// The BIOS blanks the whole area for a count of 0 or one beyond its height: scrolling by the
+// height moves no row and fills them all.
+int LinesToScroll(Rect area, int lines) {
+    const int height = std::max(area.bottom - area.top, 0);
+    return lines <= 0 || lines > height ? height : lines;
+}
+
 // The row counts of the 80-column text modes; anything else takes the nearest one above.
 int TextModeRows(int rows) {
     if (rows <= 25) return 25;
@@ -118,24 +125,14 @@ void ScreenModel::ClearToEndOfLine() {
 
 void ScreenModel::ScrollUp(Rect area, int lines, uint8_t fill_attribute) {
     area = ClampToScreen(area);
-    const int height = area.bottom - area.top;
-    if (height <= 0 || area.right <= area.left) return;
-    if (lines <= 0 || lines >= height) {
-        Fill(area, fill_attribute);
-        return;
-    }
+    lines = LinesToScroll(area, lines);
     for (int row = area.top; row < area.bottom - lines; ++row) CopyRow(row + lines, row, area);
     Fill(Rect{area.bottom - lines, area.left, area.bottom, area.right}, fill_attribute);
 }
 
 void ScreenModel::ScrollDown(Rect area, int lines, uint8_t fill_attribute) {
     area = ClampToScreen(area);
-    const int height = area.bottom - area.top;
-    if (height <= 0 || area.right <= area.left) return;
-    if (lines <= 0 || lines >= height) {
-        Fill(area, fill_attribute);
-        return;
-    }
+    lines = LinesToScroll(area, lines);
     for (int row = area.bottom - 1; row >= area.top + lines; --row) CopyRow(row - lines, row, area);
     Fill(Rect{area.top, area.left, area.top + lines, area.right}, fill_attribute);
 }
