@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/console_state.h"
 #include "platform/curses_renderer.h"
+#include "platform/resize_signal.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_mode.h"
 #include "platform/terminfo_keys.h"
@@ -53,6 +54,7 @@ bool StartTerminalConsole() {
     UseUtf8Characters();
     TerminalConsole& terminal = Terminal();
     if (!terminal.raw_mode.Save(STDIN_FILENO)) return false;
+    ResizeDescriptor();  // ours before curses starts, so curses leaves SIGWINCH to us
     terminal.curses = newterm(nullptr, stdout, stdin);
     if (!terminal.curses) {
         terminal.raw_mode.Restore();

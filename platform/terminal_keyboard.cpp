@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/exit_chain.h"
+#include "platform/resize_signal.h"
 
 #include <cerrno>
 #include <poll.h>
@@ -29,10 +30,13 @@ BiosKey TerminalKeyboard::WaitForKey() {
         ReadWaitingBytes();
         DecodeBytes(true);
         if (!m_keys.empty()) break;
-        const int descriptors[] = {m_descriptor, SignalDescriptor()};
+        // A resize wakes the wait too, and the next wait's hooks redraw the whole screen: a
+        // terminal made smaller and larger again has lost what it cut off.
+        const int descriptors[] = {m_descriptor, SignalDescriptor(), ResizeDescriptor()};
         const int timeout_ms = m_bytes.empty() ? -1 : EscapeWaitMs;
         const int readable = TheClock().WaitReadable(descriptors, timeout_ms);
         if (SignalPending()) HaltForSignal();
+        if (TakeResizeSignals()) InvalidateScreen();
         if (readable < 0 && timeout_ms >= 0) DecodeBytes(false);
         if (!m_keys.empty()) break;
     }

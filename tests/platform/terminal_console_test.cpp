@@ -126,9 +126,10 @@ TEST(TerminalConsole, APauseShowsWhatWasWrittenBeforeIt) {
     EXPECT_FALSE(program->Exited());
 }
 
-TEST(TerminalConsole, ATerminalResizedSmallerShowsWhatFits) {
+TEST(TerminalConsole, AResizedTerminalIsRedrawnAndShowsWhatFits) {
     auto program = PtyProgram::Fork([] {
         if (!StartTerminalConsole()) return 1;
+        ConsoleWrite("top");
         GotoXY(1, 25);
         ConsoleWrite("bottom row");
         ReadBiosKey();
@@ -141,6 +142,11 @@ TEST(TerminalConsole, ATerminalResizedSmallerShowsWhatFits) {
         return 0;
     });
     ASSERT_TRUE(program->WaitForText("bottom row"));
+    program->Resize(10, 40);
+    program->ReadOutputFor(300);
+    program->Resize(25, 80);
+    // No key: the resize alone brings the whole screen back.
+    EXPECT_TRUE(program->WaitUntil([&] { return program->TrimmedRow(0) == "top" && program->TrimmedRow(24) == "bottom row"; }));
     program->Resize(10, 40);
     program->SendText("x");
     EXPECT_TRUE(program->WaitForText("still drawing"));
