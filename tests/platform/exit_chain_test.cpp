@@ -47,15 +47,15 @@ int HaltCode(int exit_code) {
 }
 
 // A child that installs the chain and the signal handlers, says "R" when ready and then waits
-// with no time limit on a pipe that never becomes readable.
+// with no time limit on a pipe that never becomes readable, or pauses for a minute.
 struct WaitingChild {
     int reports[2];
     int idle[2];
     pid_t pid;
-    WaitingChild() {
+    explicit WaitingChild(bool pauses) {
         EXPECT_EQ(pipe(reports), 0);
         EXPECT_EQ(pipe(idle), 0);
-        pid = StartChild([this] {
+        pid = StartChild([this, pauses] {
             close(reports[0]);
             g_report_pipe = reports[1];
             platform::ThrowOnHalt(false);
@@ -65,7 +65,10 @@ struct WaitingChild {
             platform::InstallExitProcedure(ProcedureB);
             platform::SetTerminalRestore(RestoreTerminal);
             Report('R');
-            platform::TheClock().WaitReadable(std::span(idle, 1), -1);
+            if (pauses)
+                platform::Delay(60'000);
+            else
+                platform::TheClock().WaitReadable(std::span(idle, 1), -1);
             Report('X');  // never: the wait ends in the Halt
         });
         close(reports[1]);
@@ -105,10 +108,12 @@ TEST_F(ExitChain, HaltInsideAProcedureFinishesTheChainWithItsOwnCode) {
 TEST(ExitChainSignals, TerminatingSignalsEndTheWaitThroughTheChain) {
     const struct {
         int signal_number;
+        bool pauses;
         int exit_code;
-    } cases[] = {{SIGTERM, 0}, {SIGHUP, 0}, {SIGINT, 130}};
+    } cases[] = {{SIGTERM, false, 0}, {SIGHUP, false, 0}, {SIGINT, false, 130},
+                 {SIGTERM, true, 0}, {SIGINT, true, 130}};
     for (const auto& c : cases) {
-        WaitingChild child;
+        WaitingChild child(c.pauses);
         ASSERT_EQ(child.Ready(), 'R');
         kill(child.pid, c.signal_number);
         EXPECT_EQ(WaitForChild(child.pid), c.exit_code) << c.signal_number;
