@@ -40,6 +40,16 @@ void ScrollInBottomLine(const TextBuffer& text, size_t line_start, ScreenEffects
     DrawLinePart(text, line_start, BottomRow, 0, effects);
 }
 
+// A page move: a cleared screen, the cursor at position on row 0, column 0, and the window
+// drawn from there.
+void ShowPageAt(EditorState& state, size_t position, ScreenEffects& effects) {
+    effects.push_back(ClearScreen());
+    state.cursor = position;
+    state.row = 0;
+    state.column = 0;
+    DrawWholeScreen(state, effects);
+}
+
 void JoinWithNextLine(EditorState& state, ScreenEffects& effects) {
     if (state.row < BottomRow) effects.push_back(ScrollWindowUp(state.row + 1));
     state.text.Erase(state.cursor, state.cursor + 1);
@@ -174,17 +184,9 @@ void CursorToLineEnd(EditorState& state) {
 }
 
 void PageUp(EditorState& state, ScreenEffects& effects) {
-    effects.push_back(ClearScreen());
-    state.cursor = state.text.LineStartAbove(state.cursor, PageLines);
-    state.row = 0;
-    state.column = 0;
-    DrawWholeScreen(state, effects);
+    ShowPageAt(state, state.text.LineStartAbove(state.cursor, PageLines), effects);
 }
 
 void PageDown(EditorState& state, ScreenEffects& effects) {
-    effects.push_back(ClearScreen());
-    state.cursor = state.text.PastLineEnds(state.cursor, PageLines);
-    state.row = 0;
-    state.column = 0;
-    DrawWholeScreen(state, effects);
+    ShowPageAt(state, state.text.PastLineEnds(state.cursor, PageLines), effects);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/exit_chain.h"
+#include "platform/pc_keys.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr platform::BiosKey F1{0, 0x3B};
-constexpr platform::BiosKey Down{0, 0x50};
-constexpr platform::BiosKey End{0, 0x4F};
-constexpr platform::BiosKey Escape{27, 0x01};
+constexpr platform::BiosKey F1 = platform::ExtendedKey(platform::scan::F1);
+constexpr platform::BiosKey Down = platform::ExtendedKey(platform::scan::Down);
+constexpr platform::BiosKey End = platform::ExtendedKey(platform::scan::End);
+constexpr platform::BiosKey Delete = platform::ExtendedKey(platform::scan::Delete);
+constexpr platform::BiosKey Escape{27, platform::scan::Escape};
 
 class EditorSession : public testing::Test {
 protected:
@@ -119,7 +121,7 @@ TEST_F(EditorSession, EnterOnRow23ScrollsTheWindowUp) {
 
 TEST_F(EditorSession, JoinShowsTheLongLineCutAtColumn73) {
     WriteFileBytes("join.txt", std::string(50, 'p') + "\r\n" + std::string(40, 'q') + "\r\nlast\r\n");
-    Keys({End, {0, 0x53}});  // Delete on the line end
+    Keys({End, Delete});  // on the line end
     EXPECT_EQ(Run({"join.txt"}), 0);
     EXPECT_EQ(Row(0), std::string(50, 'p') + std::string(24, 'q') + std::string(6, ' '));
     EXPECT_EQ(Row(1).substr(0, 5), "last ");

@@ -281,6 +281,16 @@ TEST(TessunOnATerminal, TempTxtThatCannotBeCreated) {
     EXPECT_TRUE(run.TerminalRestored());
 }
 
+// /proc/self/mem opens but its first page cannot be read: the stop on I/O errors.
+TEST(TessunOnATerminal, ReadErrorStops) {
+    TemporaryDirectory directory;
+    TessunRun run(directory, {"/proc/self/mem"});
+    EXPECT_EQ(run.ExitCode(), 100);
+    EXPECT_TRUE(run.TerminalRestored());
+    EXPECT_NE(run.Terminal().ScreenText().find("/proc/self/mem"), std::string::npos);
+    EXPECT_FALSE(PathExists(directory.PathOf("temp.txt")));
+}
+
 TEST(TessunOnATerminal, WithoutExactlyOneArgument) {
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"a.txt", "b.txt"}}) {
         TemporaryDirectory directory;
