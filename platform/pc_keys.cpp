@@ -42,6 +42,7 @@ std::optional<uint8_t> ScanOfCharacter(uint8_t character) {
 
 BiosKey TypedKey(uint8_t character) {
     switch (character) {
+        case 0: return BiosKey{0, 0x03};  // Ctrl+2 (Ctrl+@), which the BIOS reports as 0300h
         case 8: return BiosKey{8, scan::Backspace};
         case 9: return BiosKey{9, scan::Tab};
         case 10: return BiosKey{10, scan::Enter};  // Ctrl+Enter
