@@ -3,12 +3,7 @@
 // MBASES.DAT in QWK number order; the wrong-directory path.
 #include "manager/screens.h"
 
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/exit_chain.h"
-#include "support/temporary_directory.h"
-
-#include <gtest/gtest.h>
+#include "manager_fixture.h"
 
 #include <cstring>
 #include <filesystem>
@@ -49,27 +44,16 @@ std::vector<Area> ReadAreaFile() {
     return areas;
 }
 
-std::string Row(int row_from_one) {
-    return std::string(platform::Screen().RowText(row_from_one - 1));
-}
-
-std::string Trimmed(std::string text) {
+// A screen row counted from 1, without its trailing blanks.
+std::string Row(int row) {
+    std::string text(platform::Screen().RowText(row - 1));
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
 
-class QwkReferenceConfigTest : public testing::Test {
+class QwkReferenceConfigTest : public ManagerTest {
 protected:
-    void SetUp() override {
-        platform::StartHeadlessConsole();
-        m_previous_clock = platform::UseClock(std::make_unique<platform::VirtualClock>());
-        platform::ThrowOnHalt(true);
-        std::filesystem::create_directory("rgdata");
-    }
-    void TearDown() override {
-        platform::ThrowOnHalt(false);
-        platform::UseClock(std::move(m_previous_clock));
-    }
+    QwkReferenceConfigTest() { std::filesystem::create_directory("rgdata"); }
 
     // Runs the screen with the keys; true when it returned (Q), false when it stopped waiting
     // for a key that was not scripted.
@@ -87,23 +71,27 @@ protected:
         WriteFileBytes("KIVQWK.CFG", std::string(switch_line) + "\r\n" + std::string(directory) + "\r\n");
     }
 
-    TemporaryDirectory m_directory;
-    std::unique_ptr<platform::Clock> m_previous_clock;
 };
 
 }  // namespace
 
 TEST_F(QwkReferenceConfigTest, FirstUseShowsOffAndTheDefaultDirectoryAndQSavesThem) {
     ASSERT_TRUE(RunScreen("Q"));
-    EXPECT_EQ(Trimmed(Row(1)), "                   \xC4\xCD\xCD QWK Area Reference Configuration \xCD\xCD\xC4");
-    EXPECT_EQ(Trimmed(Row(4)), " A.  QWK Area Reference : Off");
-    EXPECT_EQ(Trimmed(Row(5)), " B.  RG Data Directory  : C:\\RG\\DATA");
-    EXPECT_EQ(Trimmed(Row(7)), " P.  Process Latest QWK Areas");
-    EXPECT_EQ(Trimmed(Row(8)), " Q.  Quit");
-    EXPECT_EQ(Trimmed(Row(11)), "[Command]: Q");
-    EXPECT_EQ(Trimmed(Row(13)), "Quiting And Saving ....");
-    EXPECT_EQ(platform::Screen().At(3, 26).attribute & 0x0F, 15);  // "Off" in white
-    EXPECT_EQ(platform::Screen().At(3, 1).attribute & 0x0F, 9);    // "A." in light blue
+    EXPECT_EQ(Row(1), "                   \xC4\xCD\xCD QWK Area Reference Configuration \xCD\xCD\xC4");
+    EXPECT_EQ(Row(4), " A.  QWK Area Reference : Off");
+    EXPECT_EQ(Row(5), " B.  RG Data Directory  : C:\\RG\\DATA");
+    EXPECT_EQ(Row(7), " P.  Process Latest QWK Areas");
+    EXPECT_EQ(Row(8), " Q.  Quit");
+    EXPECT_EQ(Row(11), "[Command]: Q");
+    EXPECT_EQ(Row(13), "Quiting And Saving ....");
+    ExpectCells(1, 4, " A.  QWK Area Reference : ", 0x09);
+    ExpectCells(27, 4, "Off", 0x0F);
+    ExpectCells(27, 5, "C:\\RG\\DATA", 0x0F);
+    ExpectCells(1, 11, "[", 0x08);
+    ExpectCells(2, 11, "Command", 0x0E);
+    ExpectCells(10, 11, ": ", 0x07);
+    ExpectCells(12, 11, "Q", 0x0F);
+    ExpectCells(1, 13, "Quiting And Saving ....", 0x07);
     EXPECT_EQ(ReadFileBytes("KIVQWK.CFG"), "2\r\nC:\\RG\\DATA\r\n");
 }
 
@@ -151,7 +139,7 @@ TEST_F(QwkReferenceConfigTest, ASwitchesOnAndProcessesAtOnceButOnlySwitchesOff) 
     // A key that is not scripted stops the screen at its next wait, before Q: nothing saved.
     EXPECT_FALSE(RunScreen("a"));
     EXPECT_EQ(ReadAreaFile(), (std::vector<Area>{{4, "MAIN", "Main"}}));
-    EXPECT_EQ(Trimmed(Row(4)), " A.  QWK Area Reference : On");
+    EXPECT_EQ(Row(4), " A.  QWK Area Reference : On");
     EXPECT_EQ(ReadFileBytes("KIVQWK.CFG"), "2\r\nRGDATA\r\n");
 
     ASSERT_TRUE(RunScreen("aQ"));
@@ -168,7 +156,7 @@ TEST_F(QwkReferenceConfigTest, DirectoryTypedInLowerCaseIsShownAndSavedInUpperCa
     WriteConfig("2", "X");
     // Backspace removes the old "X"; the lower-case name still finds the directory.
     ASSERT_TRUE(RunScreen("B\brgdata\rPQ"));
-    EXPECT_EQ(Trimmed(Row(5)), " B.  RG Data Directory  : RGDATA");
+    EXPECT_EQ(Row(5), " B.  RG Data Directory  : RGDATA");
     EXPECT_EQ(ReadAreaFile(), (std::vector<Area>{{4, "MAIN", "Main"}}));
     EXPECT_EQ(ReadFileBytes("KIVQWK.CFG"), "2\r\nRGDATA\r\n");
 }
@@ -191,8 +179,7 @@ TEST_F(QwkReferenceConfigTest, NoMessageBaseFileLeavesTheAreaListAndOffersTheDir
 
         EXPECT_FALSE(RunScreen("P"));  // stops in the directory editor
 
-        EXPECT_EQ(Row(13).substr(0, 35), "Renegade Data Directory Incorrect. ") << c.bytes;
-        EXPECT_EQ(platform::Screen().At(12, 0).attribute, 0x80 | 12) << c.bytes;
+        ExpectCells(1, 13, "Renegade Data Directory Incorrect. ", 0x80 | 12);
         EXPECT_EQ(platform::ToneCount() - tones_before, 2) << c.bytes;
         EXPECT_EQ(platform::LastTone().frequency_hz, 500);
         EXPECT_EQ(platform::LastTone().duration_ms, 500);
@@ -207,7 +194,7 @@ TEST_F(QwkReferenceConfigTest, UnknownSwitchValueShowsNothingAndAMakesItOn) {
     WriteConfig("x", "RGDATA");
     EXPECT_FALSE(RunScreen(""));
     // No value and no line end: the directory line follows on the same row.
-    EXPECT_EQ(Trimmed(Row(4)), " A.  QWK Area Reference :  B.  RG Data Directory  : RGDATA");
+    EXPECT_EQ(Row(4), " A.  QWK Area Reference :  B.  RG Data Directory  : RGDATA");
     ASSERT_TRUE(RunScreen("AQ"));
     EXPECT_EQ(ReadAreaFile(), (std::vector<Area>{{4, "MAIN", "Main"}}));
     EXPECT_EQ(ReadFileBytes("KIVQWK.CFG"), "1\r\nRGDATA\r\n");
