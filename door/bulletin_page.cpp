@@ -1,0 +1,151 @@
+#include "door/bulletin_page.h"
+
+#include "doorrt/door_colors.h"
+#include "doorrt/door_input.h"
+#include "doorrt/door_output.h"
+#include "doorrt/door_stream.h"
+#include "platform/clock.h"
+
+#include <string>
+
+namespace {
+
+// CP437 box drawing and shade blocks.
+constexpr char TopLeft = '\xDA';
+constexpr char TopRight = '\xBF';
+constexpr char BottomLeft = '\xC0';
+constexpr char BottomRight = '\xD9';
+constexpr char Horizontal = '\xC4';
+constexpr char Vertical = '\xB3';
+constexpr char LowerHalfBlock = '\xDC';
+constexpr char FullBlock = '\xDB';
+constexpr char UpperHalfBlock = '\xDF';
+
+// The text box holds a blank, the 74 characters of a line and a blank between its sides.
+constexpr size_t TextBoxInside = 1 + BulletinLineLength + 1;
+
+constexpr int CountdownSteps = 5;
+constexpr int CountdownStepMs = 2000;
+
+std::string Run(size_t count, char character) {
+    return std::string(count, character);
+}
+
+void WriteIn(int16_t color, std::string_view text) {
+    DoorSetFore(uint16_t(color));
+    DoorWrite(text);
+}
+
+void WriteLnIn(int16_t color, std::string_view text) {
+    DoorSetFore(uint16_t(color));
+    DoorWriteLn(text);
+}
+
+void WriteTwoDigits(uint16_t number) {
+    if (number < 10)
+        DoorWrite("0");
+    DoorOutput << number;
+}
+
+void ShowStats(const BulletinRecord& bulletin, const ColorRecord& colors) {
+    WriteIn(colors.StatsDescription, "  Read: ");
+    WriteLnIn(colors.Stats, bulletin.EveryLogon == 1 ? "Every Logon" : "One Time Only");
+    WriteIn(colors.StatsDescription, "Posted: ");
+    DoorSetFore(uint16_t(colors.Stats));
+    WriteTwoDigits(bulletin.PostedMonth);
+    DoorWrite("-");
+    WriteTwoDigits(bulletin.PostedDay);
+    DoorOutput << "-" << bulletin.PostedYear << '\n';
+    DoorWriteLn();
+}
+
+// A box side with the coloured inside: the text background runs from the blank after the left
+// side to the blank before the right one.
+void WriteBoxedRow(const ColorRecord& colors, int16_t text_color, std::string_view text) {
+    WriteIn(colors.Box, std::string_view(&Vertical, 1));
+    DoorSetBack(uint16_t(colors.TextBackground));
+    DoorWrite(" ");
+    WriteIn(text_color, std::string(text) + " ");
+    DoorSetBack(0);
+    WriteLnIn(colors.Box, std::string_view(&Vertical, 1));
+}
+
+void ShowTitleBox(const BulletinRecord& bulletin, const ColorRecord& colors) {
+    const std::string_view title = bulletin.Title.Text();
+    WriteLnIn(colors.Box, std::string(" ") + TopLeft + Horizontal + Run(title.size(), Horizontal) +
+                              Horizontal + TopRight);
+    WriteIn(colors.Shaded, std::string_view(&LowerHalfBlock, 1));
+    WriteBoxedRow(colors, colors.TitleText, title);
+    WriteIn(colors.Shaded, std::string_view(&FullBlock, 1));
+    WriteLnIn(colors.Box, std::string() + BottomLeft + Horizontal + Run(title.size(), Horizontal) +
+                              Horizontal + BottomRight);
+    WriteLnIn(colors.Shaded, Run(3 + title.size(), UpperHalfBlock));
+    DoorWriteLn();
+}
+
+void ShowTextBox(const BulletinRecord& bulletin, const ColorRecord& colors) {
+    WriteLnIn(colors.Box, std::string(" ") + TopLeft + Run(TextBoxInside, Horizontal) + TopRight);
+    const size_t line_count = BulletinTextLines(bulletin);
+    for (size_t line = 0; line < line_count; ++line) {
+        std::string text(bulletin.Lines[line].Text());
+        text.resize(BulletinLineLength, ' ');
+        WriteIn(colors.Shaded, std::string_view(line == 0 ? &LowerHalfBlock : &FullBlock, 1));
+        WriteBoxedRow(colors, colors.MainText, text);
+    }
+    WriteIn(colors.Shaded, std::string_view(&FullBlock, 1));
+    WriteLnIn(colors.Box, std::string() + BottomLeft + Run(TextBoxInside, Horizontal) + BottomRight);
+    WriteLnIn(colors.Shaded, Run(TextBoxInside + 1, UpperHalfBlock));
+}
+
+void ShowCountdown(const ColorRecord& colors) {
+    DoorWriteLn();
+    WriteIn(colors.Delay, "Read This  ");
+    for (int step = 1; step <= CountdownSteps; ++step) {
+        platform::Delay(CountdownStepMs);
+        DoorOutput << step << "...   ";
+    }
+    DoorClearEol();
+}
+
+void ShowPrompt(const ColorRecord& colors) {
+    WriteIn(colors.Box, "[");
+    WriteIn(colors.TitleText, "R");
+    WriteIn(colors.Box, "]");
+    WriteIn(colors.MainText, "e-Display ");
+    WriteIn(colors.Box, "[");
+    WriteIn(colors.TitleText, "ENTER");
+    WriteIn(colors.Box, "]");
+    WriteIn(colors.MainText, " Next");
+}
+
+bool IsPromptAnswer(uint8_t key) {
+    return key == 'R' || key == 'r' || key == '\r';
+}
+
+uint8_t ReadPromptAnswer() {
+    uint8_t key;
+    do
+        key = DoorReadChar();
+    while (!IsPromptAnswer(key));
+    return key;
+}
+
+}  // namespace
+
+void ShowBulletinPage(const BulletinRecord& bulletin, const ColorRecord& colors) {
+    DoorClearScreen();
+    ShowStats(bulletin, colors);
+    ShowTitleBox(bulletin, colors);
+    ShowTextBox(bulletin, colors);
+    if (bulletin.EndDelay == 1)
+        ShowCountdown(colors);
+    DoorWriteLn();
+    DoorWriteLn();
+    ShowPrompt(colors);
+}
+
+void ShowBulletinUntilAcknowledged(const BulletinRecord& bulletin, const ColorRecord& colors) {
+    do
+        ShowBulletinPage(bulletin, colors);
+    while (ReadPromptAnswer() != '\r');
+}

@@ -1,0 +1,56 @@
+#include "door/help_screen.h"
+
+#include "platform/console.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr int BeepHz = 750;
+constexpr int BeepMs = 500;
+
+constexpr std::string_view CommandLines[] = {
+    " /P   -  This specifies the PATH to the drop files.",
+    "         For example, \"/PC:\\BBS\" would tell KIVOTA to look for",
+    "         the drop files in C:\\BBS.",
+    " /Nx  -  (where x is 1..9) This specifies a \"node number\".",
+    "         Some bbs software support multinode environments in which",
+    "         you must know the node number of the drop file to use.",
+    " /L   -  This lets the SysOp enter Kivota without a drop file.",
+    " /?   -  Brings up this help screen.",
+    "",
+};
+
+}  // namespace
+
+void ShowHelpScreen(bool with_beep) {
+    platform::ClrScr();
+    if (with_beep)
+        platform::Sound(BeepHz, BeepMs);
+    platform::TextColor(10);
+    platform::ConsoleWriteLn("\xB0\xB1\xB2\xB1\xB0 Kivota 1.3 - the news bulletin door, made for BBS sysops");
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    platform::TextColor(15);
+    platform::ConsoleWriteLn(" KIVOTA [command] ");
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    platform::TextColor(7);
+    platform::ConsoleWriteLn(" Commands ");
+    platform::ConsoleWriteLn();
+    for (const std::string_view line : CommandLines)
+        platform::ConsoleWriteLn(line);
+    platform::TextColor(14);
+    platform::ConsoleWriteLn("For more information on the switches and what they do, please read KIVOTA.DOC");
+    platform::TextColor(7);
+    platform::ConsoleWriteLn();
+}
+
+void ShowMissingDataFileMessage() {
+    platform::ClrScr();
+    platform::TextColor(12);
+    platform::ConsoleWriteLn("Your Bulletin Data File Does Not Exist, Please Load MORVEK.EXE And Create");
+    platform::ConsoleWriteLn("A New Bulletin Before Running KIVOTA.EXE");
+    platform::TextColor(7);
+    platform::ConsoleWriteLn();
+}

@@ -1,0 +1,7 @@
+// The screens of a run that ends before the door starts, on the local screen only: the help
+// screen and the message about the missing bulletin file.
+#pragma once
+
+// With the beep for a mistaken start (no argument), silent when the sysop asked with "/?".
+void ShowHelpScreen(bool with_beep);
+void ShowMissingDataFileMessage();

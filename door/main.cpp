@@ -1,0 +1,94 @@
+// KIVOTA, the news bulletin door: started by the BBS for a caller, it shows the bulletins due
+// for that caller, remembers the ones acknowledged, rebuilds the news files and hands the line
+// back to the BBS.
+#include "common/data_files.h"
+#include "door/bulletin_walk.h"
+#include "door/caller_record.h"
+#include "door/help_screen.h"
+#include "door/news_files.h"
+#include "doorrt/door_arguments.h"
+#include "doorrt/door_colors.h"
+#include "doorrt/door_info.h"
+#include "doorrt/door_output.h"
+#include "doorrt/door_start.h"
+#include "doorrt/door_stream.h"
+#include "doorrt/link.h"
+#include "platform/clock.h"
+#include "platform/command_interpreter.h"
+#include "platform/console.h"
+#include "platform/exit_chain.h"
+#include "platform/program.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::string_view Usage =
+    "KIVOTA [/Pdrop-path] [/Nnode] [/L | /M | /S]   (no argument or /? shows the help screen)";
+
+void ShowStartupNotice() {
+    platform::ConsoleWriteLn(" ANSI-BBS driver routines installed.");
+    platform::ConsoleWriteLn(" Jambrel door runtime 1.3: FOSSIL and UART links, BBS drop files.");
+    platform::ConsoleWriteLn(" Kivota 1.3 news bulletins, native build for Linux BBS hosts.");
+}
+
+// No argument or a lone carriage return is a start by mistake and beeps; "/?" asks politely.
+bool HelpWanted(bool& with_beep) {
+    const std::string first = DoorArguments.empty() ? std::string() : DoorArguments[0];
+    with_beep = first != "/?";
+    return first.empty() || first == "/?" || first == "\r";
+}
+
+void ShowCredit() {
+    DoorClearScreen();
+    DoorSetFore(11);
+    DoorWrite("Kivota v1.3");
+    DoorSetFore(7);
+    DoorWriteLn(" - news bulletins for BBS callers, each shown once or at every logon.");
+    DoorWriteLn("Bulletins are kept with MORVEK, the sysop's bulletin manager.");
+    DoorWriteLn();
+}
+
+void SayGoodbye(const ColorRecord& colors) {
+    DoorWriteLn();
+    DoorWriteLn();
+    DoorSetFore(uint16_t(colors.Delay));
+    DoorOutput << "Returning To " << DoorInfo.BbsName << " ...";
+    platform::Delay(500);
+    DoorWriteLn();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DoorArguments = platform::StartProgram({"kivota", Usage, true}, argc, argv);
+    LinkInit();
+    ShowStartupNotice();
+
+    CleanUpEmptyDataFiles();
+    if (!FileExists(BulletinFileName)) {
+        ShowMissingDataFileMessage();
+        platform::Halt(0);
+    }
+    bool with_beep = false;
+    if (HelpWanted(with_beep)) {
+        ShowHelpScreen(with_beep);
+        platform::Halt(0);
+    }
+
+    DoorStart("KIVOTA.CTL");
+    StoreText(DoorName, "Kivota 1.3", DoorNameFieldLength);
+
+    platform::TypedFile user_file;
+    CallerRecord caller = FindOrAppendCaller(user_file, CallerNameKey());
+    const ColorRecord colors = LoadColorRecord(DoorDefaultColors);
+    DoorClearScreen();
+    WalkBulletins(caller.User, colors);
+    WriteCallerBack(user_file, caller);
+
+    ShowCredit();
+    CompileNewsFiles();
+    SayGoodbye(colors);
+    platform::RunCommandInterpreter("/C COPY KIVOTA.ASC KIVOTA.AVT");
+    platform::Halt(0);
+}

@@ -1,0 +1,109 @@
+#include "doorrt/door_input.h"
+
+#include "doorrt/door_info.h"
+#include "doorrt/link.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+
+#include <array>
+
+namespace {
+
+// A pass that finds no key blocks this long at most, so the status line and the time limit
+// still move on while nobody types; a key or caller byte ends the wait at once.
+constexpr int IdlePassMs = 10;
+// The pause after each key, in which the rest of an escape sequence sent by the caller's
+// terminal arrives.
+constexpr int EscapeSequencePauseMs = 20;
+
+constexpr uint8_t CtrlA = 1;
+constexpr uint8_t CtrlN = 14;
+constexpr uint8_t Escape = 27;
+
+bool CallerByteWaiting() {
+    return DoorInfo.LinkOpened && LinkCharReady();
+}
+
+// Blocks until the keyboard or the link may have something, or a pass's time is up. With
+// neither (a headless local run whose scripted keys are used up) no key can ever come, and the
+// BIOS read ends the program the way the console ends a wait on a missing keyboard.
+void WaitForInput() {
+    const std::array<int, 2> descriptors{platform::KeyboardDescriptor(),
+                                         DoorInfo.LinkOpened ? LinkWaitDescriptor() : -1};
+    if (descriptors[0] < 0 && descriptors[1] < 0) {
+        platform::ReadBiosKey();
+        return;
+    }
+    platform::TheClock().WaitReadable(descriptors, IdlePassMs);
+}
+
+// The final letter of an ANSI cursor sequence as the WordStar control key the door reads for
+// it; 0 for any other sequence, which is dropped.
+uint8_t CursorKeyOf(uint8_t final_letter) {
+    switch (final_letter) {
+    case 'A': return 5;   // up: Ctrl-E
+    case 'B': return 24;  // down: Ctrl-X
+    case 'C': return 4;   // right: Ctrl-D
+    case 'D': return 19;  // left: Ctrl-S
+    default: return 0;
+    }
+}
+
+uint8_t ReadEscapeSequence() {
+    const uint8_t second = DoorWaitKey();
+    if (second != '[') {
+        DoorInfo.PendingKey = second;
+        return Escape;
+    }
+    uint8_t final_letter = DoorWaitKey();
+    // "ESC [ 2 ~" and its kin: the digit is passed over and the sequence ends as unknown.
+    if (final_letter >= '1' && final_letter <= '9' && DoorKeyPressed())
+        final_letter = DoorWaitKey();
+    return CursorKeyOf(final_letter);
+}
+
+}  // namespace
+
+uint8_t DoorWaitKey() {
+    uint8_t key = 0;
+    DoorInfo.KeyFromRemote = false;
+    for (;;) {
+        // The carrier check of the call supervision comes first in every pass.
+        if (CallerByteWaiting()) {
+            key = LinkReadChar();
+            DoorInfo.KeyFromRemote = true;
+        }
+        if (platform::KeyPressed()) {
+            const platform::BiosKey local = platform::ReadBiosKey();
+            key = local.character != 0 ? local.character : local.scan;
+            // The sysop's hot keys and time keys are taken here by the call supervision.
+        }
+        // The status line is brought up to date here by the call supervision.
+        if (key != 0)
+            return key;
+        WaitForInput();
+    }
+}
+
+uint8_t DoorReadChar() {
+    DoorInfo.LineCount = 1;
+    uint8_t key;
+    do {
+        if (DoorInfo.PendingKey != 0) {
+            key = DoorInfo.PendingKey;
+            DoorInfo.PendingKey = 0;
+            continue;
+        }
+        key = DoorWaitKey();
+        if (key == CtrlN)
+            key = CtrlA;
+        platform::Delay(EscapeSequencePauseMs);
+        if (key == Escape && DoorKeyPressed())
+            key = ReadEscapeSequence();
+    } while (key == 0 || key == CtrlA);
+    return key;
+}
+
+bool DoorKeyPressed() {
+    return CallerByteWaiting() || platform::KeyPressed();
+}

@@ -1,0 +1,17 @@
+// Keys from either end of the call: the caller's bytes over the link and the sysop's local
+// keyboard, where an extended key (character 0) stands for its PC scan code. Waiting never
+// spins: a pass that finds no key blocks on the keyboard and the link for a few milliseconds,
+// and the call supervision runs on those passes.
+#pragma once
+
+#include <cstdint>
+
+// The next key from either end; a local key read in the same pass wins over the caller's.
+// Sets DoorInfo.KeyFromRemote when the key came from the link.
+uint8_t DoorWaitKey();
+// The next key as the door wants it: Ctrl-A and Ctrl-N swallowed, the ANSI cursor sequences
+// ESC [ A..D as Ctrl-E, Ctrl-X, Ctrl-D, Ctrl-S, other ESC [ sequences dropped, and an ESC that
+// another key follows at once returned alone with that key kept for the next call.
+uint8_t DoorReadChar();
+// True when a key waits at either end; never takes it, nor looks at a key kept back.
+bool DoorKeyPressed();

@@ -1,0 +1,78 @@
+#include "doorrt/door_output.h"
+
+#include "doorrt/door_info.h"
+#include "doorrt/door_input.h"
+#include "doorrt/link.h"
+#include "platform/console.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The line count at which the paging prompt comes: 23 lines fit above the status row.
+constexpr uint16_t MoreLineCount = 24;
+constexpr char Bell = 7;
+
+// The sysop's Quiet setting silences the local speaker; the caller still gets the bells.
+void WriteLocally(std::string_view text) {
+    if (!DoorInfo.Quiet) {
+        platform::ConsoleWrite(text);
+        return;
+    }
+    std::string without_bells(text);
+    std::erase(without_bells, Bell);
+    platform::ConsoleWrite(without_bells);
+}
+
+}  // namespace
+
+void SendText(std::string_view text) {
+    for (const char byte : text)
+        LinkSendChar(uint8_t(byte));
+}
+
+void SendToCaller(std::string_view text) {
+    if (!DoorInfo.LinkOpened)
+        return;
+    SendText(text);
+    LinkPushOutput();
+}
+
+void DoorWrite(std::string_view text) {
+    SendToCaller(text);
+    WriteLocally(text);
+}
+
+void DoorWriteLn(std::string_view text) {
+    std::string line(text);
+    line += "\r\n";
+    DoorWrite(line);
+    if (++DoorInfo.LineCount >= MoreLineCount) {
+        DoorInfo.LineCount = 1;
+        if (DoorInfo.MorePrompt)
+            MorePause();
+    }
+}
+
+void MorePause() {
+    constexpr std::string_view Backspaces = "\b\b\b\b\b\b";
+    DoorWrite("<More>");
+    DoorReadChar();
+    DoorWrite(Backspaces);
+    // A backspace does not erase: the caller's screen keeps the word until later output
+    // overwrites it, the local one is blanked here.
+    platform::ConsoleWrite("      ");
+    platform::ConsoleWrite(Backspaces);
+}
+
+void DoorClearScreen() {
+    SendToCaller("\f");
+    platform::ClrScr();
+    DoorInfo.LineCount = 1;
+}
+
+void DoorClearEol() {
+    SendToCaller("\x1B[K");
+    platform::ClrEol();
+}

@@ -1,0 +1,23 @@
+// Text to both ends of the call: the caller over the link (only while DoorInfo.LinkOpened) and
+// the sysop's local screen, which mirrors the call inside the output window above the status
+// row. The link's queue is handed to the host line at the end of every call that sent text, so
+// the caller sees each text at once.
+#pragma once
+
+#include <string_view>
+
+// Each byte over the link with LinkSendChar, first to last.
+void SendText(std::string_view text);
+// SendText and hand the queue to the line, when the link is open; nothing otherwise.
+void SendToCaller(std::string_view text);
+
+void DoorWrite(std::string_view text);
+// Text and CR LF to both ends; every 23rd line without a key read in between is followed by
+// the "<More>" pause when DoorInfo.MorePrompt is on.
+void DoorWriteLn(std::string_view text = {});
+void MorePause();
+
+// Form feed to the caller; the local output window cleared; the line count starts again.
+void DoorClearScreen();
+// ESC [K to the caller, whatever the caller's graphics; the local line cleared from the cursor.
+void DoorClearEol();

@@ -1,0 +1,103 @@
+#include "doorrt/door_start.h"
+
+#include "doorrt/door_colors.h"
+#include "doorrt/door_exit.h"
+#include "doorrt/screen_utilities.h"
+#include "doorrt/door_info.h"
+#include "doorrt/door_output.h"
+#include "doorrt/door_stream.h"
+#include "doorrt/upper_case.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/exit_chain.h"
+
+namespace {
+
+// The door output scrolls in the full-width window above the status row.
+void SetOutputWindow() {
+    platform::ClrScr();
+    platform::Window(1, 1, platform::ScreenModel::Columns, DoorInfo.ScreenRows - 1);
+}
+
+void SetScreenMode() {
+    DoorInfo.ScreenRows = 25;
+    if (DoorInfo.Lines43) {
+        SetTextMode(Color80TextMode + Font8x8);
+        DoorInfo.ScreenRows = uint8_t(platform::ScreenRows());
+    }
+    SetOutputWindow();
+}
+
+void NoteStartTime() {
+    const platform::TimeOfDay now = platform::TheClock().Now();
+    DoorInfo.StartHour = uint16_t(now.hour);
+    DoorInfo.StartMinute = uint16_t(now.minute);
+    DoorInfo.StartSecond = uint16_t(now.second);
+}
+
+// Until the configuration file and the drop files are read here, the settings keep their
+// defaults and every run is the sysop's fast logon at the console.
+void TakeSysopAtConsole() {
+    StoreText(DoorInfo.FirstName, UpperCase(DoorInfo.SysopFirst), NameFieldLength);
+    StoreText(DoorInfo.LastName, UpperCase(DoorInfo.SysopLast), NameFieldLength);
+    DoorInfo.LocalMode = true;
+    DoorInfo.Graphics = 3;
+    DoorInfo.Ansi = true;
+    DoorInfo.TimeAllowed = 120;
+    DoorInfo.AccessLevel = 255;
+}
+
+void WriteBanner() {
+    DoorWriteLn();
+    DoorWriteLn(" Jambrel door runtime 1.3 for ANSI-BBS doors");
+    DoorWriteLn(" FOSSIL and UART links, drop files of twelve BBS families");
+    DoorWriteLn();
+}
+
+}  // namespace
+
+void DoorStart(std::string_view config_file_name) {
+    DoorInfo.SavedVideoMode = CurrentTextMode();
+    DoorInfo.PendingKey = 0;
+    DoorInfo.ScreenRows = 25;
+    SetOutputWindow();
+
+    DoorInfo.Node = 1;
+    DoorInfo.LinkOpened = false;
+    DoorInfo.CarrierLost = false;
+
+    platform::InstallExitProcedure(DoorExit);
+    DoorInfo.StatusRedraw = true;
+    // The sysop's hot keys are installed here by the call supervision.
+
+    // The configuration file and then the command line are read here.
+    (void)config_file_name;
+
+    SetScreenMode();
+    SetLocalFore(7);
+    SetLocalBack(0);
+    DoorInfo.DefaultFore = 7;
+    DoorInfo.DefaultBack = 0;
+    // The "?" hot-key help of the call supervision ends the run here.
+
+    NoteStartTime();
+    TakeSysopAtConsole();
+    // The local system information window and, for a remote call, the opening of the link
+    // follow the drop file here.
+
+    DoorInfo.CurrentFore = uint8_t(DoorInfo.DefaultFore);
+    DoorInfo.CurrentBack = uint8_t(DoorInfo.DefaultBack);
+    DoorSetFore(DoorInfo.DefaultFore);
+    DoorSetBack(DoorInfo.DefaultBack);
+
+    DoorInfo.MorePrompt = true;
+    DoorInfo.LineCount = 1;
+    DoorInfo.TimeAdjust = 0;
+    WriteBanner();
+
+    StoreText(DoorInfo.FirstName, UpperCase(DoorInfo.FirstName), NameFieldLength);
+    StoreText(DoorInfo.LastName, UpperCase(DoorInfo.LastName), NameFieldLength);
+    if (DoorInfo.Node == 0)
+        DoorInfo.Node = 1;
+    OpenDoorOutput();
+}
