@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     WriteCallerBack(user_file, caller);
 
     ShowCredit();
-    CompileNewsFiles();
+    CompileNewsFiles(colors);
     SayGoodbye(colors);
     platform::RunCommandInterpreter("/C COPY KIVOTA.ASC KIVOTA.AVT");
     platform::Halt(0);

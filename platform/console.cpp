@@ -146,4 +146,8 @@ int ToneCount() {
     return TheConsole().tone_count;
 }
 
+int TakeBells() {
+    return Model().TakeBells();
+}
+
 }  // namespace platform

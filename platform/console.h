@@ -117,5 +117,7 @@ struct Tone {
 };
 Tone LastTone();
 int ToneCount();
+// Bells written to the screen since the last call and not yet rung by a renderer, taken.
+int TakeBells();
 
 }  // namespace platform

@@ -19,6 +19,7 @@ int OpenFlags(TypedFile::Mode mode) {
     case TypedFile::Mode::Read: return O_RDONLY;
     case TypedFile::Mode::ReadWrite: return O_RDWR;
     case TypedFile::Mode::Create: return O_RDWR | O_CREAT | O_TRUNC;
+    case TypedFile::Mode::OpenOrCreate: return O_RDWR | O_CREAT;
     }
     return O_RDONLY;
 }

@@ -12,7 +12,10 @@ namespace platform {
 
 class TypedFile {
 public:
-    enum class Mode { Read, ReadWrite, Create };  // Create truncates or makes a new file
+    // Create truncates or makes a new file; OpenOrCreate makes a missing file and keeps an
+    // existing one as it is, so that two programs creating a shared file at the same moment
+    // both keep what the other wrote.
+    enum class Mode { Read, ReadWrite, Create, OpenOrCreate };
 
     TypedFile() = default;
     TypedFile(std::string_view dos_name, size_t record_size, Mode mode) { Open(dos_name, record_size, mode); }

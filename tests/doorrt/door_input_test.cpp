@@ -1,0 +1,77 @@
+#include "doorrt/door_input.h"
+
+#include "support/door_fixture.h"
+
+#include <vector>
+
+namespace {
+
+using DoorInput = DoorFixture;
+
+std::vector<int> ReadUntilNoKeyIsLeft() {
+    std::vector<int> keys;
+    try {
+        for (;;)
+            keys.push_back(DoorReadChar());
+    } catch (const platform::ProgramHalted&) {
+    }
+    return keys;
+}
+
+TEST_F(DoorInput, EscapeSequencesAndSwallowedKeys) {
+    const struct {
+        std::string typed;
+        std::vector<int> read;
+    } cases[] = {
+        {"\x1B", {27}},                   // Escape alone
+        {"\x1Bx", {27, 'x'}},             // Escape now, the next key on the next read
+        {"\x1B[A", {5}},                  // cursor up as Ctrl-E
+        {"\x1B[B", {24}},                 // down as Ctrl-X
+        {"\x1B[C", {4}},                  // right as Ctrl-D
+        {"\x1B[D", {19}},                 // left as Ctrl-S
+        {"\x1B[2~z", {'z'}},              // Insert and its kin are dropped, reading goes on
+        {"\x1B[Hq", {'q'}},               // an unknown final letter is dropped too
+        {"\x01q\x0Eq", {'q', 'q'}},       // Ctrl-A and Ctrl-N never come through
+        {"\x1B\x01", {27}},               // an Escape before a swallowed key
+        {"ab\r", {'a', 'b', '\r'}},
+    };
+    for (const auto& c : cases) {
+        platform::StartHeadlessConsole(25);
+        DoorInfo.PendingKey = 0;
+        platform::QueueText(c.typed);
+        EXPECT_EQ(ReadUntilNoKeyIsLeft(), c.read) << testing::PrintToString(c.typed);
+    }
+}
+
+TEST_F(DoorInput, LocalExtendedKeyIsItsScanCode) {
+    const platform::BiosKey f1{0, 0x3B};
+    platform::QueueKeys({&f1, 1});
+    EXPECT_EQ(DoorReadChar(), 59);
+    EXPECT_FALSE(DoorInfo.KeyFromRemote);
+}
+
+TEST_F(DoorInput, EveryKeyIsFollowedByTheEscapePause) {
+    platform::QueueText("ab");
+    DoorReadChar();
+    DoorReadChar();
+    EXPECT_EQ(Clock().ElapsedMs(), 40);
+}
+
+TEST_F(DoorInput, ReadingAKeyRestartsTheLineCount) {
+    DoorInfo.LineCount = 17;
+    platform::QueueText("a");
+    DoorReadChar();
+    EXPECT_EQ(DoorInfo.LineCount, 1);
+}
+
+TEST_F(DoorInput, KeyPressedNeitherTakesAKeyNorSeesTheOneKeptBack) {
+    EXPECT_FALSE(DoorKeyPressed());
+    platform::QueueText("k");
+    EXPECT_TRUE(DoorKeyPressed());
+    EXPECT_TRUE(DoorKeyPressed());
+    EXPECT_EQ(DoorReadChar(), 'k');
+    DoorInfo.PendingKey = 'x';
+    EXPECT_FALSE(DoorKeyPressed());
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "doorrt/door_start.h"
+
+#include "doorrt/door_output.h"
+#include "doorrt/door_stream.h"
+#include "support/door_fixture.h"
+
+namespace {
+
+using DoorStartTest = DoorFixture;
+
+TEST_F(DoorStartTest, SysopAtTheConsoleWithTheDefaults) {
+    DoorInfo.SysopFirst = "korre";
+    DoorStart("KIVOTA.CTL");
+    EXPECT_EQ(DoorInfo.FirstName, "KORRE");
+    EXPECT_EQ(DoorInfo.LastName, "DALSO");
+    EXPECT_TRUE(DoorInfo.LocalMode);
+    EXPECT_FALSE(DoorInfo.LinkOpened);
+    EXPECT_EQ(DoorInfo.Graphics, 3);
+    EXPECT_EQ(DoorInfo.TimeAllowed, 120);
+    EXPECT_EQ(DoorInfo.AccessLevel, 255);
+    EXPECT_EQ(DoorInfo.Node, 1);
+    EXPECT_TRUE(DoorInfo.MorePrompt);
+    EXPECT_EQ(DoorInfo.ScreenRows, 25);
+    // The clock of the fixture reads 21:30:15.50.
+    EXPECT_EQ(DoorInfo.StartHour, 21);
+    EXPECT_EQ(DoorInfo.StartMinute, 30);
+    EXPECT_EQ(DoorInfo.StartSecond, 15);
+}
+
+TEST_F(DoorStartTest, OutputScrollsAboveTheStatusRow) {
+    platform::Window(1, 1, 80, 25);
+    DoorStart("KIVOTA.CTL");
+    for (int line = 1; line <= 40; ++line)
+        DoorWrite("line " + std::to_string(line) + "\r\n");
+    EXPECT_EQ(Row(22), "line 40");
+    EXPECT_EQ(Row(23), "");
+    EXPECT_EQ(Row(24), "");
+    EXPECT_EQ(platform::Screen().Window(), (platform::Rect{0, 0, 24, 80}));
+}
+
+TEST_F(DoorStartTest, BannerLinesAndAnOpenOutputChannel) {
+    DoorStart("KIVOTA.CTL");
+    EXPECT_EQ(Row(0), "");
+    EXPECT_NE(Row(1), "");
+    EXPECT_NE(Row(2), "");
+    EXPECT_EQ(Row(3), "");
+    EXPECT_EQ(platform::Screen().CursorRow(), 4);
+    EXPECT_EQ(DoorInfo.LineCount, 5);
+    DoorOutput << 42;
+    EXPECT_EQ(Row(4), "42");
+}
+
+TEST_F(DoorStartTest, TheExitStepRestoresTheTextModeOnceAtTheEnd) {
+    int previous_runs = 0;
+    static int* runs = nullptr;
+    runs = &previous_runs;
+    platform::InstallExitProcedure([] { ++*runs; });
+    DoorStart("KIVOTA.CTL");
+    platform::BiosSetCursorShape(0x20, 0);
+    DoorWrite("on screen");
+    EXPECT_THROW(platform::Halt(0), platform::ProgramHalted);
+    EXPECT_EQ(Row(0), "");
+    EXPECT_EQ(platform::Screen().Window(), (platform::Rect{0, 0, 25, 80}));
+    EXPECT_TRUE(platform::Screen().CursorVisible());
+    EXPECT_EQ(previous_runs, 1);
+}
+
+}  // namespace
