@@ -1,6 +1,6 @@
 // The door runtime in-process: a headless 25-row screen, a scripted keyboard, the virtual clock
 // (so pauses take no time) and stops thrown as platform::ProgramHalted. DoorInfo starts from
-// its defaults in every test, with the caller facts of a call at the console.
+// its defaults in every test, with ANSI graphics on as for a call at the console.
 #pragma once
 
 #include "doorrt/door_info.h"
@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-class DoorFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
+class HeadlessDoor {
+public:
+    HeadlessDoor() {
         platform::StartHeadlessConsole(25);
         platform::ResetExitChain();
         platform::ThrowOnHalt(true);
@@ -25,11 +25,14 @@ protected:
         DoorInfo.Ansi = true;
         platform::Window(1, 1, 80, 24);
     }
-    void TearDown() override {
+    ~HeadlessDoor() {
         platform::UseClock(std::move(m_previous_clock));
         platform::ResetExitChain();
         platform::ThrowOnHalt(false);
+        DoorInfo = DoorInfoRecord{};
     }
+    HeadlessDoor(const HeadlessDoor&) = delete;
+    HeadlessDoor& operator=(const HeadlessDoor&) = delete;
 
     static platform::VirtualClock& Clock() {
         return static_cast<platform::VirtualClock&>(platform::TheClock());
@@ -43,6 +46,15 @@ protected:
 
 private:
     std::unique_ptr<platform::Clock> m_previous_clock;
+};
+
+class DoorFixture : public ::testing::Test {
+protected:
+    static platform::VirtualClock& Clock() { return HeadlessDoor::Clock(); }
+    static std::string Row(int row) { return HeadlessDoor::Row(row); }
+
+private:
+    HeadlessDoor m_door;
 };
 
 // Runs a door call that must end at a read with no key left; false when it returned instead.
