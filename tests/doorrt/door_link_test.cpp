@@ -1,5 +1,5 @@
 // What the caller receives and sends over the link: the exact bytes of the door I/O.
-#include "door_link_fixture.h"
+#include "support/door_link_fixture.h"
 #include "doorrt/door_colors.h"
 #include "doorrt/door_exit.h"
 #include "doorrt/door_input.h"

@@ -3,7 +3,7 @@
 // for a remote call. The test plays the caller on the other end of the pair.
 #pragma once
 
-#include "link_fixture.h"
+#include "doorrt/link_fixture.h"
 #include "support/door_fixture.h"
 
 class DoorLinkFixture : public LinkFixture {
