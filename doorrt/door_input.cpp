@@ -2,6 +2,7 @@
 
 #include "doorrt/door_info.h"
 #include "doorrt/link.h"
+#include "doorrt/link_start.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 
@@ -68,7 +69,7 @@ uint8_t DoorWaitKey() {
     uint8_t key = 0;
     DoorInfo.KeyFromRemote = false;
     for (;;) {
-        // The carrier check of the call supervision comes first in every pass.
+        CheckCarrier();
         if (CallerByteWaiting()) {
             key = LinkReadChar();
             DoorInfo.KeyFromRemote = true;

@@ -6,6 +6,7 @@
 #include "doorrt/door_info.h"
 #include "doorrt/door_output.h"
 #include "doorrt/door_stream.h"
+#include "doorrt/link_start.h"
 #include "doorrt/upper_case.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -82,8 +83,9 @@ void DoorStart(std::string_view config_file_name) {
 
     NoteStartTime();
     TakeSysopAtConsole();
-    // The local system information window and, for a remote call, the opening of the link
-    // follow the drop file here.
+    // The local system information window follows the drop file here.
+    if (!DoorInfo.LocalMode)
+        OpenCallerLink();
 
     DoorInfo.CurrentFore = uint8_t(DoorInfo.DefaultFore);
     DoorInfo.CurrentBack = uint8_t(DoorInfo.DefaultBack);

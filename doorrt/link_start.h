@@ -1,0 +1,13 @@
+// The serial link's part in the door's start and in the watch over the call: opening the link
+// for a remote call with the driver the configuration chose, and the carrier check that ends the
+// door when the caller has gone.
+#pragma once
+
+// DoorStart for a remote call (LocalMode false): the driver from UseFossil, LinkOpen(ComPort),
+// LinkSetBaud(BaudRate), LinkOpened; a FOSSIL that refused the port is warned about on the
+// local screen, and the door goes on.
+void OpenCallerLink();
+
+// The first step of every pass of the key wait: when the link is open and the carrier has
+// dropped, says so on the local screen, sets CarrierLost and ends the program with exit code 0.
+void CheckCarrier();

@@ -1,0 +1,89 @@
+#include "doorrt/link_start.h"
+
+#include "doorrt/door_info.h"
+#include "link_fixture.h"
+#include "platform/console.h"
+#include "platform/exit_chain.h"
+
+namespace {
+
+class LinkStartTest : public LinkFixture {
+protected:
+    LinkStartTest() {
+        platform::StartHeadlessConsole();
+        platform::ThrowOnHalt(true);
+        m_previous_clock = platform::UseClock(std::unique_ptr<platform::Clock>(clock));
+        DoorInfo = DoorInfoRecord{};
+    }
+    ~LinkStartTest() override {
+        platform::UseClock(std::move(m_previous_clock));
+        platform::ThrowOnHalt(false);
+        platform::ResetExitChain();
+        DoorInfo = DoorInfoRecord{};
+    }
+    std::string Row(int row) const {
+        std::string text(platform::Screen().RowText(row));
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    }
+
+    platform::VirtualClock* clock = new platform::VirtualClock;
+
+private:
+    std::unique_ptr<platform::Clock> m_previous_clock;
+};
+
+TEST_F(LinkStartTest, FossilThatRefusesThePortIsWarnedAboutAndTheDoorGoesOn) {
+    DoorInfo.ComPort = 2;  // nothing bound to COM2
+    DoorInfo.BaudRate = 2400;
+    OpenCallerLink();
+    EXPECT_TRUE(DoorInfo.LinkOpened);
+    EXPECT_EQ(Row(0), "");
+    EXPECT_EQ(Row(1), "Fossil was not initialized properly! You should change to INTERNAL");
+    EXPECT_EQ(Row(2), "communications routines.");
+    EXPECT_EQ(clock->ElapsedMs(), 1000);
+}
+
+TEST_F(LinkStartTest, AcceptedPortOpensQuietly) {
+    BindPair(1);
+    DoorInfo.BaudRate = 19200;
+    OpenCallerLink();
+    EXPECT_TRUE(DoorInfo.LinkOpened);
+    EXPECT_EQ(Row(1), "");
+    EXPECT_EQ(clock->ElapsedMs(), 0);
+}
+
+TEST_F(LinkStartTest, InternalDriverOnTheDropFilesPortAndRate) {
+    BindPair(2);
+    DoorInfo.UseFossil = false;
+    DoorInfo.ComPort = 2;
+    DoorInfo.BaudRate = 2400;
+    OpenCallerLink();
+    EXPECT_EQ(platform::ComUart(2).Divisor(), 48);
+    EXPECT_EQ(Row(1), "") << "no FOSSIL warning for the internal driver";
+    SendText("hi");
+    EXPECT_EQ(pair.Received(1000), "hi");
+}
+
+TEST_F(LinkStartTest, CarrierLossEndsTheDoorWithExitCodeZero) {
+    BindPair(1);
+    DoorInfo.BaudRate = 19200;
+    OpenCallerLink();
+    CheckCarrier();  // the caller is there: nothing happens
+    EXPECT_FALSE(DoorInfo.CarrierLost);
+    pair.CloseCaller();
+    try {
+        CheckCarrier();
+        FAIL() << "the door went on without its caller";
+    } catch (const platform::ProgramHalted& halted) {
+        EXPECT_EQ(halted.exit_code, 0);
+    }
+    EXPECT_TRUE(DoorInfo.CarrierLost);
+    EXPECT_EQ(Row(1), "Carrier Dropped, returning to BBS.");
+}
+
+TEST_F(LinkStartTest, NoCarrierCheckBeforeTheLinkIsOpen) {
+    CheckCarrier();
+    EXPECT_FALSE(DoorInfo.CarrierLost);
+}
+
+}  // namespace
