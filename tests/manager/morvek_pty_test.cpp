@@ -1,0 +1,366 @@
+// build/bin/morvek on a pseudo-terminal, read back through libvterm, with the real Tessun
+// (found next to morvek) composing the text: what a sysop does at the console, end to end.
+#include "manager_fixture.h"
+
+#include "support/pty_program.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+using support::PtyProgram;
+
+constexpr std::string_view MenuBottomLine = "[ Tested With Renegade 7.17 ]";
+constexpr std::string_view TessunBar = "Tessun For Kivota v1.3";
+
+std::string EncodeBulletins(const std::vector<BulletinRecord>& bulletins) {
+    std::string bytes;
+    for (const BulletinRecord& record : bulletins) {
+        const auto encoded = EncodeBulletinRecord(record);
+        bytes.append(encoded.begin(), encoded.end());
+    }
+    return bytes;
+}
+
+std::vector<BulletinRecord> DecodeBulletins(const std::string& bytes) {
+    std::vector<BulletinRecord> bulletins;
+    for (size_t offset = 0; offset + BulletinRecordSize <= bytes.size(); offset += BulletinRecordSize) {
+        std::array<uint8_t, BulletinRecordSize> record;
+        std::copy_n(bytes.begin() + long(offset), BulletinRecordSize, record.begin());
+        bulletins.push_back(DecodeBulletinRecord(record));
+    }
+    return bulletins;
+}
+
+std::vector<std::string> TextOf(const BulletinRecord& record) {
+    std::vector<std::string> lines;
+    for (size_t line = 0; line < BulletinTextLines(record); ++line)
+        lines.emplace_back(record.Lines[line].Text());
+    return lines;
+}
+
+std::tm Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    return today;
+}
+
+class MorvekOnATerminal : public testing::Test {
+protected:
+    std::unique_ptr<PtyProgram> Start(std::vector<std::string> arguments = {}) {
+        return std::make_unique<PtyProgram>(
+            "morvek", support::PtyOptions{.arguments = std::move(arguments), .working_directory = directory.Path()});
+    }
+    std::string File(std::string_view name) const { return ReadFileBytes(directory.PathOf(name)); }
+    void Put(std::string_view name, std::string_view bytes) const { WriteFileBytes(directory.PathOf(name), bytes); }
+    bool Exists(std::string_view name) const { return PathExists(directory.PathOf(name)); }
+
+    TemporaryDirectory directory;
+};
+
+TEST_F(MorvekOnATerminal, CreateTheFirstBulletinThroughTessun) {
+    auto morvek = Start();
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    EXPECT_TRUE(morvek->WaitForText("Bulletins In Record [0]"));
+    morvek->SendText("1");
+    ASSERT_TRUE(morvek->WaitForText("[Title]:"));
+    morvek->SendText("Welcome Callers");
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText("End With 5 Second Delay? [No]:"));
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText("Display Once To Each Caller? [Yes]:"));
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText(TessunBar));
+    morvek->SendText("Hello callers.");
+    morvek->SendKey(VTERM_KEY_ENTER);
+    morvek->SendKey(VTERM_KEY_ENTER);
+    morvek->SendText("Second paragraph.");
+    ASSERT_TRUE(morvek->WaitForText("Second paragraph."));
+    morvek->SendFunctionKey(1);
+    ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [1]"));
+    morvek->SendText("q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+
+    const auto bulletins = DecodeBulletins(File("KIVOTA.DAT"));
+    ASSERT_EQ(bulletins.size(), 1u);
+    EXPECT_EQ(bulletins[0].Active, 1);
+    EXPECT_EQ(bulletins[0].Tag, 0);
+    EXPECT_EQ(bulletins[0].Title.Text(), "Welcome Callers");
+    EXPECT_EQ(bulletins[0].EveryLogon, 0);
+    EXPECT_EQ(bulletins[0].EndDelay, 0);
+    EXPECT_EQ(bulletins[0].PostedYear, Today().tm_year);
+    EXPECT_EQ(TextOf(bulletins[0]), (std::vector<std::string>{"Hello callers.", "", "Second paragraph."}));
+    EXPECT_FALSE(Exists("temp.txt"));
+    EXPECT_FALSE(Exists("TEMP.TXT"));
+}
+
+TEST_F(MorvekOnATerminal, EditWithTheReViewReset) {
+    BulletinRecord old = Bulletin(1, 5, "Board News", {"Old first line", "Old second line"});
+    old.PostedMonth = 1;
+    old.PostedDay = 2;
+    old.PostedYear = 93;
+    Put("KIVOTA.DAT", EncodeBulletins({Bulletin(1, 0, "Rules"), old}));
+    UserRecord reader = NewUserRecord("JOHN DOE");
+    reader.SeenTags[0] = 0;
+    reader.SeenTags[1] = 5;
+    UserRecord other = NewUserRecord("JANE ROE");
+    other.SeenTags[7] = 5;
+    other.SeenTags[8] = 6;
+    const auto reader_bytes = EncodeUserRecord(reader);
+    const auto other_bytes = EncodeUserRecord(other);
+    Put("KIVOTA.USR", std::string(reader_bytes.begin(), reader_bytes.end()) +
+                          std::string(other_bytes.begin(), other_bytes.end()));
+
+    auto morvek = Start();
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("2");
+    ASSERT_TRUE(morvek->WaitForText("Bulletin Number? [Quit]:"));
+    EXPECT_EQ(support::TrimRight(morvek->RowCp437(6)), "            1    Board News" + std::string(44, ' ') + "  5");
+    morvek->SendText("1");
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText("[Title]: Board News"));
+    morvek->SendText(" Updated");
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText("End With 5 Second Delay? [No]:"));
+    morvek->SendText("y");
+    ASSERT_TRUE(morvek->WaitForText("Display Only Once To Each Caller? [Yes]:"));
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText("Make Everyone Re-View This Edited Version? [No]:"));
+    morvek->SendText("y");
+    ASSERT_TRUE(morvek->WaitForText(TessunBar));
+    EXPECT_TRUE(morvek->WaitForText("Old second line"));
+    morvek->SendKey(VTERM_KEY_END);
+    morvek->SendText(", changed");
+    ASSERT_TRUE(morvek->WaitForText("Old first line, changed"));
+    morvek->SendFunctionKey(1);
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("Q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+
+    EXPECT_EQ(File("AAA.TXT"), "Old first line\r\nOld second line\r\n");
+    const auto bulletins = DecodeBulletins(File("KIVOTA.DAT"));
+    ASSERT_EQ(bulletins.size(), 2u);
+    EXPECT_EQ(bulletins[1].Title.Text(), "Board News Updated");
+    EXPECT_EQ(bulletins[1].Tag, 5);
+    EXPECT_EQ(bulletins[1].EndDelay, 1);
+    EXPECT_EQ(bulletins[1].EveryLogon, 0);
+    const std::tm today = Today();
+    EXPECT_EQ(bulletins[1].PostedYear, today.tm_year);
+    EXPECT_EQ(bulletins[1].PostedMonth, today.tm_mon + 1);
+    EXPECT_EQ(bulletins[1].PostedDay, today.tm_mday);
+    EXPECT_EQ(TextOf(bulletins[1]), (std::vector<std::string>{"Old first line, changed", "Old second line"}));
+    EXPECT_EQ(bulletins[0].Title.Text(), "Rules");
+
+    const std::string users = File("KIVOTA.USR");
+    ASSERT_EQ(users.size(), 2 * UserRecordSize);
+    UserRecord expected_reader = reader;
+    expected_reader.SeenTags[1] = EmptySlot;
+    UserRecord expected_other = other;
+    expected_other.SeenTags[7] = EmptySlot;
+    const auto first = EncodeUserRecord(expected_reader);
+    const auto second = EncodeUserRecord(expected_other);
+    EXPECT_EQ(users, std::string(first.begin(), first.end()) + std::string(second.begin(), second.end()));
+}
+
+TEST_F(MorvekOnATerminal, ImportATextFile) {
+    Put("news.txt", "Imported one\r\n\r\nImported three\r\n");
+    auto morvek = Start();
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("6");
+    ASSERT_TRUE(morvek->WaitForText("[Filename]:"));
+    morvek->SendText("NEWS.TXT");
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText("[Title]:"));
+    morvek->SendText("From A File");
+    morvek->SendKey(VTERM_KEY_ENTER);
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText("Display Once To Each Caller? [Yes]:"));
+    morvek->SendText("n");
+    ASSERT_TRUE(morvek->WaitForText(TessunBar));
+    EXPECT_TRUE(morvek->WaitForText("Imported three"));
+    morvek->SendFunctionKey(1);
+    ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [1]"));
+    morvek->SendText("q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+
+    const auto bulletins = DecodeBulletins(File("KIVOTA.DAT"));
+    ASSERT_EQ(bulletins.size(), 1u);
+    EXPECT_EQ(bulletins[0].Title.Text(), "From A File");
+    EXPECT_EQ(bulletins[0].EveryLogon, 1);
+    EXPECT_EQ(TextOf(bulletins[0]), (std::vector<std::string>{"Imported one", " ", "Imported three"}));
+    EXPECT_EQ(File("news.txt"), "Imported one\r\n\r\nImported three\r\n");
+    EXPECT_FALSE(Exists("temp.txt"));
+}
+
+TEST_F(MorvekOnATerminal, ImportOfAMissingFile) {
+    auto morvek = Start();
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("6");
+    ASSERT_TRUE(morvek->WaitForText("[Filename]:"));
+    morvek->SendText("gone.txt");
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText("File Not Found: gone.txt"));
+    EXPECT_TRUE(morvek->WaitForText("[\u25A0 Hit Enter \u25A0]", 10000));
+    EXPECT_EQ(morvek->CellAt(0, 16).PcAttribute(), 0x8C);
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+    EXPECT_FALSE(Exists("KIVOTA.DAT"));
+}
+
+TEST_F(MorvekOnATerminal, PurgeAskingAnsweredYes) {
+    BulletinRecord every_logon = Bulletin(1, 2, "Kept Two");
+    every_logon.EveryLogon = 1;
+    Put("KIVOTA.DAT", EncodeBulletins({Bulletin(1, 0, "Kept Zero"), Bulletin(0, 100, "Gone"), every_logon}));
+    auto morvek = Start({"/P"});
+    ASSERT_TRUE(morvek->WaitForText("Are Your Sure? [No]:"));
+    EXPECT_EQ(morvek->TrimmedRow(0), "You Have Just Told Morvek To Purge Your Bulletin Records.  By Doing");
+    morvek->SendText("y");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+    const auto kept = DecodeBulletins(File("KIVOTA.DAT"));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].Title.Text(), "Kept Zero");
+    EXPECT_EQ(kept[1].Title.Text(), "Kept Two");
+    EXPECT_EQ(kept[1].Tag, 2);
+    EXPECT_EQ(kept[1].EveryLogon, 0);
+    EXPECT_EQ(kept[1].Lines[199].Text(), "/S");
+    EXPECT_FALSE(Exists("KIVOTA.DOT"));
+}
+
+TEST_F(MorvekOnATerminal, HelpEndsWithoutAKey) {
+    auto morvek = Start({"-?"});
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+    EXPECT_NE(morvek->Output().find("MORVEK [command]"), std::string::npos);
+    EXPECT_NE(morvek->Output().find("please read KIVOTA.DOC"), std::string::npos);
+}
+
+TEST_F(MorvekOnATerminal, StartUpDeletesDataFilesWithoutAWholeRecord) {
+    Put("KIVOTA.DAT", std::string(BulletinRecordSize - 1, '\1'));
+    Put("KIVOTA.USR", std::string(UserRecordSize, '\0'));
+    Put("KIVOTA.CLR", "");
+    EXPECT_EQ(Start({"/?"})->WaitForExit(), 0);
+    EXPECT_FALSE(Exists("KIVOTA.DAT"));
+    EXPECT_FALSE(Exists("KIVOTA.CLR"));
+    EXPECT_EQ(File("KIVOTA.USR"), std::string(UserRecordSize, '\0'));
+
+    const std::string longer = EncodeBulletins({Bulletin(1, 0, "A")}) + "x";
+    Put("KIVOTA.DAT", longer);
+    EXPECT_EQ(Start({"/?"})->WaitForExit(), 0);
+    EXPECT_EQ(File("KIVOTA.DAT"), longer);
+}
+
+TEST_F(MorvekOnATerminal, OnlyTheFirstArgumentCounts) {
+    Put("KIVOTA.DAT", EncodeBulletins({Bulletin(0, 100, "Gone"), Bulletin(1, 1, "Live")}));
+    const std::string before = File("KIVOTA.DAT");
+    auto morvek = Start({"x", "-F"});
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+    EXPECT_EQ(File("KIVOTA.DAT"), before);
+}
+
+// A purge killed at any moment leaves a complete set of bulletins: either the old file or the
+// purged one, byte for byte, never a mixture and never none.
+TEST_F(MorvekOnATerminal, KilledPurgeLeavesACompleteSetOfBulletins) {
+    std::vector<BulletinRecord> bulletins;
+    for (int16_t position = 0; position < 240; ++position)
+        bulletins.push_back(position % 3 == 1 ? Bulletin(0, 100, "Deleted")
+                                              : Bulletin(1, position, "Live " + std::to_string(position)));
+    const std::string original = EncodeBulletins(bulletins);
+    std::vector<BulletinRecord> kept;
+    for (BulletinRecord record : bulletins) {
+        if (record.Active != 1)
+            continue;
+        record.Lines[199].SetText("/S");
+        record.EveryLogon = 0;
+        kept.push_back(record);
+    }
+    const std::string purged = EncodeBulletins(kept);
+
+    Put("KIVOTA.DAT", original);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(Start({"/F"})->WaitForExit(), 0);
+    const auto whole_run = std::chrono::steady_clock::now() - started;
+    ASSERT_EQ(File("KIVOTA.DAT"), purged);
+
+    int old_seen = 0;
+    int purged_seen = 0;
+    for (int step = 0; step <= 12; ++step) {
+        Put("KIVOTA.DAT", original);
+        auto morvek = Start({"/F"});
+        std::this_thread::sleep_for(whole_run * step / 10);
+        kill(morvek->Pid(), SIGKILL);
+        morvek->WaitForExit();
+        const std::string left = File("KIVOTA.DAT");
+        EXPECT_TRUE(left == original || left == purged) << "killed at step " << step << ": " << left.size() << " bytes";
+        old_seen += left == original;
+        purged_seen += left == purged;
+    }
+    EXPECT_GT(old_seen, 0);
+    EXPECT_GT(purged_seen, 0);
+}
+
+TEST_F(MorvekOnATerminal, TessunMissingStopsNamingTempTxt) {
+    // A copy of morvek alone in a directory: no Tessun beside it, none in the current directory.
+    const std::string lonely = directory.PathOf("bin");
+    std::filesystem::create_directory(lonely);
+    std::filesystem::copy_file(std::string(SUITE_BIN_DIR) + "/morvek", lonely + "/morvek");
+    PtyProgram morvek(lonely + "/morvek", {.working_directory = directory.Path()});
+    ASSERT_TRUE(morvek.WaitForText(MenuBottomLine));
+    morvek.SendText("1");
+    ASSERT_TRUE(morvek.WaitForText("[Title]:"));
+    morvek.SendText("News");
+    morvek.SendKey(VTERM_KEY_ENTER);
+    morvek.SendKey(VTERM_KEY_ENTER);
+    morvek.SendKey(VTERM_KEY_ENTER);
+    EXPECT_EQ(morvek.WaitForExit(), 2);
+    EXPECT_NE(morvek.Output().find("TEMP.TXT"), std::string::npos);
+}
+
+// The sysop's directory is not writable (as root, the run drops to the nobody user, for whom
+// the permissions hold).
+TEST_F(MorvekOnATerminal, UnwritableDirectory) {
+    const std::string work = directory.PathOf("readonly");
+    std::filesystem::create_directory(work);
+    const std::string bulletins = EncodeBulletins({Bulletin(0, 100, "Gone"), Bulletin(1, 1, "Live")});
+    WriteFileBytes(work + "/KIVOTA.DAT", bulletins);
+    chmod(directory.Path().c_str(), 0755);
+    chmod(work.c_str(), 0555);
+    auto run = [&](std::vector<std::string> arguments) {
+        std::vector<std::string> command;
+        std::string program = std::string(SUITE_BIN_DIR) + "/morvek";
+        if (geteuid() == 0) {
+            command = {"--reuid=65534", "--regid=65534", "--clear-groups", program};
+            program = "/usr/bin/setpriv";
+        }
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return std::make_unique<PtyProgram>(program, support::PtyOptions{.arguments = command, .working_directory = work});
+    };
+
+    auto purge = run({"/F"});
+    EXPECT_EQ(purge->WaitForExit(), 5);
+    EXPECT_NE(purge->Output().find("KIVOTA.DOT"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(work + "/KIVOTA.DAT"), bulletins);
+
+    chmod(work.c_str(), 0755);
+    std::filesystem::remove(std::filesystem::path(work) / "KIVOTA.DAT");
+    chmod(work.c_str(), 0555);
+    auto create = run({});
+    EXPECT_TRUE(create->WaitForText(MenuBottomLine));
+    create->SendText("1");
+    EXPECT_EQ(create->WaitForExit(), 5);
+    EXPECT_NE(create->Output().find("KIVOTA.DAT"), std::string::npos);
+    chmod(work.c_str(), 0755);
+}
+
+}  // namespace
