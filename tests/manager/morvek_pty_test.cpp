@@ -101,6 +101,14 @@ TEST_F(MorvekOnATerminal, CreateTheFirstBulletinThroughTessun) {
     EXPECT_EQ(TextOf(bulletins[0]), (std::vector<std::string>{"Hello callers.", "", "Second paragraph."}));
     EXPECT_FALSE(Exists("temp.txt"));
     EXPECT_FALSE(Exists("TEMP.TXT"));
+
+    // The door, run locally on the same directory, shows the new bulletin to a caller.
+    Put("KIVOTA.CTL", "SYSOPFIRST JOHN\r\nSYSOPLAST DOE\r\nBBSNAME Test Board\r\n");
+    PtyProgram kivota("kivota", {.arguments = {"/L"}, .working_directory = directory.Path()});
+    EXPECT_TRUE(kivota.WaitForText("Welcome Callers"));
+    EXPECT_TRUE(kivota.WaitForText("Hello callers."));
+    EXPECT_TRUE(kivota.WaitForText("Second paragraph."));
+    EXPECT_TRUE(kivota.WaitForText("One Time Only"));
 }
 
 TEST_F(MorvekOnATerminal, EditWithTheReViewReset) {
