@@ -1,0 +1,93 @@
+// build/bin/kivota under a pseudo-terminal on a board directory, its screen read through
+// libvterm: the sysop's local call from start-up to the goodbye, and the runs that end early.
+#include "bulletin_builder.h"
+#include "support/pty_program.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::string_view Prompt = "[R]e-Display [ENTER] Next";
+
+class KivotaProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE SYSOP\r\n");
+    }
+    std::unique_ptr<support::PtyProgram> Start(std::vector<std::string> arguments) {
+        return std::make_unique<support::PtyProgram>(
+            "kivota", support::PtyOptions{.arguments = std::move(arguments), .working_directory = m_board.Path()});
+    }
+    // True once the page of the title waits at its prompt.
+    static bool WaitForPage(support::PtyProgram& kivota, std::string_view title) {
+        return kivota.WaitUntil([&] {
+            return kivota.TrimmedRow(4).find(title) != std::string::npos &&
+                   kivota.ScreenText().find(Prompt) != std::string::npos;
+        });
+    }
+    std::vector<UserRecord> Callers() const { return ReadCallers(m_board.PathOf("KIVOTA.USR")); }
+
+    TemporaryDirectory m_board;
+};
+
+TEST_F(KivotaProgram, ALocalCallShowsTheDueBulletinsAndRemembersThem) {
+    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({
+        {.tag = 100, .title = "Gone", .every_logon = 1, .active = 0},
+        {.tag = 7, .title = "Alpha", .lines = {"first text line"}},
+        {.tag = 9, .title = "Beta", .every_logon = 1},
+    }));
+    auto kivota = Start({"/N1"});
+    ASSERT_TRUE(kivota->WaitForText("Processing ..."));
+    ASSERT_TRUE(WaitForPage(*kivota, "Alpha")) << kivota->ScreenText();
+    EXPECT_EQ(kivota->RowCp437(4).substr(0, 10), "\xDC\xB3 Alpha \xB3");
+    EXPECT_EQ(kivota->RowCp437(9).substr(0, 18), "\xDC\xB3 first text line");
+    EXPECT_EQ(kivota->CellAt(4, 3).PcAttribute(), 0x0F);  // the title in TitleText
+    EXPECT_EQ(kivota->CellAt(9, 3).PcAttribute(), 0x0E);  // the text in MainText
+    kivota->SendText("x");
+    kivota->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(WaitForPage(*kivota, "Beta")) << kivota->ScreenText();
+    kivota->SendKey(VTERM_KEY_ENTER);
+    EXPECT_TRUE(kivota->WaitForText("Returning To "));
+    EXPECT_EQ(kivota->WaitForExit(), 0);
+
+    std::vector<UserRecord> callers = Callers();
+    ASSERT_EQ(callers.size(), 1u);
+    EXPECT_EQ(callers[0].Name.Text(), "KORRE DALSO");
+    EXPECT_EQ(callers[0].SeenTags[0], 7);
+    EXPECT_EQ(callers[0].SeenTags[1], 9);
+    EXPECT_EQ(callers[0].SeenTags[2], EmptySlot);
+    EXPECT_TRUE(PathExists(m_board.PathOf("KIVOTA.CLR")));
+
+    // The next call shows only the every-logon bulletin.
+    kivota = Start({"/N1"});
+    ASSERT_TRUE(WaitForPage(*kivota, "Beta")) << kivota->ScreenText();
+    kivota->SendKey(VTERM_KEY_ENTER);
+    EXPECT_EQ(kivota->WaitForExit(), 0);
+    EXPECT_EQ(Callers().size(), 1u);
+}
+
+TEST_F(KivotaProgram, HelpScreenBeepsUnlessAskedFor) {
+    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 1}}));
+    const struct {
+        std::vector<std::string> arguments;
+        bool beep;
+    } cases[] = {{{}, true}, {{"/?"}, false}, {{"\r"}, true}};
+    for (const auto& c : cases) {
+        auto kivota = Start(c.arguments);
+        EXPECT_TRUE(kivota->WaitForText(" /L   -  This lets the SysOp enter Kivota without a drop file."));
+        EXPECT_EQ(kivota->WaitForExit(), 0);
+        EXPECT_EQ(kivota->Bells() > 0, c.beep) << testing::PrintToString(c.arguments);
+    }
+    EXPECT_FALSE(PathExists(m_board.PathOf("KIVOTA.USR")));
+}
+
+TEST_F(KivotaProgram, WithoutBulletinsTheSysopIsSentToTheManager) {
+    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), "");  // deleted at start: it holds no record
+    auto kivota = Start({"/?"});
+    EXPECT_TRUE(kivota->WaitForText("Your Bulletin Data File Does Not Exist, Please Load MORVEK.EXE And Create"));
+    EXPECT_EQ(kivota->WaitForExit(), 0);
+    EXPECT_FALSE(PathExists(m_board.PathOf("KIVOTA.DAT")));
+}
+
+}  // namespace
