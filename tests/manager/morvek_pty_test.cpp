@@ -226,6 +226,38 @@ TEST_F(MorvekOnATerminal, ImportOfAMissingFile) {
     EXPECT_FALSE(Exists("KIVOTA.DAT"));
 }
 
+TEST_F(MorvekOnATerminal, ImportOfABinaryFileThroughTessun) {
+    // Every byte value, with a CR every 30 bytes: far more than 199 lines once loaded.
+    std::string binary;
+    for (int i = 0; i < 20000; ++i)
+        binary += i % 30 == 29 ? '\r' : char(uint8_t(i * 131 + 7));
+    Put("blob.bin", binary);
+    auto morvek = Start();
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("6");
+    ASSERT_TRUE(morvek->WaitForText("[Filename]:"));
+    morvek->SendText("blob.bin");
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText("[Title]:"));
+    morvek->SendText("Binary");
+    morvek->SendKey(VTERM_KEY_ENTER);
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText("Display Once To Each Caller? [Yes]:"));
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText(TessunBar));
+    morvek->SendFunctionKey(1);
+    ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [1]"));
+    morvek->SendText("q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+    const std::string bytes = File("KIVOTA.DAT");
+    EXPECT_EQ(bytes.size(), BulletinRecordSize);
+    const auto bulletins = DecodeBulletins(bytes);
+    ASSERT_EQ(bulletins.size(), 1u);
+    EXPECT_EQ(BulletinTextLines(bulletins[0]), 199u) << "a text of more than 199 lines keeps 199";
+    EXPECT_EQ(bulletins[0].Lines[199].Text(), "/s");
+    EXPECT_FALSE(Exists("temp.txt"));
+}
+
 TEST_F(MorvekOnATerminal, PurgeAskingAnsweredYes) {
     BulletinRecord every_logon = Bulletin(1, 2, "Kept Two");
     every_logon.EveryLogon = 1;
