@@ -1,0 +1,179 @@
+// One bulletin page on the wire through each driver, over a real socket pair: the same bytes
+// through the FOSSIL and the internal UART driver, a telnet client reading 0xFF as one 0xFF,
+// and the number of host writes the page costs.
+#include "door/bulletin_page.h"
+
+#include "bulletin_builder.h"
+#include "common/data_files.h"
+#include "doorrt/door_info.h"
+#include "doorrt/door_stream.h"
+#include "support/door_fixture.h"
+#include "doorrt/link_fixture.h"
+
+#include <libtelnet.h>
+#include <thread>
+
+// Every door runtime call that sends text ends by pushing the link's output, so the pushes are
+// the runtime calls. The test program is linked with --wrap for LinkPushOutput (by its mangled
+// name) so that they can be counted.
+int g_runtime_calls = 0;
+void RealLinkPushOutput() asm("__real__Z14LinkPushOutputv");
+void CountedLinkPushOutput() asm("__wrap__Z14LinkPushOutputv");
+void CountedLinkPushOutput() {
+    ++g_runtime_calls;
+    RealLinkPushOutput();
+}
+
+namespace {
+
+class CountingLine : public platform::HostLine {
+public:
+    CountingLine(std::unique_ptr<platform::HostLine> line, int& writes)
+        : m_line(std::move(line)), m_writes(writes) {}
+    int Descriptor() const override { return m_line->Descriptor(); }
+    platform::LineStatus Read(std::vector<uint8_t>& append_to) override { return m_line->Read(append_to); }
+    platform::LineStatus Write(std::span<const uint8_t> bytes) override {
+        ++m_writes;
+        return m_line->Write(bytes);
+    }
+    bool HasCarrier() const override { return m_line->HasCarrier(); }
+
+private:
+    std::unique_ptr<platform::HostLine> m_line;
+    int& m_writes;
+};
+
+std::string AsTelnetClientSeesIt(const std::string& wire) {
+    std::string data;
+    static const telnet_telopt_t no_options[] = {{-1, 0, 0}};
+    telnet_t* client = telnet_init(
+        no_options,
+        [](telnet_t*, telnet_event_t* event, void* context) {
+            if (event->type == TELNET_EV_DATA)
+                static_cast<std::string*>(context)->append(event->data.buffer, event->data.size);
+        },
+        0, &data);
+    telnet_recv(client, wire.data(), wire.size());
+    telnet_free(client);
+    return data;
+}
+
+size_t Count(const std::string& text, std::string_view what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    return count;
+}
+
+enum class Driver { Fossil, Internal };
+
+class BulletinPageLink : public LinkFixture, public ::testing::WithParamInterface<Driver> {
+protected:
+    void Open(std::unique_ptr<platform::HostLine> line) {
+        Bind(1, std::move(line));
+        if (GetParam() == Driver::Fossil)
+            LinkSelectFossil();
+        else
+            LinkSelectInternal();
+        ASSERT_TRUE(LinkOpen(1));
+        LinkSetBaud(38400);
+        DoorInfo.LinkOpened = true;
+        OpenDoorOutput();
+    }
+    std::unique_ptr<platform::HostLine> PairLine(std::string_view suffixes) {
+        m_end = pair.TakeProgramEnd();
+        std::string why_not;
+        auto line = platform::OpenHostLine("fd:" + std::to_string(m_end) + std::string(suffixes), why_not);
+        EXPECT_TRUE(line) << why_not;
+        return line;
+    }
+    // The page with the caller reading along, as a terminal does.
+    std::string ShowPage(const BulletinRecord& bulletin) {
+        std::string received;
+        bool done = false;
+        std::thread caller([&] {
+            for (;;) {
+                const std::string more = pair.Received(300);
+                received += more;
+                if (more.empty() && done) break;
+            }
+        });
+        ShowBulletinPage(bulletin, DoorDefaultColors);
+        done = true;
+        caller.join();
+        return received;
+    }
+    ~BulletinPageLink() override {
+        DoorInfo.LinkOpened = false;
+        if (m_end >= 0) close(m_end);
+    }
+
+    HeadlessDoor door;
+
+private:
+    int m_end = -1;
+};
+
+TEST_P(BulletinPageLink, FfInABulletinLineReachesATelnetClientAsOneFf) {
+    Open(PairLine(",telnet"));
+    const std::string wire = ShowPage(MakeBulletin({.title = "Yen", .lines = {"100\xFF today"}}));
+    const std::string seen = AsTelnetClientSeesIt(wire);
+    EXPECT_NE(seen.find("\x1B[1;33m100\xFF today "), std::string::npos);
+    EXPECT_EQ(Count(seen, "\xFF"), 1u);
+    EXPECT_EQ(Count(wire, "\xFF\xFF"), 1u);
+}
+
+// A full bulletin: 200 lines, with the caller's keys for the paging prompts typed ahead.
+TEST_P(BulletinPageLink, PageOf200LinesCostsNoMoreHostWritesThanRuntimeCalls) {
+    int writes = 0;
+    Open(std::make_unique<CountingLine>(PairLine(""), writes));
+    std::vector<std::string> texts;
+    for (int line = 1; line <= 200; ++line) texts.push_back("Line " + std::to_string(line) + " of the news");
+    const std::vector<std::string_view> lines(texts.begin(), texts.end());
+    pair.Send(std::string(20, ' '));
+    DoorInfo.MorePrompt = true;
+    writes = 0;
+    g_runtime_calls = 0;
+    const std::string wire = ShowPage(MakeBulletin({.title = "Long", .lines = lines}));
+    for (const std::string& text : texts) EXPECT_NE(wire.find(text + " "), std::string::npos) << text;
+    EXPECT_NE(wire.find("<More>"), std::string::npos);
+    EXPECT_GT(g_runtime_calls, 200);
+    EXPECT_LE(writes, g_runtime_calls);
+    RecordProperty("page_bytes", int(wire.size()));
+    RecordProperty("host_writes", writes);
+    RecordProperty("runtime_calls", g_runtime_calls);
+}
+
+// The page through one driver on a machine fresh from boot.
+std::string PageThrough(Driver driver, const BulletinRecord& bulletin) {
+    platform::ResetCpu();
+    platform::ResetComPorts();
+    platform::ResetFossil();
+    LinkInit();
+    HeadlessDoor door;
+    SocketPair pair;
+    const int end = pair.TakeProgramEnd();
+    platform::BindComLine(1, std::make_unique<platform::FdLine>(end, end, true));
+    driver == Driver::Fossil ? LinkSelectFossil() : LinkSelectInternal();
+    EXPECT_TRUE(LinkOpen(1));
+    LinkSetBaud(2400);
+    DoorInfo.LinkOpened = true;
+    OpenDoorOutput();
+    ShowBulletinPage(bulletin, DoorDefaultColors);
+    const std::string wire = pair.Received(1000);
+    LinkClose();
+    DoorInfo.LinkOpened = false;
+    platform::ResetComPorts();
+    return wire;
+}
+
+TEST(BulletinPageBothDrivers, SendTheSameBytes) {
+    const BulletinRecord bulletin = MakeBulletin({.title = "Same", .lines = {"one \xB0\xB1\xB2", "two"}});
+    const std::string through_fossil = PageThrough(Driver::Fossil, bulletin);
+    EXPECT_NE(through_fossil.find("\x1B[1;33mone \xB0\xB1\xB2 "), std::string::npos);
+    EXPECT_EQ(PageThrough(Driver::Internal, bulletin), through_fossil);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDriver, BulletinPageLink, ::testing::Values(Driver::Fossil, Driver::Internal),
+                         [](const auto& info) { return info.param == Driver::Fossil ? "Fossil" : "Internal"; });
+
+}  // namespace
