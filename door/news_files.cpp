@@ -1,3 +1,97 @@
+// Compiling the news files. Both are written in one pass over KIVOTA.DAT, each bulletin block
+// composed in memory and handed to the files in large pieces. They are written under temporary
+// names and renamed into place only when complete, so the BBS's QWK packer, or a second node
+// finishing its run at the same moment, never reads half a file: until the rename it finds the
+// previous news, after it the new.
 #include "door/news_files.h"
 
-void CompileNewsFiles(const ColorRecord&) {}
+#include "common/data_files.h"
+#include "door/news_area_reference.h"
+#include "door/news_listing.h"
+#include "door/news_sources.h"
+#include "doorrt/door_info.h"
+#include "doorrt/door_colors.h"
+#include "doorrt/door_output.h"
+#include "platform/text_file.h"
+#include "platform/typed_file.h"
+
+#include <array>
+
+namespace {
+
+// Composed text is handed to the files once it has grown past this.
+constexpr size_t WriteChunkBytes = 256 * 1024;
+
+void ShowProgressLabel(const ColorRecord& colors, std::string_view label) {
+    DoorSetFore(colors.Box);
+    DoorWrite("\xFA");
+    DoorSetFore(colors.MainText);
+    DoorWrite(label);
+}
+
+void ShowDone(const ColorRecord& colors) {
+    DoorSetFore(colors.TitleText);
+    DoorWrite("Done.");
+}
+
+class NewsFileWriter {
+public:
+    NewsFileWriter() : m_asc(NewsAscFileName), m_ans(NewsAnsFileName) {}
+
+    NewsText& Text() { return m_text; }
+    void WriteWhenFull() {
+        if (m_text.Size() >= WriteChunkBytes)
+            WriteText();
+    }
+    void Commit() {
+        WriteText();
+        m_asc.Commit();
+        m_ans.Commit();
+    }
+
+private:
+    void WriteText() {
+        m_asc.Write(m_text.asc);
+        m_ans.Write(m_text.ans);
+        m_text.Clear();
+    }
+
+    platform::ReplacementFile m_asc;
+    platform::ReplacementFile m_ans;
+    NewsText m_text;
+};
+
+void WriteBulletinBlocks(NewsFileWriter& writer) {
+    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
+    std::array<uint8_t, BulletinRecordSize> bytes;
+    for (int64_t record = 0; record < bulletins.Count(); ++record) {
+        bulletins.Read(record, bytes);
+        AppendBulletinBlock(writer.Text(), DecodeBulletinRecord(bytes));
+        writer.WriteWhenFull();
+    }
+    bulletins.Close();
+}
+
+}  // namespace
+
+void CompileNewsFiles(const ColorRecord& colors) {
+    DoorSetFore(colors.Box);
+    DoorWrite("\xFE");
+    DoorSetFore(colors.TitleText);
+    DoorWriteLn(" Processing QWK Newsfile");
+    NewsFileWriter writer;
+
+    if (AreaReferenceSwitchOn()) {
+        ShowProgressLabel(colors, " QWK Area Reference : ");
+        AppendAreaReference(writer.Text(), DoorInfo.BbsName, ReadQwkAreas());
+        ShowDone(colors);
+        DoorWriteLn("");
+    }
+
+    ShowProgressLabel(colors, " News Bulletin List : ");
+    writer.Text().EndLines(2);
+    AppendListingHeader(writer.Text(), DoorInfo.BbsName);
+    WriteBulletinBlocks(writer);
+    writer.Commit();
+    ShowDone(colors);
+}

@@ -1,0 +1,108 @@
+// How long the news-file compilation takes for a full board: 1,000 live bulletins of 199 text
+// lines each (a KIVOTA.DAT of about 15 MB), against the bare I/O it cannot avoid, timed in the
+// same run: reading KIVOTA.DAT once, record by record, and writing as many bytes as the two news
+// files hold, replaced whole in the same way. The ratio is the cost of composing the text.
+//
+// Run: build/bench/news_files_bench [runs]   (default 5; the best run of each is reported)
+#include "common/data_files.h"
+#include "common/records.h"
+#include "door/news_files.h"
+#include "doorrt/door_info.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
+#include "platform/typed_file.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int BulletinCount = 1000;
+constexpr size_t TextLines = 199;
+
+BulletinRecord FullBulletin(int number) {
+    BulletinRecord bulletin;
+    bulletin.Active = 1;
+    bulletin.Tag = int16_t(number % 100);
+    bulletin.PostedMonth = uint16_t(1 + number % 12);
+    bulletin.PostedDay = uint16_t(1 + number % 28);
+    bulletin.PostedYear = 126;
+    bulletin.Title.SetText("Board news number " + std::to_string(number) + " for every caller");
+    for (size_t line = 0; line < TextLines; ++line) {
+        std::string text = "Line " + std::to_string(line + 1) + " of bulletin " + std::to_string(number) + ": ";
+        text.resize(BulletinLineLength - line % 20, char('a' + line % 26));
+        bulletin.Lines[line].SetText(text);
+    }
+    bulletin.Lines[TextLines].SetText("/s");
+    return bulletin;
+}
+
+void WriteBoard() {
+    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Create);
+    for (int number = 0; number < BulletinCount; ++number)
+        bulletins.Write(number, EncodeBulletinRecord(FullBulletin(number)));
+    bulletins.Close();
+}
+
+template <typename Work>
+double BestSeconds(int runs, Work work) {
+    double best = 1e30;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        best = std::min(best, elapsed.count());
+    }
+    return best;
+}
+
+// The same reads and as many written bytes as the compilation, with no text composed.
+void ReadAndWriteOnly(size_t asc_bytes, size_t ans_bytes) {
+    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
+    std::array<uint8_t, BulletinRecordSize> bytes;
+    for (int64_t record = 0; record < bulletins.Count(); ++record)
+        bulletins.Read(record, bytes);
+    bulletins.Close();
+    const std::string chunk(256 * 1024, 'x');
+    for (const auto& [name, size] : {std::pair{"BENCH.ASC", asc_bytes}, std::pair{"BENCH.ANS", ans_bytes}}) {
+        platform::ReplacementFile file(name);
+        for (size_t written = 0; written < size; written += chunk.size())
+            file.Write(std::string_view(chunk).substr(0, std::min(chunk.size(), size - written)));
+        file.Commit();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("news_files_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(directory);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(directory);
+
+    platform::StartHeadlessConsole();
+    DoorInfo.BbsName = "Benchmark Board";
+    WriteBoard();
+
+    const double compile_seconds = BestSeconds(runs, [] { CompileNewsFiles(DoorDefaultColors); });
+    const size_t asc_bytes = std::filesystem::file_size(NewsAscFileName);
+    const size_t ans_bytes = std::filesystem::file_size(NewsAnsFileName);
+    const double io_seconds = BestSeconds(runs, [&] { ReadAndWriteOnly(asc_bytes, ans_bytes); });
+
+    std::printf("KIVOTA.DAT %ju bytes; KIVOTA.ASC %zu bytes, KIVOTA.ANS %zu bytes\n",
+                std::uintmax_t(std::filesystem::file_size(BulletinFileName)), asc_bytes, ans_bytes);
+    std::printf("compile news files   %8.1f ms (best of %d)\n", compile_seconds * 1000, runs);
+    std::printf("read + write only    %8.1f ms (best of %d)\n", io_seconds * 1000, runs);
+    std::printf("ratio                %8.2f\n", compile_seconds / io_seconds);
+
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(directory);
+    return 0;
+}

@@ -1,0 +1,103 @@
+// The news-file compiler run on a board in a temporary directory: both files byte for byte with
+// and without the area reference, the progress lines on the local screen, and the replacement
+// of the old files as a whole.
+#include "door/news_files.h"
+
+#include "common/data_files.h"
+#include "news_board.h"
+#include "platform/console.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+class NewsFilesTest : public testing::Test {
+protected:
+    void SetUp() override { platform::StartHeadlessConsole(); }
+
+    TemporaryDirectory m_directory;
+};
+
+}  // namespace
+
+TEST_F(NewsFilesTest, AreaReferenceOnGivesAreasTwoEmptyLinesAndTheListing) {
+    WriteFixtureBoard("1", true);
+    CompileNewsFiles(DoorDefaultColors);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.ASC"), ExpectedAscAreaReference() + "\r\n\r\n" + ExpectedAscListing());
+    EXPECT_EQ(ReadFileBytes("KIVOTA.ANS"), ExpectedAnsAreaReference() + "\r\n\r\n" + ExpectedAnsListing());
+}
+
+TEST_F(NewsFilesTest, AreaReferenceOffStartsBothFilesWithTwoEmptyLines) {
+    const struct {
+        std::optional<std::string> config_first_line;
+        bool with_areas;
+        bool reference_on;
+    } cases[] = {
+        {std::nullopt, true, false},  // no KIVQWK.CFG
+        {"2", true, false},
+        {"", true, false},
+        {"1", false, false},          // switched on, but no KIVQWK.DAT
+        {"10", true, true},           // only the first character counts
+    };
+    for (const auto& c : cases) {
+        TemporaryDirectory directory;
+        WriteFixtureBoard(c.config_first_line, c.with_areas);
+        CompileNewsFiles(DoorDefaultColors);
+        const std::string area_asc = c.reference_on ? ExpectedAscAreaReference() : "";
+        const std::string area_ans = c.reference_on ? ExpectedAnsAreaReference() : "";
+        EXPECT_EQ(ReadFileBytes("KIVOTA.ASC"), area_asc + "\r\n\r\n" + ExpectedAscListing())
+            << c.config_first_line.value_or("(no KIVQWK.CFG)") << " areas " << c.with_areas;
+        EXPECT_EQ(ReadFileBytes("KIVOTA.ANS"), area_ans + "\r\n\r\n" + ExpectedAnsListing())
+            << c.config_first_line.value_or("(no KIVQWK.CFG)") << " areas " << c.with_areas;
+    }
+}
+
+TEST_F(NewsFilesTest, ProgressLinesUseTheDoorColoursAndEndAfterDone) {
+    WriteFixtureBoard("1", true);
+    ColorRecord colors = DoorDefaultColors;
+    colors.Box = 4;
+    colors.TitleText = 11;
+    colors.MainText = 2;
+    DoorInfo.Ansi = true;  // a caller without ANSI leaves both screens in their colours
+    CompileNewsFiles(colors);
+    DoorInfo.Ansi = false;
+
+    const platform::ScreenModel& screen = platform::Screen();
+    EXPECT_EQ(screen.RowText(0).substr(0, 24), "\xFE Processing QWK Newsfile");
+    EXPECT_EQ(screen.RowText(1).substr(0, 27), "\xFA QWK Area Reference : Done.");
+    EXPECT_EQ(screen.RowText(2).substr(0, 27), "\xFA News Bulletin List : Done.");
+    EXPECT_EQ(screen.CursorRow(), 2);
+    EXPECT_EQ(screen.CursorColumn(), 27);
+    for (const int row : {0, 1, 2})
+        EXPECT_EQ(screen.At(row, 0).attribute & 0x0F, 4) << row;
+    EXPECT_EQ(screen.At(0, 2).attribute & 0x0F, 11);   // "Processing"
+    EXPECT_EQ(screen.At(1, 2).attribute & 0x0F, 2);    // "QWK Area Reference"
+    EXPECT_EQ(screen.At(2, 22).attribute & 0x0F, 11);  // "Done."
+}
+
+TEST_F(NewsFilesTest, OldFilesAreReplacedWholeUnderTheReadersFeet) {
+    // A reader that opened the old news before the compilation (the QWK packer of another node)
+    // keeps reading the old news to its end; the name gives the new news; nothing else is left.
+    WriteFixtureBoard("2", false);
+    const std::string old_news(100000, 'o');
+    WriteFileBytes("KIVOTA.ASC", old_news);
+    WriteFileBytes("KIVOTA.ANS", old_news);
+    std::ifstream packer("KIVOTA.ASC", std::ios::binary);
+    ASSERT_TRUE(packer);
+
+    CompileNewsFiles(DoorDefaultColors);
+
+    const std::string read_by_packer{std::istreambuf_iterator<char>(packer), {}};
+    EXPECT_EQ(read_by_packer, old_news);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.ASC"), "\r\n\r\n" + ExpectedAscListing());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"KIVOTA.ANS", "KIVOTA.ASC", "KIVOTA.DAT", "KIVQWK.CFG"}));
+}
