@@ -3,7 +3,7 @@
 // same run: reading KIVOTA.DAT once, record by record, and writing as many bytes as the two news
 // files hold, replaced whole in the same way. The ratio is the cost of composing the text.
 //
-// Run: build/bench/news_files_bench [runs]   (default 5; the best run of each is reported)
+// Run: build/bench/news_files_bench [runs]   (default 10; the best run of each is reported)
 #include "common/data_files.h"
 #include "common/records.h"
 #include "door/news_files.h"
@@ -50,15 +50,11 @@ void WriteBoard() {
 }
 
 template <typename Work>
-double BestSeconds(int runs, Work work) {
-    double best = 1e30;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count());
-    }
-    return best;
+double Seconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count();
 }
 
 // The same reads and as many written bytes as the compilation, with no text composed.
@@ -80,7 +76,7 @@ void ReadAndWriteOnly(size_t asc_bytes, size_t ans_bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const std::filesystem::path directory =
         std::filesystem::temp_directory_path() / ("news_files_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(directory);
@@ -91,10 +87,16 @@ int main(int argc, char** argv) {
     DoorInfo.BbsName = "Benchmark Board";
     WriteBoard();
 
-    const double compile_seconds = BestSeconds(runs, [] { CompileNewsFiles(DoorDefaultColors); });
+    CompileNewsFiles(DoorDefaultColors);
     const size_t asc_bytes = std::filesystem::file_size(NewsAscFileName);
     const size_t ans_bytes = std::filesystem::file_size(NewsAnsFileName);
-    const double io_seconds = BestSeconds(runs, [&] { ReadAndWriteOnly(asc_bytes, ans_bytes); });
+    // The two are timed in turn, so that a busy moment of the machine hits both alike.
+    double compile_seconds = 1e30;
+    double io_seconds = 1e30;
+    for (int run = 0; run < runs; ++run) {
+        compile_seconds = std::min(compile_seconds, Seconds([] { CompileNewsFiles(DoorDefaultColors); }));
+        io_seconds = std::min(io_seconds, Seconds([&] { ReadAndWriteOnly(asc_bytes, ans_bytes); }));
+    }
 
     std::printf("KIVOTA.DAT %ju bytes; KIVOTA.ASC %zu bytes, KIVOTA.ANS %zu bytes\n",
                 std::uintmax_t(std::filesystem::file_size(BulletinFileName)), asc_bytes, ans_bytes);

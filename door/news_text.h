@@ -1,6 +1,7 @@
 // The two news files side by side while they are composed: KIVOTA.ASC, plain CP437 text, and
 // KIVOTA.ANS, the same text with fixed ANSI colour sequences. Both end their lines with CR LF.
 // The colours of the news files never come from KIVOTA.CLR: QWK readers show them as they are.
+// The appends are inline: a full board composes some 40 MB through them.
 #pragma once
 
 #include <cstddef>
@@ -12,12 +13,24 @@ struct NewsText {
     std::string ans;
 
     // The same bytes to both files.
-    void Append(std::string_view both);
-    void Append(char both);
+    void Append(std::string_view both) {
+        asc += both;
+        ans += both;
+    }
+    void Append(char both) {
+        asc += both;
+        ans += both;
+    }
     // CR LF, count times, in both files.
-    void EndLines(int count = 1);
+    void EndLines(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            Append("\r\n");
+    }
     size_t Size() const { return asc.size() + ans.size(); }
-    void Clear();
+    void Clear() {
+        asc.clear();
+        ans.clear();
+    }
 };
 
 // The ANSI sequences of KIVOTA.ANS. Every colour starts with a reset (0), so each piece of the

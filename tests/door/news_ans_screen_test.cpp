@@ -5,6 +5,7 @@
 // shifted text.
 #include "door/news_files.h"
 
+#include "common/data_files.h"
 #include "news_board.h"
 #include "platform/console.h"
 

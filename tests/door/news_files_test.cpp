@@ -5,6 +5,7 @@
 
 #include "common/data_files.h"
 #include "news_board.h"
+#include "platform/command_interpreter.h"
 #include "platform/console.h"
 
 #include <gtest/gtest.h>
@@ -68,36 +69,44 @@ TEST_F(NewsFilesTest, ProgressLinesUseTheDoorColoursAndEndAfterDone) {
     DoorInfo.Ansi = false;
 
     const platform::ScreenModel& screen = platform::Screen();
-    EXPECT_EQ(screen.RowText(0).substr(0, 24), "\xFE Processing QWK Newsfile");
-    EXPECT_EQ(screen.RowText(1).substr(0, 27), "\xFA QWK Area Reference : Done.");
-    EXPECT_EQ(screen.RowText(2).substr(0, 27), "\xFA News Bulletin List : Done.");
-    EXPECT_EQ(screen.CursorRow(), 2);
-    EXPECT_EQ(screen.CursorColumn(), 27);
-    for (const int row : {0, 1, 2})
-        EXPECT_EQ(screen.At(row, 0).attribute & 0x0F, 4) << row;
-    EXPECT_EQ(screen.At(0, 2).attribute & 0x0F, 11);   // "Processing"
-    EXPECT_EQ(screen.At(1, 2).attribute & 0x0F, 2);    // "QWK Area Reference"
-    EXPECT_EQ(screen.At(2, 22).attribute & 0x0F, 11);  // "Done."
+    const std::string_view rows[] = {"\xFE Processing QWK Newsfile", "\xFA QWK Area Reference : Done.",
+                                     "\xFA News Bulletin List : Done."};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(screen.RowText(row).substr(0, rows[row].size() + 1), std::string(rows[row]) + " ") << row;
+        EXPECT_EQ(screen.At(row, 0).attribute & 0x0F, 4) << row;  // the mark in Box
+    }
+    EXPECT_EQ(screen.At(0, 2).attribute & 0x0F, 11);   // "Processing" in TitleText
+    EXPECT_EQ(screen.At(1, 2).attribute & 0x0F, 2);    // "QWK Area Reference" in MainText
+    EXPECT_EQ(screen.At(1, 23).attribute & 0x0F, 11);  // "Done." in TitleText
+    EXPECT_EQ(screen.At(2, 23).attribute & 0x0F, 11);
+    EXPECT_EQ(screen.CursorRow(), 2);  // right after the last "Done."
+    EXPECT_EQ(screen.CursorColumn(), int(rows[2].size()));
 }
 
 TEST_F(NewsFilesTest, OldFilesAreReplacedWholeUnderTheReadersFeet) {
-    // A reader that opened the old news before the compilation (the QWK packer of another node)
-    // keeps reading the old news to its end; the name gives the new news; nothing else is left.
+    // A reader that opened the old news before the compilation or the copy to KIVOTA.AVT (the QWK
+    // packer of another node) keeps reading the old news to its end; the name gives the new
+    // news; no temporary file is left.
     WriteFixtureBoard("2", false);
     const std::string old_news(100000, 'o');
     WriteFileBytes("KIVOTA.ASC", old_news);
     WriteFileBytes("KIVOTA.ANS", old_news);
+    WriteFileBytes("KIVOTA.AVT", old_news);
     std::ifstream packer("KIVOTA.ASC", std::ios::binary);
-    ASSERT_TRUE(packer);
+    std::ifstream avt_packer("KIVOTA.AVT", std::ios::binary);
+    ASSERT_TRUE(packer && avt_packer);
 
     CompileNewsFiles(DoorDefaultColors);
+    // The door run's copy that follows the compilation.
+    platform::RunCommandInterpreter("/C COPY KIVOTA.ASC KIVOTA.AVT");
 
-    const std::string read_by_packer{std::istreambuf_iterator<char>(packer), {}};
-    EXPECT_EQ(read_by_packer, old_news);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(packer), {}), old_news);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(avt_packer), {}), old_news);
     EXPECT_EQ(ReadFileBytes("KIVOTA.ASC"), "\r\n\r\n" + ExpectedAscListing());
+    EXPECT_EQ(ReadFileBytes("KIVOTA.AVT"), "\r\n\r\n" + ExpectedAscListing());
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator("."))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"KIVOTA.ANS", "KIVOTA.ASC", "KIVOTA.DAT", "KIVQWK.CFG"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"KIVOTA.ANS", "KIVOTA.ASC", "KIVOTA.AVT", "KIVOTA.DAT", "KIVQWK.CFG"}));
 }
