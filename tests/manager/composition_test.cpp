@@ -10,7 +10,6 @@
 
 #include <sys/stat.h>
 
-#include <array>
 
 namespace {
 
@@ -29,32 +28,9 @@ protected:
     static void TessunAnswers(std::string_view temp_txt) { WriteFileBytes("answer.txt", temp_txt); }
 };
 
-std::vector<std::string> TextOf(const BulletinRecord& record) {
-    std::vector<std::string> lines;
-    for (size_t line = 0; line < BulletinTextLines(record); ++line)
-        lines.emplace_back(record.Lines[line].Text());
-    return lines;
-}
+void WriteUserFile(const std::vector<UserRecord>& users) { WriteFileBytes("KIVOTA.USR", EncodeUsers(users)); }
 
-void WriteUserFile(const std::vector<UserRecord>& users) {
-    std::string bytes;
-    for (const UserRecord& user : users) {
-        const auto encoded = EncodeUserRecord(user);
-        bytes.append(encoded.begin(), encoded.end());
-    }
-    WriteFileBytes("KIVOTA.USR", bytes);
-}
-
-std::vector<UserRecord> ReadUserFile() {
-    const std::string bytes = ReadFileBytes("KIVOTA.USR");
-    std::vector<UserRecord> users;
-    for (size_t offset = 0; offset + UserRecordSize <= bytes.size(); offset += UserRecordSize) {
-        std::array<uint8_t, UserRecordSize> record;
-        std::copy_n(bytes.begin() + long(offset), UserRecordSize, record.begin());
-        users.push_back(DecodeUserRecord(record));
-    }
-    return users;
-}
+std::vector<UserRecord> ReadUserFile() { return DecodeUsers(ReadFileBytes("KIVOTA.USR")); }
 
 TEST_F(CompositionTest, FirstBulletinEverGoesToPositionZeroWithTagZero) {
     TessunAnswers("Hello\r\n\r\nWorld");

@@ -32,25 +32,60 @@ BulletinRecord Bulletin(uint8_t active, int16_t tag, std::string_view title,
 
 std::string BulletinFilePath() { return "KIVOTA.DAT"; }
 
-void WriteBulletinFile(const std::vector<BulletinRecord>& bulletins) {
+namespace {
+
+template <typename Record, size_t Size, auto Encode>
+std::string EncodeAll(const std::vector<Record>& records) {
     std::string bytes;
-    for (const BulletinRecord& record : bulletins) {
-        const auto encoded = EncodeBulletinRecord(record);
+    for (const Record& record : records) {
+        const auto encoded = Encode(record);
         bytes.append(encoded.begin(), encoded.end());
     }
-    WriteFileBytes(BulletinFilePath(), bytes);
+    return bytes;
 }
 
-std::vector<BulletinRecord> ReadBulletinFile() {
-    const std::string bytes = ReadFileBytes(BulletinFilePath());
-    std::vector<BulletinRecord> bulletins;
-    for (size_t offset = 0; offset + BulletinRecordSize <= bytes.size(); offset += BulletinRecordSize) {
-        std::array<uint8_t, BulletinRecordSize> record;
-        std::copy_n(bytes.begin() + long(offset), BulletinRecordSize, record.begin());
-        bulletins.push_back(DecodeBulletinRecord(record));
+// Whole records only: a trailing partial record is left out, as the programs count them.
+template <typename Record, size_t Size, auto Decode>
+std::vector<Record> DecodeAll(const std::string& bytes) {
+    std::vector<Record> records;
+    for (size_t offset = 0; offset + Size <= bytes.size(); offset += Size) {
+        std::array<uint8_t, Size> record;
+        std::copy_n(bytes.begin() + long(offset), Size, record.begin());
+        records.push_back(Decode(record));
     }
-    return bulletins;
+    return records;
 }
+
+}  // namespace
+
+std::string EncodeBulletins(const std::vector<BulletinRecord>& bulletins) {
+    return EncodeAll<BulletinRecord, BulletinRecordSize, EncodeBulletinRecord>(bulletins);
+}
+
+std::vector<BulletinRecord> DecodeBulletins(const std::string& bytes) {
+    return DecodeAll<BulletinRecord, BulletinRecordSize, DecodeBulletinRecord>(bytes);
+}
+
+std::string EncodeUsers(const std::vector<UserRecord>& users) {
+    return EncodeAll<UserRecord, UserRecordSize, EncodeUserRecord>(users);
+}
+
+std::vector<UserRecord> DecodeUsers(const std::string& bytes) {
+    return DecodeAll<UserRecord, UserRecordSize, DecodeUserRecord>(bytes);
+}
+
+std::vector<std::string> TextOf(const BulletinRecord& record) {
+    std::vector<std::string> lines;
+    for (size_t line = 0; line < BulletinTextLines(record); ++line)
+        lines.emplace_back(record.Lines[line].Text());
+    return lines;
+}
+
+void WriteBulletinFile(const std::vector<BulletinRecord>& bulletins) {
+    WriteFileBytes(BulletinFilePath(), EncodeBulletins(bulletins));
+}
+
+std::vector<BulletinRecord> ReadBulletinFile() { return DecodeBulletins(ReadFileBytes(BulletinFilePath())); }
 
 std::string ScreenText(int column, int row, size_t length) {
     std::string text;

@@ -27,6 +27,14 @@ private:
     std::unique_ptr<platform::Clock> m_previous_clock;
 };
 
+// Records as the files hold them, one after another.
+std::string EncodeBulletins(const std::vector<BulletinRecord>& bulletins);
+std::vector<BulletinRecord> DecodeBulletins(const std::string& bytes);
+std::string EncodeUsers(const std::vector<UserRecord>& users);
+std::vector<UserRecord> DecodeUsers(const std::string& bytes);
+// The text lines of a bulletin, before its end line.
+std::vector<std::string> TextOf(const BulletinRecord& record);
+
 // A bulletin with the given text lines followed by the end line "/s".
 BulletinRecord Bulletin(uint8_t active, int16_t tag, std::string_view title,
                         const std::vector<std::string>& lines = {"Line one"});

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -20,32 +19,6 @@ using support::PtyProgram;
 
 constexpr std::string_view MenuBottomLine = "[ Tested With Renegade 7.17 ]";
 constexpr std::string_view TessunBar = "Tessun For Kivota v1.3";
-
-std::string EncodeBulletins(const std::vector<BulletinRecord>& bulletins) {
-    std::string bytes;
-    for (const BulletinRecord& record : bulletins) {
-        const auto encoded = EncodeBulletinRecord(record);
-        bytes.append(encoded.begin(), encoded.end());
-    }
-    return bytes;
-}
-
-std::vector<BulletinRecord> DecodeBulletins(const std::string& bytes) {
-    std::vector<BulletinRecord> bulletins;
-    for (size_t offset = 0; offset + BulletinRecordSize <= bytes.size(); offset += BulletinRecordSize) {
-        std::array<uint8_t, BulletinRecordSize> record;
-        std::copy_n(bytes.begin() + long(offset), BulletinRecordSize, record.begin());
-        bulletins.push_back(DecodeBulletinRecord(record));
-    }
-    return bulletins;
-}
-
-std::vector<std::string> TextOf(const BulletinRecord& record) {
-    std::vector<std::string> lines;
-    for (size_t line = 0; line < BulletinTextLines(record); ++line)
-        lines.emplace_back(record.Lines[line].Text());
-    return lines;
-}
 
 std::tm Today() {
     const std::time_t now = std::time(nullptr);
@@ -64,22 +37,41 @@ protected:
     void Put(std::string_view name, std::string_view bytes) const { WriteFileBytes(directory.PathOf(name), bytes); }
     bool Exists(std::string_view name) const { return PathExists(directory.PathOf(name)); }
 
+    // From the menu through the questions of Create (no file) or Import to Tessun's screen.
+    static bool ComposeUpToTessun(PtyProgram& morvek, std::string_view file_name, std::string_view title,
+                                  std::string_view once_answer = "") {
+        if (!morvek.WaitForText(MenuBottomLine))
+            return false;
+        morvek.SendText(file_name.empty() ? "1" : "6");
+        if (!file_name.empty()) {
+            if (!morvek.WaitForText("[Filename]:"))
+                return false;
+            morvek.SendText(file_name);
+            morvek.SendKey(VTERM_KEY_ENTER);
+        }
+        if (!morvek.WaitForText("[Title]:"))
+            return false;
+        morvek.SendText(title);
+        morvek.SendKey(VTERM_KEY_ENTER);
+        if (!morvek.WaitForText("End With 5 Second Delay? [No]:"))
+            return false;
+        morvek.SendKey(VTERM_KEY_ENTER);
+        if (!morvek.WaitForText("Display Once To Each Caller? [Yes]:"))
+            return false;
+        if (once_answer.empty())
+            morvek.SendKey(VTERM_KEY_ENTER);
+        else
+            morvek.SendText(once_answer);
+        return morvek.WaitForText(TessunBar);
+    }
+
     TemporaryDirectory directory;
 };
 
 TEST_F(MorvekOnATerminal, CreateTheFirstBulletinThroughTessun) {
     auto morvek = Start();
-    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
     EXPECT_TRUE(morvek->WaitForText("Bulletins In Record [0]"));
-    morvek->SendText("1");
-    ASSERT_TRUE(morvek->WaitForText("[Title]:"));
-    morvek->SendText("Welcome Callers");
-    morvek->SendKey(VTERM_KEY_ENTER);
-    ASSERT_TRUE(morvek->WaitForText("End With 5 Second Delay? [No]:"));
-    morvek->SendKey(VTERM_KEY_ENTER);
-    ASSERT_TRUE(morvek->WaitForText("Display Once To Each Caller? [Yes]:"));
-    morvek->SendKey(VTERM_KEY_ENTER);
-    ASSERT_TRUE(morvek->WaitForText(TessunBar));
+    ASSERT_TRUE(ComposeUpToTessun(*morvek, "", "Welcome Callers"));
     morvek->SendText("Hello callers.");
     morvek->SendKey(VTERM_KEY_ENTER);
     morvek->SendKey(VTERM_KEY_ENTER);
@@ -123,10 +115,7 @@ TEST_F(MorvekOnATerminal, EditWithTheReViewReset) {
     UserRecord other = NewUserRecord("JANE ROE");
     other.SeenTags[7] = 5;
     other.SeenTags[8] = 6;
-    const auto reader_bytes = EncodeUserRecord(reader);
-    const auto other_bytes = EncodeUserRecord(other);
-    Put("KIVOTA.USR", std::string(reader_bytes.begin(), reader_bytes.end()) +
-                          std::string(other_bytes.begin(), other_bytes.end()));
+    Put("KIVOTA.USR", EncodeUsers({reader, other}));
 
     auto morvek = Start();
     ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
@@ -174,26 +163,13 @@ TEST_F(MorvekOnATerminal, EditWithTheReViewReset) {
     expected_reader.SeenTags[1] = EmptySlot;
     UserRecord expected_other = other;
     expected_other.SeenTags[7] = EmptySlot;
-    const auto first = EncodeUserRecord(expected_reader);
-    const auto second = EncodeUserRecord(expected_other);
-    EXPECT_EQ(users, std::string(first.begin(), first.end()) + std::string(second.begin(), second.end()));
+    EXPECT_EQ(users, EncodeUsers({expected_reader, expected_other}));
 }
 
 TEST_F(MorvekOnATerminal, ImportATextFile) {
     Put("news.txt", "Imported one\r\n\r\nImported three\r\n");
     auto morvek = Start();
-    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
-    morvek->SendText("6");
-    ASSERT_TRUE(morvek->WaitForText("[Filename]:"));
-    morvek->SendText("NEWS.TXT");
-    morvek->SendKey(VTERM_KEY_ENTER);
-    ASSERT_TRUE(morvek->WaitForText("[Title]:"));
-    morvek->SendText("From A File");
-    morvek->SendKey(VTERM_KEY_ENTER);
-    morvek->SendKey(VTERM_KEY_ENTER);
-    ASSERT_TRUE(morvek->WaitForText("Display Once To Each Caller? [Yes]:"));
-    morvek->SendText("n");
-    ASSERT_TRUE(morvek->WaitForText(TessunBar));
+    ASSERT_TRUE(ComposeUpToTessun(*morvek, "NEWS.TXT", "From A File", "n"));
     EXPECT_TRUE(morvek->WaitForText("Imported three"));
     morvek->SendFunctionKey(1);
     ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [1]"));
@@ -233,18 +209,7 @@ TEST_F(MorvekOnATerminal, ImportOfABinaryFileThroughTessun) {
         binary += i % 30 == 29 ? '\r' : char(uint8_t(i * 131 + 7));
     Put("blob.bin", binary);
     auto morvek = Start();
-    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
-    morvek->SendText("6");
-    ASSERT_TRUE(morvek->WaitForText("[Filename]:"));
-    morvek->SendText("blob.bin");
-    morvek->SendKey(VTERM_KEY_ENTER);
-    ASSERT_TRUE(morvek->WaitForText("[Title]:"));
-    morvek->SendText("Binary");
-    morvek->SendKey(VTERM_KEY_ENTER);
-    morvek->SendKey(VTERM_KEY_ENTER);
-    ASSERT_TRUE(morvek->WaitForText("Display Once To Each Caller? [Yes]:"));
-    morvek->SendKey(VTERM_KEY_ENTER);
-    ASSERT_TRUE(morvek->WaitForText(TessunBar));
+    ASSERT_TRUE(ComposeUpToTessun(*morvek, "blob.bin", "Binary"));
     morvek->SendFunctionKey(1);
     ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [1]"));
     morvek->SendText("q");
