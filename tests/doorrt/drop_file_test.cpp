@@ -1,0 +1,270 @@
+// ReadDropFile on real files in a drop directory: names in any case, any line ends, the
+// notices and stops, the logons at the console, and the port that stands afterwards.
+#include "doorrt/drop_file.h"
+
+#include "doorrt/command_line_switches.h"
+#include "runtime_fixture.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+class DropFile : public RuntimeFixture {
+protected:
+    DropFile() { DoorInfo.DropPath = m_directory.Path() + "/"; }
+
+    void Write(std::string_view name, std::string_view bytes) { WriteFileBytes(m_directory.PathOf(name), bytes); }
+
+    std::optional<int> Read() {
+        return HaltOf([] { ReadDropFile(); });
+    }
+};
+
+// DOOR.SYS as a Linux BBS writes it: LF line ends, with one CR LF mixed in.
+constexpr std::string_view LinuxDoorSys =
+    "COM1:\n115200\n8\n1\n38400\nY\nY\nY\nY\nmary ann smith\nSpringfield\n555-1212\n555-1212\n"
+    "secret\r\n10\n5\n01/01/93\n1500\n200\nGR\n";
+
+TEST_F(DropFile, DoorSysFromALinuxBbs) {
+    DoorInfo.BbsType = 11;
+    DoorInfo.MaxTime = 60;
+    Write("door.sys", LinuxDoorSys);
+    EXPECT_EQ(Read(), std::nullopt);
+    EXPECT_EQ(DoorInfo.ComPort, 1);
+    EXPECT_FALSE(DoorInfo.LocalMode);
+    EXPECT_EQ(DoorInfo.BaudRate, 38400);
+    EXPECT_EQ(DoorInfo.FirstName, "MARY");
+    EXPECT_EQ(DoorInfo.LastName, "ANNSMITH");
+    EXPECT_EQ(DoorInfo.AccessLevel, 10);
+    EXPECT_EQ(DoorInfo.TimeAllowed, 60);  // 200 cut to MAXTIME
+    EXPECT_EQ(DoorInfo.Graphics, 3);
+    EXPECT_TRUE(DoorInfo.Ansi);
+    EXPECT_EQ(ScreenText().find("Opening \"DOOR.SYS\".\n"), 0u);
+}
+
+TEST_F(DropFile, NamesInAnyCaseAndAnUpperCasedDropPath) {
+    // /P upper-cases the directory; the files are found all the same.
+    ApplyCommandLine(DoorInfo, {"/P" + m_directory.Path()});
+    const struct {
+        uint8_t bbs_type;
+        std::string file_name;
+        std::string contents;
+        std::string first_name;
+    } cases[] = {
+        {11, "Door.Sys", std::string(LinuxDoorSys), "MARY"},
+        {5, "CHAIN.TXT", "1\r\nJOHN DOE\r\n", "JOHN"},
+        {12, "sfdoors.dat", "1\nann lee\n", "ANN"},
+        {3, "dorinfo1.def", "\n\n\nCOM1\n\n\nKIM\nPARK\n", "KIM"},
+    };
+    for (const auto& c : cases) {
+        Write(c.file_name, c.contents);
+        DoorInfo.BbsType = c.bbs_type;
+        EXPECT_EQ(Read(), std::nullopt) << c.file_name;
+        EXPECT_EQ(DoorInfo.FirstName, c.first_name) << c.file_name;
+    }
+}
+
+TEST_F(DropFile, DorinfoOfNodeTwo) {
+    DoorInfo.BbsType = 7;
+    DoorInfo.Node = 2;
+    Write("DORINFO1.DEF", "BBS\r\nS\r\nO\r\nCOM1\r\n2400 BAUD\r\n0\r\nWRONG\r\nNODE\r\n");
+    Write("DORINFO2.DEF", "BBS\r\nS\r\nO\r\nCOM2\r\n9600 BAUD\r\n0\r\nRIGHT\r\nNODE\r\nX\r\n1\r\n20\r\n30\r\n");
+    EXPECT_EQ(Read(), std::nullopt);
+    EXPECT_EQ(DoorInfo.FirstName, "RIGHT");
+    EXPECT_EQ(DoorInfo.ComPort, 2);
+    EXPECT_EQ(DoorInfo.Node, 2);
+    EXPECT_EQ(DoorInfo.TimeAllowed, 30);
+}
+
+TEST_F(DropFile, MissingFilesGiveTheReadersNotices) {
+    const struct {
+        uint8_t bbs_type;
+        uint8_t node;
+        std::string screen_start;
+    } cases[] = {
+        {3, 2, "ERROR: Can't open DORINFO2.DEF\n"},
+        {7, 12, "ERROR: Can't open DORINFO12.DEF\n"},
+        {4, 1, "ERROR: Can't read system file PCBOARD.SYS\n"},
+        {5, 1, "Opening file \"Chain.txt\"\nERROR: Error in opening \"Chain.txt\"\n"},
+        {8, 1, "Opening file \"info.bbs\"\nERROR: Error in opening \"info.bbs\"\n"},
+        {9, 1, "Opening file \"Callinfo.bbs\".\nERROR: Error in opening \"Callinfo.bbs\"\n"},
+        {10, 1, "ERROR: ... Unable to open pcboard.sys file...\n"},
+        {11, 1, "Opening \"DOOR.SYS\".\nERROR: Cannot load DOOR.SYS\n"},
+        {12, 1, "Opening \"SFDOORS.DAT\".\nERROR: Cannot load SFDOORS.DAT\n"},
+        {13, 1, "Opening JUMPER.DAT\nERROR: Cannot open JUMPER.DAT\n"},
+    };
+    for (const auto& c : cases) {
+        platform::StartHeadlessConsole();
+        DoorInfo.BbsType = c.bbs_type;
+        DoorInfo.Node = c.node;
+        EXPECT_EQ(Read(), 0) << int(c.bbs_type);
+        EXPECT_EQ(ScreenText().find(c.screen_start), 0u) << ScreenText();
+    }
+}
+
+constexpr std::pair<uint8_t, std::string_view> TextDropFileNames[] = {
+    {3, "DORINFO1.DEF"}, {5, "CHAIN.TXT"}, {8, "INFO.BBS"}, {9, "CALLINFO.BBS"},
+    {11, "DOOR.SYS"},    {12, "SFDOORS.DAT"}, {13, "JUMPER.DAT"}};
+
+TEST_F(DropFile, EmptyTruncatedBinaryAndLongLinedFilesReadAsEmptyOrZero) {
+    std::string binary;
+    for (int i = 0; i < 3000; ++i) binary += char(i * 97 + 13);
+    const std::string long_lines = std::string(10000, '7') + "\r\n" + std::string(10000, 'x') + "\n";
+    for (const std::string& contents : {std::string(), std::string("COM1:\r\n384"), binary, long_lines}) {
+        for (const auto& [type, name] : TextDropFileNames) {
+            DoorInfo.BbsType = type;
+            Write(name, contents);
+            EXPECT_EQ(Read(), std::nullopt) << name;
+            EXPECT_LE(DoorInfo.FirstName.size(), 30u);
+            EXPECT_LE(DoorInfo.LastName.size(), 30u);
+            EXPECT_LE(DoorInfo.BbsName.size(), 70u);
+        }
+    }
+    // The truncated DOOR.SYS still gives its first line, the long-lined one a first line of
+    // 255 sevens (no number) and nothing else.
+    DoorInfo.BbsType = 11;
+    Write("DOOR.SYS", "COM2:\r\n384");
+    Read();
+    EXPECT_EQ(DoorInfo.ComPort, 2);
+    EXPECT_EQ(DoorInfo.BaudRate, 0);
+    Write("DOOR.SYS", long_lines);
+    Read();
+    EXPECT_EQ(DoorInfo.ComPort, 0);
+    EXPECT_TRUE(DoorInfo.LocalMode);
+}
+
+std::string PcboardRecord(size_t size) {
+    std::string record(size, ' ');
+    if (size >= 128) {
+        record.replace(10, 2, "96");
+        record.replace(14, 8, "JOHN DOE");
+        // 3600.0 as a BASIC single at 72: 1.7578125 x 2^11.
+        const char seconds[4] = {0x00, 0x00, 0x61, char(0x8C)};
+        record.replace(72, 4, seconds, 4);
+        record.replace(76, 8, std::string(8, '\0'));
+    }
+    return record;
+}
+
+TEST_F(DropFile, Pcboard12TakesTheConfiguredPort) {
+    DoorInfo.BbsType = 4;
+    DoorInfo.ComPort = 3;  // COMPORT 3
+    Write("PCBOARD.SYS", PcboardRecord(128) + "more bytes after the record");
+    EXPECT_EQ(Read(), std::nullopt);
+    EXPECT_EQ(DoorInfo.ComPort, 3);
+    EXPECT_EQ(DoorInfo.BaudRate, 9600);
+    EXPECT_EQ(DoorInfo.FirstName, "JOHN");
+    EXPECT_EQ(DoorInfo.LastName, "DOE");
+    EXPECT_EQ(DoorInfo.TimeAllowed, 60);
+}
+
+TEST_F(DropFile, PcboardRecordOf127BytesIsAReadError) {
+    for (uint8_t type : {4, 10}) {
+        DoorInfo.BbsType = type;
+        Write("PCBOARD.SYS", PcboardRecord(127));
+        EXPECT_EQ(Read(), 100) << int(type);
+        Write("PCBOARD.SYS", "");
+        EXPECT_EQ(Read(), 100) << int(type);
+    }
+}
+
+TEST_F(DropFile, ForcedPortReplacesTheDropFilesPort) {
+    DoorInfo.BbsType = 11;
+    DoorInfo.ComPort = 2;
+    DoorInfo.ComPortForced = true;
+    Write("DOOR.SYS", LinuxDoorSys);
+    Read();
+    EXPECT_EQ(DoorInfo.ComPort, 2);
+    DoorInfo.ComPortForced = false;
+    Read();
+    EXPECT_EQ(DoorInfo.ComPort, 1);
+}
+
+TEST_F(DropFile, TypeSixReadsNothing) {
+    DoorInfo.BbsType = 6;
+    DoorInfo.FirstName = "kept";
+    DoorInfo.TimeAllowed = 12;
+    DoorInfo.BaudRate = 2400;
+    DoorInfo.ComPort = 2;
+    DoorInfo.ComPortForced = true;
+    EXPECT_EQ(Read(), std::nullopt);
+    EXPECT_EQ(DoorInfo.FirstName, "KEPT");
+    EXPECT_EQ(DoorInfo.TimeAllowed, 12);
+    EXPECT_EQ(DoorInfo.BaudRate, 0);
+    EXPECT_EQ(DoorInfo.ComPort, 0);
+}
+
+TEST_F(DropFile, MaintenanceLogon) {
+    DoorInfo.BbsType = 0;
+    DoorInfo.Node = 0;
+    EXPECT_EQ(Read(), std::nullopt);
+    EXPECT_TRUE(DoorInfo.LocalMode);
+    EXPECT_EQ(DoorInfo.FirstName, "SYSTEM");
+    EXPECT_EQ(DoorInfo.LastName, "MAINT");
+    EXPECT_EQ(DoorInfo.TimeAllowed, 120);
+    EXPECT_EQ(DoorInfo.Graphics, 3);
+    EXPECT_EQ(DoorInfo.Node, 1);
+    EXPECT_EQ(ScreenText(), std::string(25, '\n'));
+}
+
+const std::string LocalLogonScreen =
+    "\n"
+    "\xDA" + std::string(31, '\xC4') + "\xBF\n"
+    "\xB3          Local Logon          \xB3\n"
+    "\xC0" + std::string(31, '\xC4') + "\xD9\n"
+    "\n"
+    "Please enter your name below (or leave blank for Mary Ann Smith):\n";
+
+TEST_F(DropFile, LocalLogonWithAFullName) {
+    DoorInfo.BbsType = 1;
+    DoorInfo.SysopFirst = "Mary Ann";
+    DoorInfo.SysopLast = "Smith";
+    platform::QueueText("mary ann smith\r");
+    EXPECT_EQ(Read(), std::nullopt);
+    EXPECT_EQ(DoorInfo.FirstName, "MARY");
+    EXPECT_EQ(DoorInfo.LastName, "ANNSMITH");
+    EXPECT_TRUE(DoorInfo.LocalMode);
+    EXPECT_EQ(DoorInfo.Graphics, 3);
+    EXPECT_TRUE(DoorInfo.Ansi);
+    EXPECT_EQ(DoorInfo.TimeAllowed, 120);
+    EXPECT_EQ(DoorInfo.AccessLevel, 255);
+    EXPECT_EQ(ScreenText().find(LocalLogonScreen + ">mary ann smith\n"), 0u) << ScreenText();
+}
+
+TEST_F(DropFile, LocalLogonEmptyReplyTakesTheSysop) {
+    DoorInfo.BbsType = 1;
+    DoorInfo.SysopFirst = "Mary Ann";
+    DoorInfo.SysopLast = "Smith";
+    platform::QueueText("\r");
+    Read();
+    EXPECT_EQ(DoorInfo.FirstName, "MARY ANN");
+    EXPECT_EQ(DoorInfo.LastName, "SMITH");
+}
+
+TEST_F(DropFile, LocalLogonAsksForTheLastNameAndTakesTheNodeArgument) {
+    DoorInfo.BbsType = 1;
+    DoorArguments = {"3", "/L"};
+    platform::QueueText("cher\rbono\r");
+    Read();
+    EXPECT_EQ(DoorInfo.FirstName, "CHER");
+    EXPECT_EQ(DoorInfo.LastName, "BONO");
+    EXPECT_EQ(DoorInfo.Node, 3);
+    EXPECT_NE(ScreenText().find(">cher\nPlease enter your last name:\n>bono\n"), std::string::npos) << ScreenText();
+}
+
+TEST_F(DropFile, SysopFastLogon) {
+    DoorInfo.BbsType = 2;
+    DoorInfo.SysopFirst = "Korre";
+    EXPECT_EQ(Read(), std::nullopt);
+    EXPECT_EQ(DoorInfo.FirstName, "KORRE");
+    EXPECT_EQ(DoorInfo.LastName, "DALSO");
+    EXPECT_EQ(DoorInfo.AccessLevel, 255);
+    EXPECT_EQ(DoorInfo.TimeAllowed, 120);
+    EXPECT_EQ(ScreenText().find("\n\xDA" + std::string(31, '\xC4') + "\xBF\n\xB3        Sysop Fast Logon       \xB3\n\xC0" +
+                                std::string(31, '\xC4') + "\xD9\n\nAssuming user name of : KORRE DALSO\n"),
+              0u)
+        << ScreenText();
+}
+
+}  // namespace
