@@ -1,12 +1,15 @@
 #include "doorrt/door_start.h"
 
 #include "doorrt/door_colors.h"
+#include "doorrt/door_config.h"
 #include "doorrt/door_exit.h"
 #include "doorrt/screen_utilities.h"
 #include "doorrt/door_info.h"
 #include "doorrt/door_output.h"
 #include "doorrt/door_stream.h"
+#include "doorrt/drop_file.h"
 #include "doorrt/link_start.h"
+#include "doorrt/system_info.h"
 #include "doorrt/upper_case.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -36,18 +39,6 @@ void NoteStartTime() {
     DoorInfo.StartSecond = uint16_t(now.second);
 }
 
-// Until the configuration file and the drop files are read here, the settings keep their
-// defaults and every run is the sysop's fast logon at the console.
-void TakeSysopAtConsole() {
-    StoreText(DoorInfo.FirstName, UpperCase(DoorInfo.SysopFirst), NameFieldLength);
-    StoreText(DoorInfo.LastName, UpperCase(DoorInfo.SysopLast), NameFieldLength);
-    DoorInfo.LocalMode = true;
-    DoorInfo.Graphics = 3;
-    DoorInfo.Ansi = true;
-    DoorInfo.TimeAllowed = 120;
-    DoorInfo.AccessLevel = 255;
-}
-
 void WriteBanner() {
     DoorWriteLn();
     DoorWriteLn(" Jambrel door runtime 1.3 for ANSI-BBS doors");
@@ -71,8 +62,7 @@ void DoorStart(std::string_view config_file_name) {
     DoorInfo.StatusRedraw = true;
     // The sysop's hot keys are installed here by the call supervision.
 
-    // The configuration file and then the command line are read here.
-    (void)config_file_name;
+    ReadDoorConfig(config_file_name);
 
     SetScreenMode();
     SetLocalFore(7);
@@ -82,8 +72,8 @@ void DoorStart(std::string_view config_file_name) {
     // The "?" hot-key help of the call supervision ends the run here.
 
     NoteStartTime();
-    TakeSysopAtConsole();
-    // The local system information window follows the drop file here.
+    ReadDropFile();
+    SystemInfo();
     if (!DoorInfo.LocalMode)
         OpenCallerLink();
 

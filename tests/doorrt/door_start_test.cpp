@@ -3,13 +3,20 @@
 #include "doorrt/door_output.h"
 #include "doorrt/door_stream.h"
 #include "support/door_fixture.h"
+#include "support/temporary_directory.h"
 
 namespace {
 
-using DoorStartTest = DoorFixture;
+// DoorStart reads KIVOTA.CTL from the current directory: the sysop's fast logon at the console.
+class DoorStartTest : public DoorFixture {
+protected:
+    DoorStartTest() { WriteFileBytes(m_directory.PathOf("KIVOTA.CTL"), "BBSTYPE SYSOP\r\n"); }
+
+    TemporaryDirectory m_directory;
+};
 
 TEST_F(DoorStartTest, SysopAtTheConsoleWithTheDefaults) {
-    DoorInfo.SysopFirst = "korre";
+    WriteFileBytes(m_directory.PathOf("KIVOTA.CTL"), "SYSOPFIRST korre\r\nBBSTYPE SYSOP\r\n");
     DoorStart("KIVOTA.CTL");
     EXPECT_EQ(DoorInfo.FirstName, "KORRE");
     EXPECT_EQ(DoorInfo.LastName, "DALSO");
@@ -40,14 +47,15 @@ TEST_F(DoorStartTest, OutputScrollsAboveTheStatusRow) {
 
 TEST_F(DoorStartTest, BannerLinesAndAnOpenOutputChannel) {
     DoorStart("KIVOTA.CTL");
-    EXPECT_EQ(Row(0), "");
-    EXPECT_NE(Row(1), "");
-    EXPECT_NE(Row(2), "");
-    EXPECT_EQ(Row(3), "");
-    EXPECT_EQ(platform::Screen().CursorRow(), 4);
+    // The banner follows the logon and the system information window.
+    const int row = platform::Screen().CursorRow();
+    EXPECT_EQ(Row(row - 4), "");
+    EXPECT_NE(Row(row - 3), "");
+    EXPECT_NE(Row(row - 2), "");
+    EXPECT_EQ(Row(row - 1), "");
     EXPECT_EQ(DoorInfo.LineCount, 5);
     DoorOutput << 42;
-    EXPECT_EQ(Row(4), "42");
+    EXPECT_EQ(Row(row), "42");
 }
 
 TEST_F(DoorStartTest, TheExitStepRestoresTheTextModeOnceAtTheEnd) {
