@@ -97,6 +97,9 @@ TEST_F(MorvekOnATerminal, CreateTheFirstBulletinThroughTessun) {
     // The door, run locally on the same directory, shows the new bulletin to a caller.
     Put("KIVOTA.CTL", "SYSOPFIRST JOHN\r\nSYSOPLAST DOE\r\nBBSNAME Test Board\r\n");
     PtyProgram kivota("kivota", {.arguments = {"/L"}, .working_directory = directory.Path()});
+    // The local logon asks for the caller's name; Enter takes the sysop's.
+    ASSERT_TRUE(kivota.WaitForText("Please enter your name below (or leave blank for JOHN DOE):"));
+    kivota.SendKey(VTERM_KEY_ENTER);
     EXPECT_TRUE(kivota.WaitForText("Welcome Callers"));
     EXPECT_TRUE(kivota.WaitForText("Hello callers."));
     EXPECT_TRUE(kivota.WaitForText("Second paragraph."));
