@@ -10,29 +10,22 @@
 #include <optional>
 #include <string>
 
-inline void WriteFixtureBulletins() {
+// The records one after another, as a typed file holds them.
+template <typename Record, typename Encoder>
+std::string TypedFileBytes(const std::vector<Record>& records, Encoder encode) {
     std::string bytes;
-    for (const BulletinRecord& bulletin : FixtureBulletins()) {
-        const auto record = EncodeBulletinRecord(bulletin);
-        bytes.append(record.begin(), record.end());
+    for (const Record& record : records) {
+        const auto encoded = encode(record);
+        bytes.append(encoded.begin(), encoded.end());
     }
-    WriteFileBytes("KIVOTA.DAT", bytes);
-}
-
-inline void WriteFixtureAreas() {
-    std::string bytes;
-    for (const QwkAreaRecord& area : FixtureAreas()) {
-        const auto record = EncodeQwkAreaRecord(area);
-        bytes.append(record.begin(), record.end());
-    }
-    WriteFileBytes("KIVQWK.DAT", bytes);
+    return bytes;
 }
 
 // config_first_line: none leaves KIVQWK.CFG out.
 inline void WriteFixtureBoard(std::optional<std::string> config_first_line, bool with_areas) {
-    WriteFixtureBulletins();
+    WriteFileBytes("KIVOTA.DAT", TypedFileBytes(FixtureBulletins(), EncodeBulletinRecord));
     if (with_areas)
-        WriteFixtureAreas();
+        WriteFileBytes("KIVQWK.DAT", TypedFileBytes(FixtureAreas(), EncodeQwkAreaRecord));
     if (config_first_line)
         WriteFileBytes("KIVQWK.CFG", *config_first_line + "\r\nC:\\RG\\DATA\r\n");
     DoorInfo.BbsName = std::string(FixtureBbsName);

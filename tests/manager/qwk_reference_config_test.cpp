@@ -4,28 +4,14 @@
 #include "manager/screens.h"
 
 #include "manager_fixture.h"
+#include "message_base_bytes.h"
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr size_t MessageBaseBytes = 272;
-
-// One Renegade message-base record with its three fields in place and filler elsewhere.
-std::string MessageBase(uint16_t qwk_number, std::string_view file_name, std::string_view name) {
-    std::string record(MessageBaseBytes, '\x5A');
-    record[0] = char(name.size());
-    record.replace(1, name.size(), name);
-    record[41] = char(file_name.size());
-    record.replace(42, file_name.size(), file_name);
-    record[259] = char(qwk_number & 0xFF);
-    record[260] = char(qwk_number >> 8);
-    return record;
-}
 
 struct Area {
     uint16_t number;

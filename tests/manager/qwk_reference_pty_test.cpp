@@ -1,6 +1,7 @@
 // build/bin/morvek on a pseudo-terminal, read back through libvterm: from the main menu to the
 // QWK area reference screen, the directory typed in, the reference switched on (which builds
 // KIVQWK.DAT from MBASES.DAT at once), and both saved on the way out.
+#include "message_base_bytes.h"
 #include "support/pty_program.h"
 #include "support/temporary_directory.h"
 
@@ -9,26 +10,11 @@
 #include <filesystem>
 #include <string>
 
-namespace {
-
-std::string MessageBase(uint16_t qwk_number, std::string_view name) {
-    std::string record(272, '\0');
-    record[0] = char(name.size());
-    record.replace(1, name.size(), name);
-    record[41] = 4;
-    record.replace(42, 4, "AREA");
-    record[259] = char(qwk_number & 0xFF);
-    record[260] = char(qwk_number >> 8);
-    return record;
-}
-
-}  // namespace
-
 TEST(QwkReferencePty, DirectoryTypedAndReferenceSwitchedOnBuildTheAreaList) {
     TemporaryDirectory directory;
     std::filesystem::create_directory("rgdata");
-    WriteFileBytes("rgdata/MBASES.DAT", MessageBase(3, "Three") + MessageBase(1, "One") +
-                                            MessageBase(2, "Two") + MessageBase(0, "Mail"));
+    WriteFileBytes("rgdata/MBASES.DAT", MessageBase(3, "AREA", "Three") + MessageBase(1, "AREA", "One") +
+                                            MessageBase(2, "AREA", "Two") + MessageBase(0, "AREA", "Mail"));
     support::PtyProgram morvek("morvek", {.working_directory = directory.Path()});
     ASSERT_TRUE(morvek.WaitForText("Bulletins In Record"));
 
