@@ -48,7 +48,7 @@ TEST_F(KivotaProgram, ALocalCallShowsTheDueBulletinsAndRemembersThem) {
     kivota->SendKey(VTERM_KEY_ENTER);
     ASSERT_TRUE(WaitForPage(*kivota, "Beta")) << kivota->ScreenText();
     kivota->SendKey(VTERM_KEY_ENTER);
-    EXPECT_TRUE(kivota->WaitForText("Returning To "));
+    EXPECT_TRUE(kivota->WaitForText("Returning To The Test Board ..."));
     EXPECT_EQ(kivota->WaitForExit(), 0);
 
     std::vector<UserRecord> callers = Callers();
