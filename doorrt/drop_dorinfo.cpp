@@ -10,17 +10,20 @@
 namespace {
 
 bool StartsWithDigit(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     return !text.empty() && text.front() >= '0' && text.front() <= '9';
 }
 
-// The rate is the text before " BAUD". ENiGMA writes the bare rate ("57600") instead; its
-// leading digits are taken as the rate, so such a call is remote unless the rate is 0.
+// The rate is the text before " BAUD". ENiGMA writes the bare rate ("57600") instead; the
+// digits a line without "BAUD" starts with (after blanks) are taken as the rate, so such a call
+// is remote unless the rate is 0.
 void ReadRateLine(DoorInfoRecord& info, std::string_view line) {
     const std::string upper = UpperCase(line);
     const size_t baud = upper.find("BAUD");
     if (baud == std::string::npos && StartsWithDigit(upper)) {
-        const size_t digits = std::min(upper.find_first_not_of("0123456789"), upper.size());
-        info.BaudRate = uint16_t(IntegerOrZero(std::string_view(upper).substr(0, digits)));
+        const std::string_view rate = std::string_view(upper).substr(upper.find_first_not_of(' '));
+        const size_t digits = std::min(rate.find_first_not_of("0123456789"), rate.size());
+        info.BaudRate = uint16_t(IntegerOrZero(rate.substr(0, digits)));
         if (info.BaudRate == 0) info.LocalMode = true;
         return;
     }

@@ -107,8 +107,8 @@ TEST(KivotaSystemInfo, EachBbsTypeShowsWhatItsDropFileSaid) {
         const std::string drop_directory = board.PathOf("bbs");
         ASSERT_EQ(mkdir(drop_directory.c_str(), 0755), 0);
         WriteFileBytes(board.PathOf("KIVOTA.DAT"), std::string(BulletinRecordBytes, '\0'));
+        // COMPORT stands for PCBoard 12 only; MAXTIME cuts the logons' 120 minutes to 60.
         WriteFileBytes(board.PathOf("KIVOTA.CTL"),
-                       // COMPORT stands for PCBoard 12 only; MAXTIME cuts the logons' 120 minutes.
                        "SYSOPFIRST Korre\r\nSYSOPLAST Dalso\r\nBBSTYPE " + c.bbstype + "\r\nCOMPORT 2\r\nMAXTIME 60\r\n");
         if (!c.drop_file.empty()) WriteFileBytes(drop_directory + "/" + c.drop_file, c.drop_bytes);
         std::vector<std::string> arguments = {"/P" + drop_directory};
@@ -123,6 +123,28 @@ TEST(KivotaSystemInfo, EachBbsTypeShowsWhatItsDropFileSaid) {
         const std::string expected = c.window + "\nDrop Path...: " + Upper(drop_directory) + "\\";
         EXPECT_TRUE(kivota.WaitForText(expected)) << c.bbstype << "\n" << kivota.ScreenText();
         EXPECT_TRUE(kivota.WaitForText("Current System Information")) << c.bbstype;
+    }
+}
+
+// The runtime's notices on the real program: bells around the line, then the stop.
+TEST(KivotaSystemInfo, NoticesRingAndStop) {
+    const struct {
+        std::string configuration;  // empty: no KIVOTA.CTL
+        std::string notice;
+        int exit_code;
+    } cases[] = {
+        {"", "ERROR: Configuration file, KIVOTA.CTL, is missing!", 2},
+        {"BBSTYPE FIDO\r\n", "ERROR: Invalid parameter", 0},
+        {"BBSTYPE DOORSYS\r\n", "ERROR: Cannot load DOOR.SYS", 0},
+    };
+    for (const auto& c : cases) {
+        TemporaryDirectory board;
+        WriteFileBytes(board.PathOf("KIVOTA.DAT"), std::string(BulletinRecordBytes, '\0'));
+        if (!c.configuration.empty()) WriteFileBytes(board.PathOf("KIVOTA.CTL"), c.configuration);
+        support::PtyProgram kivota("kivota", {.arguments = {"/P" + board.Path()}, .working_directory = board.Path()});
+        EXPECT_TRUE(kivota.WaitForText(c.notice)) << kivota.ScreenText();
+        EXPECT_EQ(kivota.WaitForExit(), c.exit_code) << c.notice;
+        EXPECT_EQ(kivota.Bells(), 4) << c.notice;
     }
 }
 

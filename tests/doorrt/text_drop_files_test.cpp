@@ -76,6 +76,7 @@ TEST(DorinfoDropFile, PortAndRateLines) {
         // ENiGMA writes the bare rate.
         {"COM1", "57600", 1, 57600, false},
         {"COM1", "38400,N,8,1", 1, 38400, false},
+        {"COM1", "  9600", 1, 9600, false},
         {"COM1", "0", 1, 0, true},
         {"COM1", "", 1, 0, true},
         {"COM1", "FAST", 1, 0, true},
