@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/console_state.h"
 #include "platform/curses_renderer.h"
+#include "platform/final_screen.h"
 #include "platform/resize_signal.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_mode.h"
@@ -110,6 +111,9 @@ void StopConsole() {
     if (!terminal.suspended) {
         RefreshScreen();
         endwin();
+        // The alternate screen is gone with endwin: leave the last screen where a DOS program
+        // left it, on the display above the prompt.
+        std::fputs(FinalScreenText(TheConsole().screen).c_str(), stdout);
     }
     terminal.raw_mode.Restore();
     std::fflush(stdout);

@@ -85,6 +85,7 @@ PtyProgram::PtyProgram(PtyOptions options)
         return screen_callbacks;
     }();
     vterm_screen_set_callbacks(m_screen, &callbacks, this);
+    vterm_screen_enable_altscreen(m_screen, 1);  // as xterm and tmux: full-screen programs draw there
     vterm_screen_reset(m_screen, 1);
 }
 

@@ -1,0 +1,60 @@
+// Prints the screen model as ANSI text for the normal screen of the terminal.
+#include "platform/final_screen.h"
+
+#include "platform/cp437.h"
+#include "platform/utf8.h"
+
+namespace platform {
+
+namespace {
+
+// The PC colour numbers in the order of the ANSI colour codes 30-37: ANSI counts red as 1 and
+// blue as 4, the PC the other way round.
+constexpr int PcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+bool IsBlank(Cell cell) {
+    return (cell.code == ' ' || cell.code == 0) && (cell.attribute & 0x70) == 0;
+}
+
+int LastUsedColumn(const ScreenModel& screen, int row) {
+    for (int column = ScreenModel::Columns - 1; column >= 0; --column)
+        if (!IsBlank(screen.At(row, column))) return column;
+    return -1;
+}
+
+std::string Sgr(uint8_t attribute) {
+    const int foreground = attribute & 0x0F;
+    const int background = (attribute >> 4) & 0x07;
+    std::string sgr = "\x1b[0;";
+    sgr += std::to_string((foreground >= 8 ? 90 : 30) + PcToAnsi[foreground & 7]);
+    sgr += ';';
+    sgr += std::to_string(40 + PcToAnsi[background]);
+    if (attribute & 0x80) sgr += ";5";
+    sgr += 'm';
+    return sgr;
+}
+
+}  // namespace
+
+std::string FinalScreenText(const ScreenModel& screen) {
+    int last_row = screen.Rows() - 1;
+    while (last_row >= 0 && LastUsedColumn(screen, last_row) < 0) --last_row;
+
+    std::string text;
+    for (int row = 0; row <= last_row; ++row) {
+        const int last_column = LastUsedColumn(screen, row);
+        int attribute = -1;
+        for (int column = 0; column <= last_column; ++column) {
+            const Cell cell = screen.At(row, column);
+            if (cell.attribute != attribute) {
+                text += Sgr(cell.attribute);
+                attribute = cell.attribute;
+            }
+            AppendUtf8(text, Cp437Glyph(cell.code));
+        }
+        text += "\x1b[0m\r\n";
+    }
+    return text;
+}
+
+}  // namespace platform
