@@ -81,95 +81,48 @@ bool SetStatusLine(DoorInfoRecord& info, const ConfigLine& line) {
     return true;
 }
 
-// Tested in this order; the first keyword that matches decides.
+// Tested in this order; the first keyword that matches decides. Only BBSTYPE and STATUS can
+// refuse their value.
 constexpr struct {
     std::string_view keyword;
     KeywordAction action;
 } Keywords[] = {
-    {"QUIET", [](DoorInfoRecord& info, const ConfigLine&) {
-         info.Quiet = true;
-         return true;
-     }},
-    {"FORCECOM",
-     [](DoorInfoRecord& info, const ConfigLine& line) {
+    {"QUIET", [](DoorInfoRecord& info, const ConfigLine&) { info.Quiet = true; return true; }},
+    {"FORCECOM", [](DoorInfoRecord& info, const ConfigLine& line) {
          info.ComPort = uint8_t(Number(line));
          info.ComPortForced = true;
          return true;
      }},
-    {"COLOR", [](DoorInfoRecord& info, const ConfigLine&) {
-         info.LocalColor = true;
-         return true;
-     }},
-    {"MONO",
-     [](DoorInfoRecord& info, const ConfigLine&) {
-         info.LocalColor = false;
-         return true;
-     }},
-    {"SYSOPFIRST",
-     [](DoorInfoRecord& info, const ConfigLine& line) {
+    {"COLOR", [](DoorInfoRecord& info, const ConfigLine&) { info.LocalColor = true; return true; }},
+    {"MONO", [](DoorInfoRecord& info, const ConfigLine&) { info.LocalColor = false; return true; }},
+    {"SYSOPFIRST", [](DoorInfoRecord& info, const ConfigLine& line) {
          StoreText(info.SysopFirst, line.rest, NameFieldLength);
          return true;
      }},
-    {"SYSOPLAST",
-     [](DoorInfoRecord& info, const ConfigLine& line) {
+    {"SYSOPLAST", [](DoorInfoRecord& info, const ConfigLine& line) {
          StoreText(info.SysopLast, line.rest, NameFieldLength);
          return true;
      }},
-    {"BBSNAME",
-     [](DoorInfoRecord& info, const ConfigLine& line) {
+    {"BBSNAME", [](DoorInfoRecord& info, const ConfigLine& line) {
          StoreText(info.BbsName, line.rest, BbsNameFieldLength);
          return true;
      }},
     {"BBSTYPE", SetBbsType},
     {"STATUS", SetStatusLine},
-    {"MAXTIME",
-     [](DoorInfoRecord& info, const ConfigLine& line) {
-         info.MaxTime = uint16_t(Number(line));
-         return true;
-     }},
-    {"INTERNAL",
-     [](DoorInfoRecord& info, const ConfigLine&) {
-         info.UseFossil = false;
-         return true;
-     }},
-    {"STATFORE",
-     [](DoorInfoRecord& info, const ConfigLine& line) {
-         info.StatusFore = uint8_t(Number(line));
-         return true;
-     }},
-    {"STATBACK",
-     [](DoorInfoRecord& info, const ConfigLine& line) {
-         info.StatusBack = uint8_t(Number(line));
-         return true;
-     }},
-    {"COLOR1", [](DoorInfoRecord& info, const ConfigLine&) {
-         info.ColorOne = true;
-         return true;
-     }},
-    {"43LINE", [](DoorInfoRecord& info, const ConfigLine&) {
-         info.Lines43 = true;
-         return true;
-     }},
-    {"COMPORT",
-     [](DoorInfoRecord& info, const ConfigLine& line) {
+    {"MAXTIME", [](DoorInfoRecord& info, const ConfigLine& line) { info.MaxTime = uint16_t(Number(line)); return true; }},
+    {"INTERNAL", [](DoorInfoRecord& info, const ConfigLine&) { info.UseFossil = false; return true; }},
+    {"STATFORE", [](DoorInfoRecord& info, const ConfigLine& line) { info.StatusFore = uint8_t(Number(line)); return true; }},
+    {"STATBACK", [](DoorInfoRecord& info, const ConfigLine& line) { info.StatusBack = uint8_t(Number(line)); return true; }},
+    {"COLOR1", [](DoorInfoRecord& info, const ConfigLine&) { info.ColorOne = true; return true; }},
+    {"43LINE", [](DoorInfoRecord& info, const ConfigLine&) { info.Lines43 = true; return true; }},
+    {"COMPORT", [](DoorInfoRecord& info, const ConfigLine& line) {
          info.ComPort = uint8_t(Number(line));
          info.ComPortForced = false;
          return true;
      }},
-    {"SOUNDBLASTER", [](DoorInfoRecord& info, const ConfigLine&) {
-         info.SoundBlaster = true;
-         return true;
-     }},
-    {"SBINT",
-     [](DoorInfoRecord& info, const ConfigLine& line) {
-         info.SbInterrupt = uint16_t(Number(line));
-         return true;
-     }},
-    {"SBADDR",
-     [](DoorInfoRecord& info, const ConfigLine& line) {
-         info.SbAddress = uint16_t(Number(line));
-         return true;
-     }},
+    {"SOUNDBLASTER", [](DoorInfoRecord& info, const ConfigLine&) { info.SoundBlaster = true; return true; }},
+    {"SBINT", [](DoorInfoRecord& info, const ConfigLine& line) { info.SbInterrupt = uint16_t(Number(line)); return true; }},
+    {"SBADDR", [](DoorInfoRecord& info, const ConfigLine& line) { info.SbAddress = uint16_t(Number(line)); return true; }},
 };
 
 }  // namespace

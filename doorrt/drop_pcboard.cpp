@@ -49,7 +49,7 @@ void ParsePcboard12(DoorInfoRecord& info, PcboardRecord record) {
     info.BaudRate = Pcboard12Rate(rate);
     info.LocalMode = rate[0] == 'L';
     const std::string_view name = Field(record, 14, 25);
-    const size_t gap = std::min(name.size(), size_t(std::find_if(name.begin(), name.end(), IsBlankOrNul) - name.begin()));
+    const size_t gap = size_t(std::find_if(name.begin(), name.end(), IsBlankOrNul) - name.begin());
     StoreText(info.FirstName, name.substr(0, gap), NameFieldLength);
     std::string last;
     for (char c : name.substr(gap)) {
@@ -87,6 +87,7 @@ void ParsePcboard14(DoorInfoRecord& info, PcboardRecord record) {
 
 }  // namespace
 
-const PcboardDropFile Pcboard12DropFile{"PCBOARD.SYS", "Can't read system file PCBOARD.SYS", ParsePcboard12};
+const PcboardDropFile Pcboard12DropFile{"PCBOARD.SYS", "Can't read system file PCBOARD.SYS",
+                                        ParsePcboard12};
 const PcboardDropFile Pcboard14DropFile{"PCBoard.Sys", "... Unable to open pcboard.sys file...",
                                         ParsePcboard14};
