@@ -4,12 +4,16 @@
 
 #include "platform/console.h"
 
-bool AskYesNo(std::string_view question, bool default_yes) {
+void WriteYesNoQuestion(std::string_view question, bool default_yes) {
     WriteColored(7, question);
     WriteColored(8, " [");
     WriteColored(15, default_yes ? "Yes" : "No");
     WriteColored(8, "]");
     WriteColored(7, ": ");
+}
+
+bool AskYesNo(std::string_view question, bool default_yes) {
+    WriteYesNoQuestion(question, default_yes);
     bool answer = default_yes;
     for (;;) {
         // An extended key arrives whole, so its scan code can never pass for a letter.

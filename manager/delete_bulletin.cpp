@@ -1,4 +1,61 @@
-// Menu screen DeleteBulletin: it returns to the menu at once until the screen itself is built.
+// "Delete News Bulletin" (menu key 8): a live bulletin is marked deleted (Active 0, Tag 100) and
+// keeps its position and its text, so it can be undeleted until a purge removes it. The callers'
+// seen slots are emptied where they hold the bulletin's position, not its Tag: new and undeleted
+// bulletins take their tag from a position, so a bulletin whose tag the tag editor has changed
+// leaves the slots with that tag as they are.
+#include "manager/choose_bulletin.h"
+#include "manager/colored_text.h"
+#include "manager/prompts.h"
+#include "manager/record_io.h"
 #include "manager/screens.h"
+#include "manager/seen_tags.h"
+#include "manager/working_state.h"
 
-void DeleteBulletin() {}
+#include "common/data_files.h"
+#include "platform/console.h"
+#include "platform/typed_file.h"
+
+namespace {
+
+// The question shows No as its default and takes any key: only Y or y deletes.
+bool SysopConfirms() {
+    WriteYesNoQuestion("Are Your Sure?", false);
+    const platform::BiosKey key = platform::ReadBiosKey();
+    const bool yes = key.character == 'Y' || key.character == 'y';
+    WriteColored(15, yes ? "Yes" : "No");
+    platform::ConsoleWriteLn();
+    return yes;
+}
+
+void MarkDeleted(int64_t position) {
+    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
+    BulletinRecord record = ReadBulletin(bulletins, position);
+    record.Active = 0;
+    record.Tag = EmptySlot;
+    WriteBulletin(bulletins, position, record);
+    bulletins.Close();
+}
+
+}  // namespace
+
+void DeleteBulletin() {
+    if (!FileExists(BulletinFileName)) {
+        ShowMissingFile(BulletinFileName, 500, 500);
+        return;
+    }
+    platform::ClrScr();
+    ScreenHeading("Delete News Bulletin", 28);
+    const bool chosen = ChooseBulletin(PickerMode::ListActive);
+    platform::ConsoleWriteLn();
+    if (!chosen || CurrentBulletin.Active != 1)
+        return;
+    const int64_t position = *ChosenNumber;
+    if (!SysopConfirms())
+        return;
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    WriteColored(143, "Deleting Bulletin And Updating Records...");
+    if (FileExists(UserFileName))
+        ReplaceSeenTag(int16_t(position), EmptySlot);
+    MarkDeleted(position);
+}

@@ -1,6 +1,7 @@
 // "Edit News Bulletin": a live bulletin's title, settings and text reworked in Tessun. The text
 // goes to the editor through AAA.TXT, which stays behind until the next edit. The bulletin
 // keeps its position and its tag; it counts as posted today.
+#include "manager/bulletin_text_file.h"
 #include "manager/colored_text.h"
 #include "manager/exchange_file.h"
 #include "manager/posting_prompt.h"
@@ -12,7 +13,6 @@
 
 #include "common/data_files.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
 #include "platform/typed_file.h"
 
 namespace {
@@ -38,15 +38,6 @@ void AskEditSettings() {
     }
 }
 
-void WriteScratchCopy() {
-    platform::TextFileWriter scratch;
-    scratch.Create(ScratchFileName);
-    const size_t text_lines = BulletinTextLines(CurrentBulletin);
-    for (size_t line = 0; line < text_lines; ++line)
-        scratch.WriteLn(CurrentBulletin.Lines[line].Text());
-    scratch.Close();
-}
-
 void EditChosenBulletin(platform::TypedFile& bulletins) {
     const int64_t position = *ChosenNumber;
     CurrentBulletin = ReadBulletin(bulletins, position);
@@ -57,7 +48,7 @@ void EditChosenBulletin(platform::TypedFile& bulletins) {
     AskEditSettings();
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    WriteScratchCopy();
+    WriteBulletinTextFile(CurrentBulletin, ScratchFileName);
     RunEditor(ScratchFileName);
     if (!ReadExchangeFile(true))
         WriteBulletin(bulletins, position, CurrentBulletin);

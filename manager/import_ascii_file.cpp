@@ -34,13 +34,7 @@ void ShowMissingImportFile(std::string_view file_name) {
 
 std::string AskFileName() {
     platform::ConsoleWriteLn();
-    WriteColored(8, "[");
-    WriteColored(14, "Filename");
-    WriteColored(8, "]");
-    WriteColored(7, ": ");
-    platform::TextColor(15);
-    std::string file_name;
-    EditField(file_name, MaxFileNameLength);
+    const std::string file_name = ReadFileName(MaxFileNameLength);
     platform::ConsoleWriteLn();
     return file_name;
 }

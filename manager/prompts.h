@@ -17,8 +17,13 @@ void ReadNumber(int digits);
 void LocateBulletin();
 // Edits text in place at the cursor, at most max_length characters; empty after Esc.
 void EditField(std::string& text, size_t max_length);
+// "[Filename]: " and a field of at most max_length characters edited in white; the name as
+// typed, empty after Esc or when nothing was typed.
+std::string ReadFileName(size_t max_length);
 // The question with its default in brackets; true for yes.
 bool AskYesNo(std::string_view question, bool default_yes);
+// Only the question and its default in brackets, for a screen that reads the answer its own way.
+void WriteYesNoQuestion(std::string_view question, bool default_yes);
 // "File Not Found: " and the name, the tone twice, and a wait for one key.
 void ShowMissingFile(std::string_view file_name, int frequency_hz, int duration_ms);
 // The "[", 0xFE, " Hit Enter ", 0xFE, "]" prompt at the cursor, then a wait for any one key.

@@ -5,6 +5,7 @@
 // back only when the sysop leaves with Q.
 #include "common/data_files.h"
 #include "manager/colored_text.h"
+#include "manager/command_prompt.h"
 #include "manager/data_directory_field.h"
 #include "manager/process_qwk_areas.h"
 #include "manager/prompts.h"
@@ -22,10 +23,8 @@ constexpr std::string_view SwitchOff = "2";
 constexpr std::string_view DefaultDataDirectory = "C:\\RG\\DATA";
 constexpr size_t DataDirectoryLineLength = 255;
 
-constexpr int DarkGrey = 8;
 constexpr int LightGrey = 7;
 constexpr int LightBlue = 9;
-constexpr int Yellow = 14;
 constexpr int White = 15;
 
 struct QwkSettings {
@@ -71,25 +70,7 @@ void DrawScreen(const QwkSettings& settings) {
     WriteColored(LightBlue, " Q.  Quit\r\n");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    WriteColored(DarkGrey, "[");
-    WriteColored(Yellow, "Command");
-    WriteColored(DarkGrey, "]");
-    WriteColored(LightGrey, ": ");
-}
-
-// Waits for one of the screen's keys, ignoring every other key unseen, and shows it. An
-// extended key arrives whole, so its scan code (0x50 for Down, 0x51 for PgDn) never passes for
-// a letter.
-char ReadCommand() {
-    constexpr std::string_view Commands = "PpAaBbQq";
-    for (;;) {
-        const platform::BiosKey key = platform::ReadBiosKey();
-        const char character = char(key.character);
-        if (character != 0 && Commands.find(character) != std::string_view::npos) {
-            WriteColored(White, std::string_view(&character, 1));
-            return character;
-        }
-    }
+    WriteCommandPrompt();
 }
 
 void ToggleAreaReference(QwkSettings& settings) {
@@ -107,7 +88,7 @@ void QwkReferenceConfig() {
     QwkSettings settings = ReadSettings();
     for (;;) {
         DrawScreen(settings);
-        switch (ReadCommand()) {
+        switch (ReadCommand("PpAaBbQq")) {
         case 'A':
         case 'a':
             ToggleAreaReference(settings);

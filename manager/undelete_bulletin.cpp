@@ -1,4 +1,50 @@
-// Menu screen UndeleteBulletin: it returns to the menu at once until the screen itself is built.
+// "Un-Delete News Bulletin" (menu key 9): a deleted bulletin is made live again with a fresh
+// tag, the position of the first record that is not live. The chosen record is not live, so the
+// tag is never greater than its position. Whether another live bulletin already carries that
+// tag is not checked, and the callers' records are not touched.
+#include "manager/choose_bulletin.h"
+#include "manager/prompts.h"
+#include "manager/record_io.h"
 #include "manager/screens.h"
+#include "manager/working_state.h"
 
-void UndeleteBulletin() {}
+#include "common/data_files.h"
+#include "platform/console.h"
+#include "platform/typed_file.h"
+
+namespace {
+
+int16_t FirstPositionNotLive(const platform::TypedFile& bulletins) {
+    int64_t position = 0;
+    while (ReadBulletin(bulletins, position).Active == 1)
+        ++position;
+    return int16_t(position);
+}
+
+void MarkLive(int64_t position) {
+    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
+    const int16_t tag = FirstPositionNotLive(bulletins);
+    BulletinRecord record = ReadBulletin(bulletins, position);
+    record.Active = 1;
+    record.Tag = tag;
+    WriteBulletin(bulletins, position, record);
+    bulletins.Close();
+}
+
+}  // namespace
+
+void UndeleteBulletin() {
+    if (!FileExists(BulletinFileName)) {
+        ShowMissingFile(BulletinFileName, 500, 500);
+        return;
+    }
+    platform::ClrScr();
+    ScreenHeading("Un-Delete News Bulletin", 25);
+    const bool chosen = ChooseBulletin(PickerMode::ListDeleted);
+    platform::ConsoleWriteLn();
+    if (!chosen || CurrentBulletin.Active != 0)
+        return;
+    platform::ConsoleWriteLn();
+    if (AskYesNo("Are Your Sure?", true))
+        MarkLive(*ChosenNumber);
+}

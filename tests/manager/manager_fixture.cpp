@@ -17,6 +17,16 @@ ManagerTest::~ManagerTest() {
     platform::ThrowOnHalt(false);
 }
 
+bool RunScreen(void (*screen)(), std::string_view keys) {
+    platform::QueueText(keys);
+    try {
+        screen();
+        return true;
+    } catch (const platform::ProgramHalted&) {
+        return false;
+    }
+}
+
 BulletinRecord Bulletin(uint8_t active, int16_t tag, std::string_view title,
                         const std::vector<std::string>& lines) {
     BulletinRecord record;
@@ -95,6 +105,13 @@ std::string ScreenText(int column, int row, size_t length) {
 }
 
 uint8_t AttributeAt(int column, int row) { return platform::Screen().At(row - 1, column - 1).attribute; }
+
+int RowShowing(std::string_view text) {
+    for (int row = 0; row < platform::Screen().Rows(); ++row)
+        if (platform::Screen().RowText(row).find(text) != std::string_view::npos)
+            return row + 1;
+    return 0;
+}
 
 void ExpectCells(int column, int row, std::string_view text, uint8_t attribute) {
     EXPECT_EQ(ScreenText(column, row, text.size()), text) << "at column " << column << ", row " << row;

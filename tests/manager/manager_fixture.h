@@ -27,6 +27,10 @@ private:
     std::unique_ptr<platform::Clock> m_previous_clock;
 };
 
+// Runs a menu screen with the keys typed: true when it returned to the menu, false when it
+// stopped at a wait for a key that was not scripted (the screen then shows that wait).
+bool RunScreen(void (*screen)(), std::string_view keys);
+
 // Records as the files hold them, one after another.
 std::string EncodeBulletins(const std::vector<BulletinRecord>& bulletins);
 std::vector<BulletinRecord> DecodeBulletins(const std::string& bytes);
@@ -45,6 +49,8 @@ std::string BulletinFilePath();
 // The characters of length cells from (column, row).
 std::string ScreenText(int column, int row, size_t length);
 uint8_t AttributeAt(int column, int row);
+// The first row (from 1) that holds the text, 0 when none does.
+int RowShowing(std::string_view text);
 // Every cell of the run holds text[i] in attribute.
 void ExpectCells(int column, int row, std::string_view text, uint8_t attribute);
 // The extended keys as a PC keyboard gives them: character 0, then the scan code.

@@ -1,0 +1,10 @@
+// The way the viewer, the tag, delete, undelete and extract screens let the sysop choose a
+// bulletin: the picker in a mode, a two-digit number, and the lookup.
+#pragma once
+
+#include "manager/working_state.h"
+
+// Sets the picker mode, lists, reads the number and looks it up; the line is left open. True
+// when a number was entered and names a record the lookup accepted (BulletinFound), which is
+// then in CurrentBulletin. The screen checks the record's Active itself.
+bool ChooseBulletin(PickerMode mode);
