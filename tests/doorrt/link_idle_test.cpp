@@ -1,0 +1,66 @@
+// The door waiting for its caller's key costs no measurable CPU: the key wait blocks in poll()
+// on the link between its passes. Measured on the real clock, with the caller's key a second
+// late.
+#include "doorrt/door_info.h"
+#include "doorrt/door_input.h"
+#include "link_fixture.h"
+#include "platform/console.h"
+#include "platform/exit_chain.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace {
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+enum class Driver { Fossil, Internal };
+
+class LinkIdle : public LinkFixture, public ::testing::WithParamInterface<Driver> {
+protected:
+    LinkIdle() {
+        platform::StartHeadlessConsole();
+        platform::ResetExitChain();
+        DoorInfo = DoorInfoRecord{};
+    }
+    ~LinkIdle() override { DoorInfo = DoorInfoRecord{}; }
+};
+
+TEST_P(LinkIdle, WaitingForTheCallersKeyCostsNoMeasurableCpu) {
+    BindPair(1);
+    GetParam() == Driver::Fossil ? LinkSelectFossil() : LinkSelectInternal();
+    ASSERT_TRUE(LinkOpen(1));
+    LinkSetBaud(2400);
+    DoorInfo.LinkOpened = true;
+
+    constexpr int KeyLateMs = 1000;
+    std::thread caller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(KeyLateMs));
+        pair.Send("x");
+    });
+    const auto wall_start = std::chrono::steady_clock::now();
+    const double cpu_start = ThreadCpuMs();
+    const uint8_t key = DoorReadChar();
+    const double cpu_ms = ThreadCpuMs() - cpu_start;
+    const auto wall_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - wall_start).count();
+    caller.join();
+    DoorInfo.LinkOpened = false;
+
+    EXPECT_EQ(key, 'x');
+    EXPECT_GE(wall_ms, KeyLateMs - 50);
+    // A spinning wait would use the whole second; the blocking one a few milliseconds.
+    EXPECT_LT(cpu_ms, 50.0) << "over " << wall_ms << " ms of waiting";
+    RecordProperty("wait_ms", int(wall_ms));
+    RecordProperty("cpu_us", int(cpu_ms * 1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDriver, LinkIdle, ::testing::Values(Driver::Fossil, Driver::Internal),
+                         [](const auto& info) { return info.param == Driver::Fossil ? "Fossil" : "Internal"; });
+
+}  // namespace
