@@ -32,6 +32,8 @@ void CheckCarrier() {
     if (!DoorInfo.LinkOpened || LinkCarrier()) return;
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn("Carrier Dropped, returning to BBS.");
+    // The exit that follows waits for nothing, so the terminal is brought up to date here.
+    platform::RefreshScreen();
     DoorInfo.CarrierLost = true;
     platform::Halt(0);
 }
