@@ -1,0 +1,154 @@
+// A remote call end to end: build/bin/kivota under a pseudo-terminal (the sysop's local screen)
+// with a DOOR.SYS for a caller on COM1 and the port as --com1=listen:127.0.0.1:PORT, and the
+// caller on Debian's telnet client under a second pseudo-terminal, its screen read through
+// libvterm. Through the FOSSIL and through the internal UART driver.
+#include "bulletin_builder.h"
+#include "support/pty_program.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view Prompt = "[R]e-Display [ENTER] Next";
+
+// A loopback port that nothing listens on now.
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+// Where a text is on a screen: row and column of its first character, or {-1, -1}.
+std::pair<int, int> Find(const support::PtyProgram& screen, std::string_view text) {
+    for (int row = 0; row < screen.Rows(); ++row) {
+        const std::string cells = screen.RowCp437(row);
+        const size_t column = cells.find(text);
+        if (column != std::string::npos) return {row, int(column)};
+    }
+    return {-1, -1};
+}
+
+enum class Driver { Fossil, Internal };
+
+class KivotaRemote : public ::testing::TestWithParam<Driver> {
+protected:
+    void SetUp() override {
+        const std::string driver = GetParam() == Driver::Internal ? "INTERNAL\r\n" : "";
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n" + driver);
+        std::string door_sys;
+        for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange",
+                                 "555", "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
+            door_sys += std::string(line) + "\r\n";
+        WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
+        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({
+            {.tag = 7, .title = "Alpha", .lines = {"first text line", "price 100\xFF yen"}},
+            {.tag = 9, .title = "Beta", .lines = {"second bulletin"}},
+        }));
+        m_port = std::to_string(FreePort());
+    }
+
+    std::unique_ptr<support::PtyProgram> StartDoor(std::string_view suffixes = "") {
+        return std::make_unique<support::PtyProgram>(
+            "kivota", support::PtyOptions{.arguments = {"--com1=listen:127.0.0.1:" + m_port + std::string(suffixes),
+                                                        "/P" + m_board.Path() + "/"},
+                                          .working_directory = m_board.Path()});
+    }
+    // The caller dials in once the door listens (it does so when it opens the link).
+    std::unique_ptr<support::PtyProgram> Dial() {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            auto telnet = std::make_unique<support::PtyProgram>("/usr/bin/telnet",
+                                                                support::PtyOptions{.arguments = {"127.0.0.1", m_port}});
+            if (telnet->WaitForText("Connected to", 2000)) return telnet;
+            telnet->WaitForExit(2000);
+            poll(nullptr, 0, 100);  // refused: the door is not listening yet
+        }
+        return nullptr;
+    }
+    static bool WaitForPage(support::PtyProgram& screen, std::string_view title) {
+        return screen.WaitUntil([&] {
+            return Find(screen, title).first >= 0 && screen.ScreenText().find(Prompt) != std::string::npos;
+        });
+    }
+    std::vector<UserRecord> Callers() const { return ReadCallers(m_board.PathOf("KIVOTA.USR")); }
+
+    TemporaryDirectory m_board;
+    std::string m_port;
+};
+
+TEST_P(KivotaRemote, TelnetCallerSeesTheBulletinsInColourAndAnswersThem) {
+    auto door = StartDoor();
+    ASSERT_TRUE(door->WaitForText("Current System Information")) << door->ScreenText();
+    auto caller = Dial();
+    ASSERT_TRUE(caller) << "the door never listened";
+
+    ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << caller->ScreenText();
+    const auto [title_row, title_column] = Find(*caller, "Alpha");
+    EXPECT_EQ(caller->CellAt(title_row, title_column).PcAttribute(), 0x0F);  // TitleText, white
+    const auto [text_row, text_column] = Find(*caller, "first text line");
+    ASSERT_GE(text_row, 0) << caller->ScreenText();
+    EXPECT_EQ(caller->CellAt(text_row, text_column).PcAttribute(), 0x0E);  // MainText, yellow
+    EXPECT_TRUE(WaitForPage(*door, "Alpha")) << "the local screen mirrors the call";
+
+    caller->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(WaitForPage(*caller, "Beta")) << caller->ScreenText();
+    caller->SendKey(VTERM_KEY_ENTER);
+    EXPECT_TRUE(caller->WaitForText("Returning To The Test Board")) << caller->ScreenText();
+    EXPECT_EQ(door->WaitForExit(), 0);
+    EXPECT_TRUE(caller->WaitForText("Connection closed by foreign host."));
+
+    const std::vector<UserRecord> callers = Callers();
+    ASSERT_EQ(callers.size(), 1u);
+    EXPECT_EQ(callers[0].Name.Text(), "ANNA KARLSSON");
+    EXPECT_EQ(callers[0].SeenTags[0], 7);
+    EXPECT_EQ(callers[0].SeenTags[1], 9);
+}
+
+TEST_P(KivotaRemote, CallerHangingUpEndsTheDoorAndItsMarksAreNotWritten) {
+    auto door = StartDoor();
+    ASSERT_TRUE(door->WaitForText("Current System Information")) << door->ScreenText();
+    auto caller = Dial();
+    ASSERT_TRUE(caller) << "the door never listened";
+    ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << caller->ScreenText();
+    caller->SendKey(VTERM_KEY_ENTER);  // Alpha acknowledged, but the run ends before the write-back
+    ASSERT_TRUE(WaitForPage(*caller, "Beta")) << caller->ScreenText();
+    caller.reset();  // the telnet client is killed: the connection drops
+
+    EXPECT_EQ(door->WaitForExit(), 0);
+    EXPECT_NE(door->Output().find("Carrier Dropped, returning to BBS."), std::string::npos);
+    for (const UserRecord& record : Callers())
+        for (const int16_t tag : record.SeenTags) EXPECT_EQ(tag, EmptySlot);
+}
+
+// The caller's terminal expects UTF-8: the boxes arrive as box-drawing characters and 0xFF,
+// CP437's no-break space, as U+00A0.
+TEST_P(KivotaRemote, Utf8CallerSeesTheBoxesAsBoxDrawingCharacters) {
+    auto door = StartDoor(",utf8");
+    ASSERT_TRUE(door->WaitForText("Current System Information")) << door->ScreenText();
+    auto caller = Dial();
+    ASSERT_TRUE(caller) << "the door never listened";
+    ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << caller->ScreenText();
+    const std::string screen = caller->ScreenText();
+    EXPECT_NE(screen.find("\u2502 Alpha \u2502"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("\u250C\u2500\u2500"), std::string::npos) << screen;
+    EXPECT_NE(caller->Output().find("price 100\xC2\xA0 yen"), std::string::npos);
+    caller->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(WaitForPage(*caller, "Beta")) << caller->ScreenText();
+    caller->SendKey(VTERM_KEY_ENTER);
+    EXPECT_EQ(door->WaitForExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaRemote, ::testing::Values(Driver::Fossil, Driver::Internal),
+                         [](const auto& info) { return info.param == Driver::Fossil ? "Fossil" : "Internal"; });
+
+}  // namespace
