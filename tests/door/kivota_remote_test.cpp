@@ -148,6 +148,34 @@ TEST_P(KivotaRemote, Utf8CallerSeesTheBoxesAsBoxDrawingCharacters) {
     EXPECT_EQ(door->WaitForExit(), 0);
 }
 
+// The caller on standard input and output, as a Linux BBS hands a door its pseudo-terminal in
+// cooked mode: the door makes it raw (the caller's Enter arrives as CR, nothing is echoed by
+// the terminal), and gives it back cooked when it ends.
+TEST_P(KivotaRemote, CallerOnStandardInputAndOutput) {
+    const std::string door_command = std::string(SUITE_BIN_DIR) + "/kivota --com1=stdio /P" + m_board.Path() +
+                                     "/; stty -a";
+    support::PtyProgram caller("/bin/sh", {.arguments = {"-c", door_command}, .working_directory = m_board.Path()});
+    ASSERT_TRUE(WaitForPage(caller, "Alpha")) << caller.ScreenText();
+    const auto [text_row, text_column] = Find(caller, "first text line");
+    ASSERT_GE(text_row, 0) << caller.ScreenText();
+    EXPECT_EQ(caller.CellAt(text_row, text_column).PcAttribute(), 0x0E);
+    caller.SendBytes("x\r\n");  // x is not echoed; CR LF is one Enter
+    ASSERT_TRUE(WaitForPage(caller, "Beta")) << caller.ScreenText();
+    EXPECT_EQ(caller.Output().find("Nextx"), std::string::npos) << "the terminal echoed the key";
+    caller.SendBytes(std::string("\r\0", 2));
+    EXPECT_TRUE(caller.WaitForText("Returning To The Test Board")) << caller.ScreenText();
+    ASSERT_TRUE(caller.WaitForText("speed")) << caller.ScreenText();
+    EXPECT_EQ(caller.WaitForExit(), 0);
+    const std::string settings = caller.Output().substr(caller.Output().rfind("speed"));
+    EXPECT_NE(settings.find(" icanon"), std::string::npos) << settings;
+    EXPECT_NE(settings.find(" echo "), std::string::npos) << settings;
+
+    const std::vector<UserRecord> callers = Callers();
+    ASSERT_EQ(callers.size(), 1u);
+    EXPECT_EQ(callers[0].SeenTags[0], 7);
+    EXPECT_EQ(callers[0].SeenTags[1], 9);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaRemote, ::testing::Values(Driver::Fossil, Driver::Internal),
                          [](const auto& info) { return info.param == Driver::Fossil ? "Fossil" : "Internal"; });
 
