@@ -11,8 +11,9 @@
 namespace {
 
 // A pass that finds no key blocks this long at most, so the status line and the time limit
-// still move on while nobody types; a key or caller byte ends the wait at once.
-constexpr int IdlePassMs = 10;
+// still move on while nobody types; a key, a caller's byte or a signal ends the wait at once.
+// Each pass brings the terminal up to date, so a shorter pass costs an idle door real CPU.
+constexpr int IdlePassMs = 100;
 // The pause after each key, in which the rest of an escape sequence sent by the caller's
 // terminal arrives.
 constexpr int EscapeSequencePauseMs = 20;

@@ -3,12 +3,12 @@
 #include "doorrt/door_colors.h"
 #include "doorrt/door_config.h"
 #include "doorrt/door_exit.h"
-#include "doorrt/screen_utilities.h"
 #include "doorrt/door_info.h"
 #include "doorrt/door_output.h"
 #include "doorrt/door_stream.h"
 #include "doorrt/drop_file.h"
 #include "doorrt/link_start.h"
+#include "doorrt/screen_utilities.h"
 #include "doorrt/system_info.h"
 #include "doorrt/upper_case.h"
 #include "platform/clock.h"
@@ -42,7 +42,7 @@ void NoteStartTime() {
 void WriteBanner() {
     DoorWriteLn();
     DoorWriteLn(" Jambrel door runtime 1.3 for ANSI-BBS doors");
-    DoorWriteLn(" FOSSIL and UART links, drop files of twelve BBS families");
+    DoorWriteLn(" FOSSIL and UART links, the drop files of the common BBS families");
     DoorWriteLn();
 }
 
