@@ -1,6 +1,7 @@
 // build/bin/kivota under a pseudo-terminal on a board directory, its screen read through
 // libvterm: the sysop's local call from start-up to the goodbye, and the runs that end early.
 #include "bulletin_builder.h"
+#include "common/data_files.h"
 #include "support/pty_program.h"
 #include "support/temporary_directory.h"
 
@@ -65,6 +66,32 @@ TEST_F(KivotaProgram, ALocalCallShowsTheDueBulletinsAndRemembersThem) {
     kivota->SendKey(VTERM_KEY_ENTER);
     EXPECT_EQ(kivota->WaitForExit(), 0);
     EXPECT_EQ(Callers().size(), 1u);
+}
+
+TEST_F(KivotaProgram, DataFilesCutShortMidRecordAreReadUpToTheirLastWholeRecord) {
+    const std::string bulletins = BulletinFileBytes({{.tag = 7, .title = "Alpha"}, {.tag = 9, .title = "Beta"}});
+    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), bulletins.substr(0, BulletinRecordSize + 300));
+    const std::string other_caller = UserFileBytes({NewUserRecord("BO X")});
+    WriteFileBytes(m_board.PathOf("KIVOTA.USR"), other_caller + other_caller.substr(0, 100));
+    ColorRecord colors = DoorDefaultColors;
+    colors.TitleText = 12;
+    const auto color_bytes = EncodeColorRecord(colors);
+    WriteFileBytes(m_board.PathOf("KIVOTA.CLR"),
+                   std::string(reinterpret_cast<const char*>(color_bytes.data()), color_bytes.size()) + "12345");
+
+    auto kivota = Start({"/N1"});
+    ASSERT_TRUE(WaitForPage(*kivota, "Alpha")) << kivota->ScreenText();
+    EXPECT_EQ(kivota->CellAt(4, 3).PcAttribute(), 0x0C);
+    kivota->SendKey(VTERM_KEY_ENTER);
+    EXPECT_EQ(kivota->WaitForExit(), 0);
+
+    // The caller's record took the place of the cut one; the other caller's is untouched.
+    EXPECT_EQ(ReadFileBytes(m_board.PathOf("KIVOTA.USR")).substr(0, UserRecordSize), other_caller);
+    const std::vector<UserRecord> callers = Callers();
+    ASSERT_EQ(ReadFileBytes(m_board.PathOf("KIVOTA.USR")).size(), 2 * UserRecordSize);
+    EXPECT_EQ(callers[1].Name.Text(), "KORRE DALSO");
+    EXPECT_EQ(callers[1].SeenTags[0], 7);
+    EXPECT_EQ(callers[1].SeenTags[1], EmptySlot);
 }
 
 TEST_F(KivotaProgram, HelpScreenBeepsUnlessAskedFor) {
