@@ -1,0 +1,130 @@
+// build/bin/morvek and build/bin/kivota taking turns on one board directory under a
+// pseudo-terminal, as a sysop works between callers: a bulletin deleted in the manager is gone
+// from the door and from its news file, undeleted it is shown again, and a colour changed in the
+// manager is the colour the door draws with.
+#include "manager_fixture.h"
+
+#include "support/pty_program.h"
+
+namespace {
+
+using support::PtyProgram;
+
+constexpr std::string_view MenuBottomLine = "[ Tested With Renegade 7.17 ]";
+constexpr std::string_view PagePrompt = "[R]e-Display [ENTER] Next";
+constexpr int TitleRow = 4;  // 0-based: the door's page has no tag row
+
+// A title row of the door's page as the terminal shows it: 0xDC, 0xB3, a blank, the title, a
+// blank and 0xB3.
+constexpr std::string_view TitleRowStart = "\u2584\u2502 ";
+std::string TitleRowText(std::string_view title) { return std::string(TitleRowStart) + std::string(title) + " \u2502"; }
+
+class ManagerAndDoor : public testing::Test {
+protected:
+    ManagerAndDoor() {
+        WriteFileBytes(directory.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE SYSOP\r\n");
+        BulletinRecord rules = Bulletin(1, 0, "House Rules", {"Be kind."});
+        rules.EveryLogon = 1;
+        WriteFileBytes(directory.PathOf("KIVOTA.DAT"),
+                       EncodeBulletins({rules, Bulletin(1, 1, "Party Friday", {"Bring snacks."})}));
+    }
+
+    std::unique_ptr<PtyProgram> Start(std::string program, std::vector<std::string> arguments = {}) {
+        return std::make_unique<PtyProgram>(
+            std::move(program), support::PtyOptions{.arguments = std::move(arguments), .working_directory = directory.Path()});
+    }
+
+    // One local call; the title rows of the pages shown, each acknowledged with Enter. A page
+    // counts once its prompt, the last thing drawn, stands under a title row (the box's shadow
+    // and left edge first) other than the last one.
+    std::vector<std::string> Call() {
+        auto kivota = Start("kivota", {"/N1"});
+        constexpr std::string_view Goodbye = "Returning To The Test Board ...";
+        std::vector<std::string> titles;
+        std::string title;
+        for (;;) {
+            const bool drawn = kivota->WaitUntil([&] {
+                const std::string screen = kivota->ScreenText();
+                return screen.find(Goodbye) != std::string::npos ||
+                       (screen.find(PagePrompt) != std::string::npos &&
+                        kivota->RowText(TitleRow).starts_with(TitleRowStart) &&
+                        support::TrimRight(kivota->RowText(TitleRow)) != title);
+            });
+            if (!drawn || kivota->ScreenText().find(Goodbye) != std::string::npos)
+                break;
+            title = support::TrimRight(kivota->RowText(TitleRow));
+            titles.push_back(title);
+            m_last_title_attribute = kivota->CellAt(TitleRow, 3).PcAttribute();
+            kivota->SendKey(VTERM_KEY_ENTER);
+        }
+        EXPECT_EQ(kivota->WaitForExit(), 0);
+        return titles;
+    }
+
+    // Morvek from its menu: the keys of one screen, then back at the menu with the count.
+    void Manage(std::string_view menu_key, std::string_view wait_for, std::string_view number,
+                std::string_view question, std::string_view answer, int live_after) {
+        auto morvek = Start("morvek");
+        ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+        morvek->SendText(menu_key);
+        ASSERT_TRUE(morvek->WaitForText(wait_for)) << morvek->ScreenText();
+        morvek->SendText(number);
+        morvek->SendKey(VTERM_KEY_ENTER);
+        ASSERT_TRUE(morvek->WaitForText(question)) << morvek->ScreenText();
+        morvek->SendText(answer);
+        ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [" + std::to_string(live_after) + "]"))
+            << morvek->ScreenText();
+        morvek->SendText("q");
+        EXPECT_EQ(morvek->WaitForExit(), 0);
+    }
+
+    std::string NewsFile() const { return ReadFileBytes(directory.PathOf("KIVOTA.ASC")); }
+
+    TemporaryDirectory directory;
+    uint8_t m_last_title_attribute = 0;
+};
+
+TEST_F(ManagerAndDoor, DeletedBulletinIsGoneFromTheDoorUntilUndeleted) {
+    EXPECT_EQ(Call(), (std::vector{TitleRowText("House Rules"), TitleRowText("Party Friday")}));
+
+    Manage("8", "Delete News Bulletin", "1", "Are Your Sure? [No]:", "y", 1);
+    const std::vector<UserRecord> callers = DecodeUsers(ReadFileBytes(directory.PathOf("KIVOTA.USR")));
+    ASSERT_EQ(callers.size(), 1u);
+    EXPECT_EQ(callers[0].SeenTags[1], EmptySlot) << "the caller's mark of the deleted bulletin is cleared";
+
+    EXPECT_EQ(Call(), (std::vector{TitleRowText("House Rules")}));
+    EXPECT_NE(NewsFile().find("House Rules"), std::string::npos);
+    EXPECT_EQ(NewsFile().find("Party Friday"), std::string::npos);
+
+    Manage("9", "Un-Delete News Bulletin", "1", "Are Your Sure? [Yes]:", "\r", 2);
+    EXPECT_EQ(DecodeBulletins(ReadFileBytes(directory.PathOf("KIVOTA.DAT")))[1].Tag, 1);
+
+    EXPECT_EQ(Call(), (std::vector{TitleRowText("House Rules"), TitleRowText("Party Friday")}));
+    EXPECT_NE(NewsFile().find("Party Friday"), std::string::npos);
+}
+
+TEST_F(ManagerAndDoor, TheDoorDrawsWithTheColoursSetInTheManager) {
+    auto morvek = Start("morvek");
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("B");
+    ASSERT_TRUE(morvek->WaitForText("[Command]:"));
+    morvek->SendText("A");
+    ASSERT_TRUE(morvek->WaitForText(" Quit & Save"));
+    // Title Text from the door's white (15) three steps on: 0, 1, 2 (green).
+    morvek->SendText("EEE");
+    ASSERT_TRUE(morvek->WaitUntil([&] { return morvek->CellAt(4, 3).PcAttribute() == 0x02; }))
+        << int(morvek->CellAt(4, 3).PcAttribute());
+    morvek->SendText("Q");
+    ASSERT_TRUE(morvek->WaitForText(" B.  Reset Colors To Default"));
+    morvek->SendText("Q");
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+    EXPECT_EQ(ReadFileBytes(directory.PathOf("KIVOTA.CLR")),
+              std::string("\x0A\0\x0F\0\x09\0\x01\0\x02\0\x0E\0\x00\0\x0D\0", 16));
+
+    EXPECT_EQ(Call().size(), 2u);
+    EXPECT_EQ(m_last_title_attribute, 0x02);
+}
+
+}  // namespace
