@@ -3,6 +3,7 @@
 #include "doorrt/door_info.h"
 #include "doorrt/link.h"
 #include "doorrt/link_start.h"
+#include "doorrt/supervision.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 
@@ -10,10 +11,6 @@
 
 namespace {
 
-// A pass that finds no key blocks this long at most, so the status line and the time limit
-// still move on while nobody types; a key, a caller's byte or a signal ends the wait at once.
-// Each pass brings the terminal up to date, so a shorter pass costs an idle door real CPU.
-constexpr int IdlePassMs = 100;
 // The pause after each key, in which the rest of an escape sequence sent by the caller's
 // terminal arrives.
 constexpr int EscapeSequencePauseMs = 20;
@@ -26,17 +23,18 @@ bool CallerByteWaiting() {
     return DoorInfo.LinkOpened && LinkCharReady();
 }
 
-// Blocks until the keyboard or the link may have something, or a pass's time is up. With
-// neither (a headless local run whose scripted keys are used up) no key can ever come, and the
-// BIOS read ends the program the way the console ends a wait on a missing keyboard.
-void WaitForInput() {
+// Blocks until the keyboard or the link may have something, or a pass's time is up (the status
+// counter says when the next update is due). With neither (a headless local run whose scripted
+// keys are used up) no key can ever come, and the BIOS read ends the program the way the
+// console ends a wait on a missing keyboard.
+void WaitForInput(int limit_ms) {
     const std::array<int, 2> descriptors{platform::KeyboardDescriptor(),
                                          DoorInfo.LinkOpened ? LinkWaitDescriptor() : -1};
     if (descriptors[0] < 0 && descriptors[1] < 0) {
         platform::ReadBiosKey();
         return;
     }
-    platform::TheClock().WaitReadable(descriptors, IdlePassMs);
+    platform::TheClock().WaitReadable(descriptors, limit_ms);
 }
 
 // The final letter of an ANSI cursor sequence as the WordStar control key the door reads for
@@ -69,21 +67,23 @@ uint8_t ReadEscapeSequence() {
 uint8_t DoorWaitKey() {
     uint8_t key = 0;
     DoorInfo.KeyFromRemote = false;
+    StatusCounter status;
     for (;;) {
         CheckCarrier();
         if (CallerByteWaiting()) {
             key = LinkReadChar();
             DoorInfo.KeyFromRemote = true;
         }
+        // Only an extended key of the local keyboard can be a hot key or a time key: the
+        // caller's bytes never get here, whatever they are.
         if (platform::KeyPressed()) {
             const platform::BiosKey local = platform::ReadBiosKey();
-            key = local.character != 0 ? local.character : local.scan;
-            // The sysop's hot keys and time keys are taken here by the call supervision.
+            key = local.character != 0 ? local.character : TakeSysopKey(local.scan);
         }
-        // The status line is brought up to date here by the call supervision.
+        status.Pass();
         if (key != 0)
             return key;
-        WaitForInput();
+        WaitForInput(status.WaitLimitMs());
     }
 }
 

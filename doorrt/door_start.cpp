@@ -1,5 +1,6 @@
 #include "doorrt/door_start.h"
 
+#include "doorrt/door_arguments.h"
 #include "doorrt/door_colors.h"
 #include "doorrt/door_config.h"
 #include "doorrt/door_exit.h"
@@ -7,8 +8,10 @@
 #include "doorrt/door_output.h"
 #include "doorrt/door_stream.h"
 #include "doorrt/drop_file.h"
+#include "doorrt/hot_keys.h"
 #include "doorrt/link_start.h"
 #include "doorrt/screen_utilities.h"
+#include "doorrt/sysop_help.h"
 #include "doorrt/system_info.h"
 #include "doorrt/upper_case.h"
 #include "platform/clock.h"
@@ -30,6 +33,11 @@ void SetScreenMode() {
         DoorInfo.ScreenRows = uint8_t(platform::ScreenRows());
     }
     SetOutputWindow();
+}
+
+// "?" (or "/?") as the first argument asks for the sysop's hot-key help instead of a call.
+bool HotKeyHelpAsked() {
+    return !DoorArguments.empty() && (DoorArguments[0] == "?" || DoorArguments[0] == "/?");
 }
 
 void NoteStartTime() {
@@ -60,7 +68,7 @@ void DoorStart(std::string_view config_file_name) {
 
     platform::InstallExitProcedure(DoorExit);
     DoorInfo.StatusRedraw = true;
-    // The sysop's hot keys are installed here by the call supervision.
+    InstallHotKeys();
 
     ReadDoorConfig(config_file_name);
 
@@ -69,7 +77,10 @@ void DoorStart(std::string_view config_file_name) {
     SetLocalBack(0);
     DoorInfo.DefaultFore = 7;
     DoorInfo.DefaultBack = 0;
-    // The "?" hot-key help of the call supervision ends the run here.
+    if (HotKeyHelpAsked()) {
+        SysopHelp();
+        platform::Halt(0);
+    }
 
     NoteStartTime();
     ReadDropFile();

@@ -1,6 +1,7 @@
 // The door runtime in-process: a headless 25-row screen, a scripted keyboard, the virtual clock
 // (so pauses take no time) and stops thrown as platform::ProgramHalted. DoorInfo starts from
-// its defaults in every test, with ANSI graphics on as for a call at the console.
+// its defaults in every test, with ANSI graphics on as for a call at the console, and a call
+// that has just begun with two hours allowed, so the status line's time limit is far away.
 #pragma once
 
 #include "doorrt/door_info.h"
@@ -23,6 +24,10 @@ public:
             platform::Date{2026, 12, 22}, platform::TimeOfDay{21, 30, 15, 50}));
         DoorInfo = DoorInfoRecord{};
         DoorInfo.Ansi = true;
+        DoorInfo.TimeAllowed = 120;
+        DoorInfo.StartHour = 21;
+        DoorInfo.StartMinute = 30;
+        DoorInfo.StartSecond = 15;
         platform::Window(1, 1, 80, 24);
     }
     ~HeadlessDoor() {

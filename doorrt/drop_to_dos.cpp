@@ -1,0 +1,22 @@
+#include "doorrt/drop_to_dos.h"
+
+#include "doorrt/door_info.h"
+#include "doorrt/door_output.h"
+#include "doorrt/link.h"
+#include "doorrt/screen_utilities.h"
+#include "platform/command_interpreter.h"
+
+void DropToDos() {
+    DoorWriteLn();
+    DoorWriteLn("Sysop dropping to Dos, please stand-by....");
+    SaveScreen();
+    if (DoorInfo.LinkOpened)
+        LinkClose();
+    // COMSPEC with an empty command line is the sysop's shell; a shell that cannot be started
+    // just returns, and the door goes on as if the sysop had left it at once.
+    platform::RunCommandInterpreter("");
+    // The port keeps its line settings across the shell, so the rate is not set again.
+    if (DoorInfo.LinkOpened)
+        LinkOpen(DoorInfo.ComPort);
+    RestoreScreen();
+}

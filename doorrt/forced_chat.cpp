@@ -1,0 +1,77 @@
+#include "doorrt/forced_chat.h"
+
+#include "doorrt/door_colors.h"
+#include "doorrt/door_info.h"
+#include "doorrt/door_input.h"
+#include "doorrt/door_output.h"
+#include "platform/console.h"
+
+#include <string>
+
+namespace {
+
+constexpr uint16_t NoticeColor = 12;  // light red
+constexpr uint16_t CallerColor = 14;  // yellow
+constexpr uint16_t SysopColor = 9;    // light blue
+constexpr int WrapAtColumn = 76;
+// The word is a string[255]: longer runs without a blank keep their first 255 characters, so
+// what a wrap moves to the next line stays short whatever a caller floods in.
+constexpr size_t MaxWordLength = 255;
+
+constexpr char Backspace = 8;
+constexpr char CarriageReturn = 13;
+constexpr char Escape = 27;
+
+}  // namespace
+
+void ForcedChat() {
+    DoorWriteLn();
+    DoorSetFore(NoticeColor);
+    DoorWriteLn("Chat mode enabled. ESC exits.");
+    DoorSetFore(SysopColor);
+
+    bool last_from_caller = false;
+    int wrap_column = 0;  // the column after the last blank on this line; 0 for none
+    std::string word;     // the characters typed since that blank
+    char key;
+    do {
+        key = char(DoorReadChar());
+        if (DoorInfo.KeyFromRemote != last_from_caller) {
+            DoorSetFore(DoorInfo.KeyFromRemote ? CallerColor : SysopColor);
+            last_from_caller = DoorInfo.KeyFromRemote;
+        }
+        DoorWrite(std::string(1, key));
+        switch (key) {
+        case Backspace:
+            DoorWrite(" \b");
+            if (!word.empty())
+                word.pop_back();
+            break;
+        case CarriageReturn:
+            DoorWrite("\n");
+            wrap_column = 0;
+            word.clear();
+            break;
+        case ' ':
+            wrap_column = platform::WhereX();
+            word.clear();
+            break;
+        default:
+            if (word.size() < MaxWordLength)
+                word += key;
+            break;
+        }
+        if (platform::WhereX() >= WrapAtColumn) {
+            if (wrap_column != 0) {
+                while (platform::WhereX() > wrap_column)
+                    DoorWrite("\b \b");
+                DoorWriteLn();
+                DoorWrite(word);
+            } else {
+                DoorWriteLn();
+            }
+        }
+    } while (key != Escape);
+
+    DoorSetFore(DoorInfo.DefaultFore);
+}
