@@ -83,7 +83,10 @@ uint8_t DoorWaitKey() {
         status.Pass();
         if (key != 0)
             return key;
-        WaitForInput(status.WaitLimitMs());
+        // A key taken by the supervision, or a NUL from the caller, may have more behind it
+        // that the keyboard or the link already holds: the descriptors would not show it.
+        if (!DoorKeyPressed())
+            WaitForInput(status.WaitLimitMs());
     }
 }
 

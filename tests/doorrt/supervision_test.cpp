@@ -1,0 +1,196 @@
+// The watch over the call inside DoorWaitKey: the time limit, the sysop's arrow and hot keys at
+// the local keyboard, and that nothing the caller sends is ever taken for a sysop key.
+#include "doorrt/door_input.h"
+#include "doorrt/hot_keys.h"
+#include "support/door_link_fixture.h"
+#include "support/scripted_clock.h"
+
+#include <string>
+
+namespace {
+
+// Scan codes of the PC keyboard: the letter keys row by row, the arrows, F1.
+constexpr uint8_t ScanC = 46, ScanH = 35, ScanI = 23, ScanM = 50, ScanN = 49, ScanX = 45;
+constexpr uint8_t ScanUp = 72, ScanDown = 80, ScanF1 = 59;
+
+void QueueLocal(std::initializer_list<platform::BiosKey> keys) {
+    platform::QueueKeys({keys.begin(), keys.size()});
+}
+constexpr platform::BiosKey Extended(uint8_t scan) { return {0, scan}; }
+
+// Every row of the local screen, for finding a text wherever it scrolled to.
+std::string ScreenText() {
+    std::string text;
+    for (int row = 0; row < platform::Screen().Rows(); ++row)
+        text += std::string(platform::Screen().RowText(row)) + "\n";
+    return text;
+}
+
+int g_spy_runs = 0;
+void Spy() { ++g_spy_runs; }
+
+class Supervision : public DoorLinkFixture {
+protected:
+    void SetUp() override {
+        DoorLinkFixture::SetUp();
+        // The call began at 21:30:15 and the clock reads 21:30:15.50, as in the door fixture.
+        clock = &ScriptedClock::Install({21, 30, 15, 50});
+        DoorInfo.TimeAllowed = 10;
+        InstallHotKeys();
+        g_spy_runs = 0;
+    }
+    // The exit code of the stop that ended the call, or -1 when DoorWaitKey returned.
+    static int WaitUntilStopped() {
+        try {
+            DoorWaitKey();
+        } catch (const platform::ProgramHalted& halted) {
+            return halted.exit_code;
+        }
+        return -1;
+    }
+    static std::string TimeField() { return Row(24).substr(69); }
+
+    ScriptedClock* clock = nullptr;
+};
+
+TEST_F(Supervision, TimeLimitEndsTheCallAtTheFirstUpdateAfterTheLastMinute) {
+    EXPECT_EQ(WaitUntilStopped(), 0);
+    // 10 whole minutes are up at 21:40:15; the update once a second comes at 21:40:15.50.
+    EXPECT_GE(clock->ElapsedMs(), 599'500);
+    EXPECT_LE(clock->ElapsedMs(), 601'000);
+    // An idle wait wakes about once a second, not once per millisecond.
+    EXPECT_LE(clock->Waits(), 610);
+    const std::string received = Received();
+    EXPECT_TRUE(received.ends_with("(*** Time limit exceeded ***)\r\n\r\n")) << received;
+}
+
+TEST_F(Supervision, CallAcrossMidnightEndsOnTime) {
+    clock = &ScriptedClock::Install({23, 55, 0, 0});
+    DoorInfo.StartHour = 23;
+    DoorInfo.StartMinute = 55;
+    DoorInfo.StartSecond = 0;
+    // A count that lost the day would never end the call; the caller hangs up then.
+    clock->At(3'600'000, [this] { pair.CloseCaller(); });
+    EXPECT_EQ(WaitUntilStopped(), 0);
+    EXPECT_EQ(clock->ElapsedMs(), 600'000);  // 00:05:00
+    EXPECT_TRUE(Received().ends_with("(*** Time limit exceeded ***)\r\n\r\n"));
+}
+
+TEST_F(Supervision, ArrowsGiveAndTakeTwoMinutes) {
+    QueueLocal({Extended(ScanUp), Extended(ScanUp), platform::BiosKey{'q', 0x10}});
+    EXPECT_EQ(DoorWaitKey(), 'q');
+    EXPECT_EQ(DoorInfo.TimeAdjust, 4);
+    QueueLocal({platform::BiosKey{'r', 0x13}});
+    EXPECT_EQ(DoorWaitKey(), 'r');
+    EXPECT_EQ(TimeField(), "13:60");
+    QueueLocal({Extended(ScanDown), platform::BiosKey{'s', 0x1F}});
+    EXPECT_EQ(DoorWaitKey(), 's');
+    EXPECT_EQ(DoorInfo.TimeAdjust, 2);
+    EXPECT_EQ(Received(), "");  // the caller hears nothing of it
+}
+
+TEST_F(Supervision, DownArrowsBelowTheElapsedTimeEndTheCallAtTheNextUpdate) {
+    clock->Advance(5 * 60'000);
+    QueueLocal({Extended(ScanDown), Extended(ScanDown), Extended(ScanDown)});
+    const int64_t pressed_at = clock->ElapsedMs();
+    EXPECT_EQ(WaitUntilStopped(), 0);
+    EXPECT_EQ(DoorInfo.TimeAdjust, -6);
+    EXPECT_EQ(clock->ElapsedMs() - pressed_at, 1'000);
+}
+
+TEST_F(Supervision, StatusOffDrawsNothingAndNeverTimesOut) {
+    DoorInfo.StatusLine = false;
+    clock->At(3 * 3'600'000, [this] { pair.Send("z"); });
+    EXPECT_EQ(DoorWaitKey(), 'z');
+    EXPECT_TRUE(DoorInfo.KeyFromRemote);
+    EXPECT_GE(clock->ElapsedMs(), 3 * 3'600'000);
+    EXPECT_EQ(Row(24), "");
+    EXPECT_EQ(Received(), "");
+}
+
+TEST_F(Supervision, LettersWithoutAnEntryAndOtherExtendedKeysArePassedOn) {
+    QueueLocal({Extended(ScanN), Extended(ScanM), Extended(ScanF1)});
+    EXPECT_EQ(DoorWaitKey(), ScanN);
+    EXPECT_EQ(DoorWaitKey(), ScanM);
+    EXPECT_EQ(DoorWaitKey(), ScanF1);
+    EXPECT_FALSE(DoorInfo.KeyFromRemote);
+}
+
+TEST_F(Supervision, AltWithALetterRunsThatLettersEntry) {
+    HotKeyOf('N').Procedure = Spy;
+    HotKeyOf('M').Procedure = [] { g_spy_runs += 100; };
+    QueueLocal({Extended(ScanN), Extended(ScanM), Extended(ScanN), platform::BiosKey{'q', 0x10}});
+    EXPECT_EQ(DoorWaitKey(), 'q');
+    EXPECT_EQ(g_spy_runs, 102);
+}
+
+TEST_F(Supervision, AltIShowsTheSystemInformationLocally) {
+    DoorInfo.BaudRate = 2400;
+    QueueLocal({Extended(ScanI), platform::BiosKey{'q', 0x10}});
+    EXPECT_EQ(DoorWaitKey(), 'q');
+    EXPECT_NE(ScreenText().find("\xB3 Current System Information \xB3"), std::string::npos);
+    EXPECT_NE(ScreenText().find("   Baud rate: 2400"), std::string::npos);
+    EXPECT_EQ(Received(), "");
+}
+
+TEST_F(Supervision, NothingTheCallerSendsIsASysopKey) {
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        HotKeyOf(letter).Procedure = Spy;
+    std::string bytes;
+    for (int byte = 0; byte < 256; ++byte)
+        bytes += char(byte);
+    for (int scan = 0; scan < 256; ++scan)  // NUL and a scan code, as a PC sends extended keys
+        bytes += std::string(1, '\0') + char(scan);
+    for (char letter = 'a'; letter <= 'z'; ++letter)  // Alt+letter as terminals send it
+        bytes += std::string("\x1B") + letter + "\x1B" + char(letter - 32);
+    bytes += "\x1B[A\x1B[B\x1BOA\x1BOB\x1B[1;3C\xFF\xFB\x01\xFF\xFD\x03\xFF\xF4";
+    pair.Send(bytes);
+    // The caller hangs up once the door has taken everything and waits for more.
+    clock->At(0, [this] { pair.CloseCaller(); });
+    int keys = 0;
+    try {
+        for (;;) {
+            DoorReadChar();
+            ++keys;
+        }
+    } catch (const platform::ProgramHalted& halted) {
+        EXPECT_EQ(halted.exit_code, 0);  // the carrier dropped when the caller hung up
+    }
+    EXPECT_GT(keys, 500);
+    EXPECT_EQ(g_spy_runs, 0);
+    EXPECT_EQ(DoorInfo.TimeAdjust, 0);
+    EXPECT_TRUE(DoorInfo.CarrierLost);
+
+    // The same procedure runs for the sysop's own Alt+X.
+    QueueLocal({Extended(ScanX)});
+    DoorInfo.LinkOpened = false;
+    try {
+        DoorWaitKey();
+    } catch (const platform::ProgramHalted&) {
+    }
+    EXPECT_EQ(g_spy_runs, 1);
+}
+
+TEST_F(Supervision, BuiltInTable) {
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        HotKeyOf(letter) = {Spy, "stale"};
+    InstallHotKeys();
+    std::string named;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        if (HotKeyOf(letter).Procedure)
+            named += std::string(1, letter) + "=" + HotKeyOf(letter).Name + ";";
+    EXPECT_EQ(named, "C=Forced Chat;D=Drop To Dos;H=Help;I=System Info;");
+}
+
+TEST(HotKeyLetters, ScanCodesFollowTheKeyRows) {
+    const struct {
+        uint8_t scan;
+        char letter;
+    } cases[] = {{16, 'Q'}, {25, 'P'}, {30, 'A'}, {38, 'L'}, {44, 'Z'}, {50, 'M'}, {ScanC, 'C'},
+                 {ScanH, 'H'}, {15, 0},   {26, 0},   {29, 0},   {39, 0},   {43, 0},   {51, 0},
+                 {ScanUp, 0},  {ScanF1, 0}, {0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LetterOfScanCode(c.scan), c.letter) << int(c.scan);
+}
+
+}  // namespace
