@@ -2,6 +2,7 @@
 // goes to the editor through AAA.TXT, which stays behind until the next edit. The bulletin
 // keeps its position and its tag; it counts as posted today.
 #include "manager/bulletin_text_file.h"
+#include "manager/choose_bulletin.h"
 #include "manager/colored_text.h"
 #include "manager/exchange_file.h"
 #include "manager/posting_prompt.h"
@@ -20,12 +21,9 @@ namespace {
 constexpr std::string_view ScratchFileName = "AAA.TXT";
 
 bool ChooseLiveBulletin() {
-    CurrentPickerMode = PickerMode::ListActive;
-    PickBulletin();
-    ReadNumber(2);
-    LocateBulletin();
+    const bool chosen = ChooseBulletin(PickerMode::ListActive);
     platform::ConsoleWriteLn();
-    return ChosenNumber && BulletinFound && CurrentBulletin.Active == 1;
+    return chosen && CurrentBulletin.Active == 1;
 }
 
 void AskEditSettings() {
