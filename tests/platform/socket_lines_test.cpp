@@ -1,0 +1,100 @@
+#include "platform/socket_lines.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// A listening loopback socket on a port the system chose.
+struct Listener {
+    Listener() {
+        descriptor = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(descriptor, reinterpret_cast<sockaddr*>(&address), length);
+        listen(descriptor, 1);
+        getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
+        port = std::to_string(ntohs(address.sin_port));
+    }
+    ~Listener() { close(descriptor); }
+    int descriptor;
+    std::string port;
+};
+
+int Connect(const std::string& port) {
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(uint16_t(std::stoi(port)));
+    if (connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+std::string ReadSome(int descriptor) {
+    char buffer[256];
+    pollfd entry{descriptor, POLLIN, 0};
+    if (poll(&entry, 1, 2000) <= 0) return "";
+    const ssize_t got = read(descriptor, buffer, sizeof buffer);
+    return got > 0 ? std::string(buffer, size_t(got)) : "";
+}
+
+TEST(SocketLines, ConnectsToADoorServer) {
+    Listener server;
+    std::string why_not;
+    auto line = platform::ConnectTcpLine("127.0.0.1", server.port, why_not);
+    ASSERT_TRUE(line) << why_not;
+    const int bbs = accept(server.descriptor, nullptr, nullptr);
+    const uint8_t text[] = {'h', 'i', 0xFF};
+    EXPECT_EQ(line->Write(text), platform::LineStatus::Data);
+    EXPECT_EQ(ReadSome(bbs), "hi\xFF");
+    close(bbs);
+    std::vector<uint8_t> got;
+    for (int attempt = 0; attempt < 100 && line->Read(got) != platform::LineStatus::HungUp; ++attempt)
+        poll(nullptr, 0, 5);
+    EXPECT_FALSE(line->HasCarrier());
+}
+
+TEST(SocketLines, AcceptsOneCaller) {
+    Listener taken;  // finds a free port, then frees it for the line
+    const std::string port = taken.port;
+    close(taken.descriptor);
+    taken.descriptor = -1;
+
+    int caller = -1;
+    std::thread dialer([&] {
+        for (int attempt = 0; attempt < 200 && caller < 0; ++attempt) {
+            caller = Connect(port);
+            if (caller < 0) poll(nullptr, 0, 10);
+        }
+    });
+    std::string why_not;
+    auto line = platform::AcceptTcpLine("127.0.0.1", port, why_not);
+    dialer.join();
+    ASSERT_TRUE(line) << why_not;
+    ASSERT_GE(caller, 0);
+    const uint8_t text[] = {'o', 'k'};
+    line->Write(text);
+    EXPECT_EQ(ReadSome(caller), "ok");
+    EXPECT_LT(Connect(port), 0) << "only one caller is taken";
+    close(caller);
+}
+
+TEST(SocketLines, RefusalsSayWhy) {
+    std::string why_not;
+    EXPECT_FALSE(platform::ConnectTcpLine("127.0.0.1", "1", why_not));
+    EXPECT_NE(why_not.find("127.0.0.1:1"), std::string::npos) << why_not;
+    EXPECT_FALSE(platform::ConnectTcpLine("127.0.0.1", "no-such-service", why_not));
+    EXPECT_NE(why_not.find("no-such-service"), std::string::npos) << why_not;
+}
+
+}  // namespace
