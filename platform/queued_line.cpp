@@ -8,27 +8,27 @@ constexpr size_t QueueLimitBytes = 64 * 1024;
 }  // namespace
 
 LineStatus QueuedLine::Write(std::span<const uint8_t> bytes) {
-    if (!m_line->HasCarrier()) return LineStatus::HungUp;
+    if (!Line().HasCarrier()) return LineStatus::HungUp;
     m_queue.insert(m_queue.end(), bytes.begin(), bytes.end());
     if (m_queue.size() >= QueueLimitBytes) Push();
-    return m_line->HasCarrier() ? LineStatus::Data : LineStatus::HungUp;
+    return Line().HasCarrier() ? LineStatus::Data : LineStatus::HungUp;
 }
 
 // The rate applies to what is sent after it, so what was queued before goes out first.
 void QueuedLine::SetRate(int bits_per_second) {
     Push();
-    m_line->SetRate(bits_per_second);
+    Line().SetRate(bits_per_second);
 }
 
 void QueuedLine::Drain() {
     Push();
-    m_line->Drain();
+    Line().Drain();
 }
 
 void QueuedLine::Push() {
     if (m_queue.empty()) return;
     // Once the caller has gone the bytes have nowhere to go.
-    m_line->Write(m_queue);
+    Line().Write(m_queue);
     m_queue.clear();
 }
 

@@ -4,19 +4,16 @@
 // door runtime call that sent text, and whenever the program waits, flushes or ends).
 #pragma once
 
-#include "platform/host_line.h"
+#include "platform/line_filter.h"
 
 namespace platform {
 
-class QueuedLine : public HostLine {
+class QueuedLine : public LineFilter {
 public:
-    explicit QueuedLine(std::unique_ptr<HostLine> line) : m_line(std::move(line)) {}
+    using LineFilter::LineFilter;
 
-    int Descriptor() const override { return m_line->Descriptor(); }
-    LineStatus Read(std::vector<uint8_t>& append_to) override { return m_line->Read(append_to); }
     // Queues the bytes; a long run of output goes out before the queue grows without bound.
     LineStatus Write(std::span<const uint8_t> bytes) override;
-    bool HasCarrier() const override { return m_line->HasCarrier(); }
     void SetRate(int bits_per_second) override;
     void Drain() override;
 
@@ -24,7 +21,6 @@ public:
     void Push();
 
 private:
-    std::unique_ptr<HostLine> m_line;
     std::vector<uint8_t> m_queue;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/telnet_line.h"
 
+#include "platform/line_filter.h"
+
 #include <libtelnet.h>
 
 namespace platform {
@@ -14,10 +16,10 @@ const telnet_telopt_t Options[] = {
     {TELNET_TELOPT_BINARY, TELNET_WILL, TELNET_DO},
     {-1, 0, 0}};
 
-class TelnetLine : public HostLine {
+class TelnetLine : public LineFilter {
 public:
     TelnetLine(std::unique_ptr<HostLine> line, bool negotiate)
-        : m_line(std::move(line)), m_telnet(telnet_init(Options, OnEvent, 0, this)) {
+        : LineFilter(std::move(line)), m_telnet(telnet_init(Options, OnEvent, 0, this)) {
         if (!negotiate) return;
         telnet_negotiate(m_telnet, TELNET_WILL, TELNET_TELOPT_ECHO);
         telnet_negotiate(m_telnet, TELNET_WILL, TELNET_TELOPT_SGA);
@@ -29,14 +31,9 @@ public:
     TelnetLine(const TelnetLine&) = delete;
     TelnetLine& operator=(const TelnetLine&) = delete;
 
-    int Descriptor() const override { return m_line->Descriptor(); }
-    bool HasCarrier() const override { return m_line->HasCarrier(); }
-    void SetRate(int bits_per_second) override { m_line->SetRate(bits_per_second); }
-    void Drain() override { m_line->Drain(); }
-
     LineStatus Read(std::vector<uint8_t>& append_to) override {
         std::vector<uint8_t> raw;
-        const LineStatus status = m_line->Read(raw);
+        const LineStatus status = Line().Read(raw);
         if (status != LineStatus::Data) return status;
         const size_t before = append_to.size();
         m_received = &append_to;
@@ -63,13 +60,12 @@ private:
 
     // Everything libtelnet produced for one call goes out in one write.
     LineStatus SendPending() {
-        if (m_to_send.empty()) return m_line->HasCarrier() ? LineStatus::Data : LineStatus::HungUp;
-        const LineStatus status = m_line->Write(m_to_send);
+        if (m_to_send.empty()) return Line().HasCarrier() ? LineStatus::Data : LineStatus::HungUp;
+        const LineStatus status = Line().Write(m_to_send);
         m_to_send.clear();
         return status;
     }
 
-    std::unique_ptr<HostLine> m_line;
     telnet_t* m_telnet;
     std::vector<uint8_t>* m_received = nullptr;
     std::vector<uint8_t> m_to_send;

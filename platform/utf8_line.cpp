@@ -1,28 +1,24 @@
 #include "platform/utf8_line.h"
 
 #include "platform/cp437.h"
+#include "platform/line_filter.h"
 #include "platform/utf8.h"
 
 namespace platform {
 namespace {
 
-class Utf8Line : public HostLine {
+class Utf8Line : public LineFilter {
 public:
-    explicit Utf8Line(std::unique_ptr<HostLine> line) : m_line(std::move(line)) {}
-
-    int Descriptor() const override { return m_line->Descriptor(); }
-    bool HasCarrier() const override { return m_line->HasCarrier(); }
-    void SetRate(int bits_per_second) override { m_line->SetRate(bits_per_second); }
-    void Drain() override { m_line->Drain(); }
+    using LineFilter::LineFilter;
 
     LineStatus Write(std::span<const uint8_t> bytes) override {
         const std::string utf8 =
             Cp437ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        return m_line->Write(std::span(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()));
+        return Line().Write(std::span(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()));
     }
 
     LineStatus Read(std::vector<uint8_t>& append_to) override {
-        const LineStatus status = m_line->Read(m_pending);
+        const LineStatus status = Line().Read(m_pending);
         if (status != LineStatus::Data) return status;
         const size_t before = append_to.size();
         size_t start = 0;
@@ -39,7 +35,6 @@ public:
     }
 
 private:
-    std::unique_ptr<HostLine> m_line;
     std::vector<uint8_t> m_pending;  // the start of a character whose rest has not arrived
 };
 

@@ -10,7 +10,7 @@
 #include "support/door_fixture.h"
 #include "doorrt/link_fixture.h"
 
-#include <libtelnet.h>
+#include <atomic>
 #include <thread>
 
 // Every door runtime call that sends text ends by pushing the link's output, so the pushes are
@@ -26,70 +26,26 @@ void CountedLinkPushOutput() {
 
 namespace {
 
-class CountingLine : public platform::HostLine {
-public:
-    CountingLine(std::unique_ptr<platform::HostLine> line, int& writes)
-        : m_line(std::move(line)), m_writes(writes) {}
-    int Descriptor() const override { return m_line->Descriptor(); }
-    platform::LineStatus Read(std::vector<uint8_t>& append_to) override { return m_line->Read(append_to); }
-    platform::LineStatus Write(std::span<const uint8_t> bytes) override {
-        ++m_writes;
-        return m_line->Write(bytes);
-    }
-    bool HasCarrier() const override { return m_line->HasCarrier(); }
-
-private:
-    std::unique_ptr<platform::HostLine> m_line;
-    int& m_writes;
-};
-
-std::string AsTelnetClientSeesIt(const std::string& wire) {
-    std::string data;
-    static const telnet_telopt_t no_options[] = {{-1, 0, 0}};
-    telnet_t* client = telnet_init(
-        no_options,
-        [](telnet_t*, telnet_event_t* event, void* context) {
-            if (event->type == TELNET_EV_DATA)
-                static_cast<std::string*>(context)->append(event->data.buffer, event->data.size);
-        },
-        0, &data);
-    telnet_recv(client, wire.data(), wire.size());
-    telnet_free(client);
-    return data;
-}
-
 size_t Count(const std::string& text, std::string_view what) {
     size_t count = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
     return count;
 }
 
-enum class Driver { Fossil, Internal };
-
 class BulletinPageLink : public LinkFixture, public ::testing::WithParamInterface<Driver> {
 protected:
     void Open(std::unique_ptr<platform::HostLine> line) {
         Bind(1, std::move(line));
-        if (GetParam() == Driver::Fossil)
-            LinkSelectFossil();
-        else
-            LinkSelectInternal();
+        SelectDriver(GetParam());
         ASSERT_TRUE(LinkOpen(1));
         LinkSetBaud(38400);
         DoorInfo.LinkOpened = true;
         OpenDoorOutput();
     }
-    std::unique_ptr<platform::HostLine> PairLine(std::string_view suffixes) {
-        m_end = pair.TakeProgramEnd();
-        std::string why_not;
-        auto line = platform::OpenHostLine("fd:" + std::to_string(m_end) + std::string(suffixes), why_not);
-        EXPECT_TRUE(line) << why_not;
-        return line;
-    }
     // The page with the caller reading along, as a terminal does.
     std::string ShowPage(const BulletinRecord& bulletin) {
         std::string received;
-        bool done = false;
+        std::atomic<bool> done = false;
         std::thread caller([&] {
             for (;;) {
                 const std::string more = pair.Received(300);
@@ -102,15 +58,9 @@ protected:
         caller.join();
         return received;
     }
-    ~BulletinPageLink() override {
-        DoorInfo.LinkOpened = false;
-        if (m_end >= 0) close(m_end);
-    }
+    ~BulletinPageLink() override { DoorInfo.LinkOpened = false; }
 
     HeadlessDoor door;
-
-private:
-    int m_end = -1;
 };
 
 TEST_P(BulletinPageLink, FfInABulletinLineReachesATelnetClientAsOneFf) {
@@ -153,7 +103,7 @@ std::string PageThrough(Driver driver, const BulletinRecord& bulletin) {
     SocketPair pair;
     const int end = pair.TakeProgramEnd();
     platform::BindComLine(1, std::make_unique<platform::FdLine>(end, end, true));
-    driver == Driver::Fossil ? LinkSelectFossil() : LinkSelectInternal();
+    SelectDriver(driver);
     EXPECT_TRUE(LinkOpen(1));
     LinkSetBaud(2400);
     DoorInfo.LinkOpened = true;
@@ -174,6 +124,6 @@ TEST(BulletinPageBothDrivers, SendTheSameBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDriver, BulletinPageLink, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         [](const auto& info) { return info.param == Driver::Fossil ? "Fossil" : "Internal"; });
+                         DriverName);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A door link over a real socket pair bound to one COM port, on a machine fresh from boot.
+// A door link over a real socket pair bound to one COM port, on a machine fresh from boot, and
+// the probes the link tests read the wire with.
 #pragma once
 
 #include "doorrt/link.h"
@@ -11,6 +12,54 @@
 #include "support/socket_pair.h"
 
 #include <gtest/gtest.h>
+#include <libtelnet.h>
+
+enum class Driver { Fossil, Internal };
+
+inline void SelectDriver(Driver driver) {
+    if (driver == Driver::Fossil)
+        LinkSelectFossil();
+    else
+        LinkSelectInternal();
+}
+
+inline std::string DriverName(const ::testing::TestParamInfo<Driver>& info) {
+    return info.param == Driver::Fossil ? "Fossil" : "Internal";
+}
+
+// Counts the writes that reach the host line: the system calls the output costs.
+class CountingLine : public platform::HostLine {
+public:
+    CountingLine(std::unique_ptr<platform::HostLine> line, int& writes)
+        : m_line(std::move(line)), m_writes(writes) {}
+    int Descriptor() const override { return m_line->Descriptor(); }
+    platform::LineStatus Read(std::vector<uint8_t>& append_to) override { return m_line->Read(append_to); }
+    platform::LineStatus Write(std::span<const uint8_t> bytes) override {
+        ++m_writes;
+        return m_line->Write(bytes);
+    }
+    bool HasCarrier() const override { return m_line->HasCarrier(); }
+
+private:
+    std::unique_ptr<platform::HostLine> m_line;
+    int& m_writes;
+};
+
+// What a telnet client makes of the bytes it receives: the data, IAC IAC as one 0xFF.
+inline std::string AsTelnetClientSeesIt(const std::string& wire) {
+    std::string data;
+    static const telnet_telopt_t no_options[] = {{-1, 0, 0}};
+    telnet_t* client = telnet_init(
+        no_options,
+        [](telnet_t*, telnet_event_t* event, void* context) {
+            if (event->type == TELNET_EV_DATA)
+                static_cast<std::string*>(context)->append(event->data.buffer, event->data.size);
+        },
+        0, &data);
+    telnet_recv(client, wire.data(), wire.size());
+    telnet_free(client);
+    return data;
+}
 
 class LinkFixture : public ::testing::Test {
 protected:
@@ -30,14 +79,15 @@ protected:
     void Bind(int port, std::unique_ptr<platform::HostLine> line) {
         platform::BindComLine(port, std::move(line));
     }
-    // The program's end of the pair as the line option "fd:N" plus the suffixes would open it.
-    void BindPair(int port, std::string_view suffixes = "") {
+    // The program's end of the pair as the line option "fd:N" plus the suffixes opens it.
+    std::unique_ptr<platform::HostLine> PairLine(std::string_view suffixes = "") {
         m_program_end = pair.TakeProgramEnd();
         std::string why_not;
         auto line = platform::OpenHostLine("fd:" + std::to_string(m_program_end) + std::string(suffixes), why_not);
-        ASSERT_TRUE(line) << why_not;
-        Bind(port, std::move(line));
+        EXPECT_TRUE(line) << why_not;
+        return line;
     }
+    void BindPair(int port, std::string_view suffixes = "") { Bind(port, PairLine(suffixes)); }
     void SendText(std::string_view text) {
         for (const char byte : text) LinkSendChar(uint8_t(byte));
         LinkPushOutput();

@@ -19,8 +19,6 @@ double ThreadCpuMs() {
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
-enum class Driver { Fossil, Internal };
-
 class LinkIdle : public LinkFixture, public ::testing::WithParamInterface<Driver> {
 protected:
     LinkIdle() {
@@ -33,7 +31,7 @@ protected:
 
 TEST_P(LinkIdle, WaitingForTheCallersKeyCostsNoMeasurableCpu) {
     BindPair(1);
-    GetParam() == Driver::Fossil ? LinkSelectFossil() : LinkSelectInternal();
+    SelectDriver(GetParam());
     ASSERT_TRUE(LinkOpen(1));
     LinkSetBaud(2400);
     DoorInfo.LinkOpened = true;
@@ -61,6 +59,6 @@ TEST_P(LinkIdle, WaitingForTheCallersKeyCostsNoMeasurableCpu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDriver, LinkIdle, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         [](const auto& info) { return info.param == Driver::Fossil ? "Fossil" : "Internal"; });
+                         DriverName);
 
 }  // namespace

@@ -1,68 +1,17 @@
 // The bytes on the wire through each driver, as the caller's end of a socket pair sees them.
 #include "link_fixture.h"
 
-#include <libtelnet.h>
 #include <thread>
 
 namespace {
 
-// Counts the writes that reach the host line, the system calls a page costs.
-class CountingLine : public platform::HostLine {
-public:
-    CountingLine(std::unique_ptr<platform::HostLine> line, int& writes)
-        : m_line(std::move(line)), m_writes(writes) {}
-    int Descriptor() const override { return m_line->Descriptor(); }
-    platform::LineStatus Read(std::vector<uint8_t>& append_to) override { return m_line->Read(append_to); }
-    platform::LineStatus Write(std::span<const uint8_t> bytes) override {
-        ++m_writes;
-        return m_line->Write(bytes);
-    }
-    bool HasCarrier() const override { return m_line->HasCarrier(); }
-
-private:
-    std::unique_ptr<platform::HostLine> m_line;
-    int& m_writes;
-};
-
-// What a telnet client makes of the bytes it receives: the data, IAC IAC as one 0xFF.
-std::string AsTelnetClientSeesIt(const std::string& wire) {
-    std::string data;
-    static const telnet_telopt_t no_options[] = {{-1, 0, 0}};
-    telnet_t* client = telnet_init(
-        no_options,
-        [](telnet_t*, telnet_event_t* event, void* context) {
-            if (event->type == TELNET_EV_DATA)
-                static_cast<std::string*>(context)->append(event->data.buffer, event->data.size);
-        },
-        0, &data);
-    telnet_recv(client, wire.data(), wire.size());
-    telnet_free(client);
-    return data;
-}
-
-enum class Driver { Fossil, Internal };
-
 class LinkStreamTest : public LinkFixture, public ::testing::WithParamInterface<Driver> {
 protected:
-    void Open(std::string_view suffixes = "") {
-        BindPair(1, suffixes);
-        if (GetParam() == Driver::Fossil)
-            LinkSelectFossil();
-        else
-            LinkSelectInternal();
+    void Open(std::unique_ptr<platform::HostLine> line) {
+        Bind(1, std::move(line));
+        SelectDriver(GetParam());
         ASSERT_TRUE(LinkOpen(1));
         LinkSetBaud(38400);
-    }
-    void OpenCounted() {
-        const int end = pair.TakeProgramEnd();
-        Bind(1, std::make_unique<CountingLine>(std::make_unique<platform::FdLine>(end, end, true), writes));
-        if (GetParam() == Driver::Fossil)
-            LinkSelectFossil();
-        else
-            LinkSelectInternal();
-        ASSERT_TRUE(LinkOpen(1));
-        LinkSetBaud(38400);
-        writes = 0;
     }
     std::string ReceiveAtLeast(size_t size) {
         std::string received;
@@ -78,7 +27,8 @@ protected:
 
 // 200 lines as the door sends them: a colour, the text, a line end, each one runtime call.
 TEST_P(LinkStreamTest, PageOf200LinesCostsNoMoreWritesThanRuntimeCalls) {
-    OpenCounted();
+    Open(std::make_unique<CountingLine>(PairLine(), writes));
+    writes = 0;
     std::string page;
     for (int line = 1; line <= 200; ++line) {
         page += "\x1B[1;3" + std::to_string(line % 8) + "m";
@@ -103,14 +53,14 @@ TEST_P(LinkStreamTest, PageOf200LinesCostsNoMoreWritesThanRuntimeCalls) {
 }
 
 TEST_P(LinkStreamTest, ByteFfReachesATelnetClientAsOneFf) {
-    Open(",telnet");
+    Open(PairLine(",telnet"));
     const std::string line = "\x1B[0;37mPrice: 100\xFF yen \xFF\xFF\r\n";
     SendText(line);
     EXPECT_EQ(AsTelnetClientSeesIt(pair.Received(1000)), line);
 }
 
 TEST_P(LinkStreamTest, TelnetCommandsFromTheClientNeverArriveAsKeys) {
-    Open(",telnet");
+    Open(PairLine(",telnet"));
     const std::string iac = "\xFF";
     pair.Send(iac + "\xFD\x01" + "y" + iac + "\xF1" + iac + "\xFA\x18\x00" "ANSI" + iac + "\xF0" +
               "\r" + std::string(1, '\0') + iac + "\xF6" + "n" + iac + "\xFB");
@@ -124,7 +74,7 @@ TEST_P(LinkStreamTest, TelnetCommandsFromTheClientNeverArriveAsKeys) {
 }
 
 TEST_P(LinkStreamTest, FloodOfGarbageLeavesTheLinkWorking) {
-    Open();
+    Open(PairLine());
     std::string garbage;
     for (int i = 0; i < 100 * 1024; ++i) garbage += char((i * 7919) % 256);
     garbage.replace(1000, 3, std::string(3, '\0'));
@@ -151,7 +101,7 @@ TEST_P(LinkStreamTest, FloodOfGarbageLeavesTheLinkWorking) {
 }
 
 TEST_P(LinkStreamTest, HangUpInTheMiddleOfAPageEndsNothingButTheCarrier) {
-    Open();
+    Open(PairLine());
     SendText("first half\r\n");
     EXPECT_EQ(pair.Received(1000), "first half\r\n");
     pair.CloseCaller();
@@ -163,6 +113,6 @@ TEST_P(LinkStreamTest, HangUpInTheMiddleOfAPageEndsNothingButTheCarrier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDriver, LinkStreamTest, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         [](const auto& info) { return info.param == Driver::Fossil ? "Fossil" : "Internal"; });
+                         DriverName);
 
 }  // namespace

@@ -1,18 +1,12 @@
 #include "platform/enter_folding_line.h"
 
 #include "platform/fd_line.h"
+#include "support/line_reading.h"
 #include "support/socket_pair.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string ReadAvailable(platform::HostLine& line) {
-    std::vector<uint8_t> got;
-    for (int attempt = 0; attempt < 100 && line.Read(got) != platform::LineStatus::Data; ++attempt)
-        poll(nullptr, 0, 5);
-    return std::string(got.begin(), got.end());
-}
 
 TEST(EnterFoldingLine, EveryFormOfEnterArrivesAsOneCr) {
     const struct {
@@ -32,7 +26,7 @@ TEST(EnterFoldingLine, EveryFormOfEnterArrivesAsOneCr) {
         const int end = pair.TakeProgramEnd();
         auto line = platform::WithEnterFolding(std::make_unique<platform::FdLine>(end, end, true));
         pair.Send(c.sent);
-        EXPECT_EQ(ReadAvailable(*line), c.arrives);
+        EXPECT_EQ(ReadArrived(*line), c.arrives);
     }
 }
 
@@ -41,9 +35,9 @@ TEST(EnterFoldingLine, CrAtTheEndOfOneReadIsPassedOnAtOnceAndItsLfDropped) {
     const int end = pair.TakeProgramEnd();
     auto line = platform::WithEnterFolding(std::make_unique<platform::FdLine>(end, end, true));
     pair.Send("y\r");
-    EXPECT_EQ(ReadAvailable(*line), "y\r");
+    EXPECT_EQ(ReadArrived(*line), "y\r");
     pair.Send("\nz");
-    EXPECT_EQ(ReadAvailable(*line), "z");
+    EXPECT_EQ(ReadArrived(*line), "z");
 }
 
 }  // namespace

@@ -1,18 +1,12 @@
 #include "platform/host_line.h"
 
+#include "support/line_reading.h"
 #include "support/socket_pair.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
 namespace {
-
-std::string ReadAvailable(platform::HostLine& line) {
-    std::vector<uint8_t> got;
-    for (int attempt = 0; attempt < 100 && line.Read(got) != platform::LineStatus::Data; ++attempt)
-        poll(nullptr, 0, 5);
-    return std::string(got.begin(), got.end());
-}
 
 TEST(OpenHostLine, InheritedRawTelnetSocketIsHandledWhenAskedTo) {
     SocketPair pair;
@@ -25,7 +19,7 @@ TEST(OpenHostLine, InheritedRawTelnetSocketIsHandledWhenAskedTo) {
     line->Write(text);
     EXPECT_EQ(pair.Received(1000), "\xFF\xFFx");
     pair.Send(std::string("\xFF\xF1" "a\r\0b", 6));
-    EXPECT_EQ(ReadAvailable(*line), "a\rb");
+    EXPECT_EQ(ReadArrived(*line), "a\rb");
     close(end);
 }
 
@@ -39,7 +33,7 @@ TEST(OpenHostLine, PlainDescriptorPassesTelnetBytesButFoldsEnter) {
     line->Write(text);
     EXPECT_EQ(pair.Received(1000), "\xFFx");
     pair.Send("\xFF\r\n");
-    EXPECT_EQ(ReadAvailable(*line), "\xFF\r");
+    EXPECT_EQ(ReadArrived(*line), "\xFF\r");
     close(end);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/telnet_line.h"
 
 #include "platform/fd_line.h"
+#include "support/line_reading.h"
 #include "support/socket_pair.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,15 @@ protected:
         const int end = pair.TakeProgramEnd();
         return platform::WithTelnet(std::make_unique<platform::FdLine>(end, end, true), negotiate);
     }
-    std::string ReadAvailable(platform::HostLine& line) {
+    // Lets the line take in the client's bytes until its answer has arrived at the client.
+    std::string Answer(platform::HostLine& line) {
         std::vector<uint8_t> got;
-        for (int attempt = 0; attempt < 20; ++attempt) {
+        std::string answer;
+        for (int attempt = 0; attempt < 200 && answer.empty(); ++attempt) {
             line.Read(got);
-            poll(nullptr, 0, 5);
+            answer = pair.Received(5);
         }
-        return std::string(got.begin(), got.end());
+        return answer;
     }
     SocketPair pair;
 };
@@ -41,25 +44,23 @@ TEST_F(TelnetLineTest, CommandsAndNegotiationNeverReachTheProgram) {
                              char(24) + Iac + Sb + char(31) + char(0) + char(80) + Iac + Se + "C" +
                              Iac + Iac + "D";
     pair.Send(sent);
-    EXPECT_EQ(ReadAvailable(*line), std::string("ABC") + Iac + "D");
+    EXPECT_EQ(ReadArrived(*line), std::string("ABC") + Iac + "D");
 }
 
 TEST_F(TelnetLineTest, CommandSplitAcrossReadsIsStillRemoved) {
     auto line = Open(false);
     pair.Send(std::string("x") + Iac);
-    EXPECT_EQ(ReadAvailable(*line), "x");
+    EXPECT_EQ(ReadArrived(*line), "x");
     pair.Send(std::string(1, Do) + char(1) + "y");
-    EXPECT_EQ(ReadAvailable(*line), "y");
+    EXPECT_EQ(ReadArrived(*line), "y");
 }
 
 TEST_F(TelnetLineTest, UnwantedOptionsAreRefused) {
     auto line = Open(false);
     pair.Send(std::string(1, Iac) + Will + char(24));  // terminal type
-    ReadAvailable(*line);
-    EXPECT_EQ(pair.Received(1000), std::string(1, Iac) + Dont + char(24));
+    EXPECT_EQ(Answer(*line), std::string(1, Iac) + Dont + char(24));
     pair.Send(std::string(1, Iac) + Do + char(31));  // window size
-    ReadAvailable(*line);
-    EXPECT_EQ(pair.Received(1000), std::string(1, Iac) + Wont + char(31));
+    EXPECT_EQ(Answer(*line), std::string(1, Iac) + Wont + char(31));
 }
 
 TEST_F(TelnetLineTest, AcceptedCallerIsAskedForACharacterAtATimeSession) {

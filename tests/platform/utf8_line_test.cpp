@@ -1,6 +1,7 @@
 #include "platform/utf8_line.h"
 
 #include "platform/fd_line.h"
+#include "support/line_reading.h"
 #include "support/socket_pair.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,6 @@ namespace {
 
 class Utf8LineTest : public ::testing::Test {
 protected:
-    std::string ReadAvailable() {
-        std::vector<uint8_t> got;
-        for (int attempt = 0; attempt < 100 && line->Read(got) != platform::LineStatus::Data; ++attempt)
-            poll(nullptr, 0, 5);
-        return std::string(got.begin(), got.end());
-    }
     SocketPair pair;
     int end = pair.TakeProgramEnd();
     std::unique_ptr<platform::HostLine> line =
@@ -29,11 +24,11 @@ TEST_F(Utf8LineTest, Cp437GoesOutAsUtf8WithControlsUnchanged) {
 
 TEST_F(Utf8LineTest, Utf8ComesBackAsCp437EvenWhenSplit) {
     pair.Send("a\xC3");  // the first byte of é
-    EXPECT_EQ(ReadAvailable(), "a");
+    EXPECT_EQ(ReadArrived(*line), "a");
     pair.Send("\xA9\r");
-    EXPECT_EQ(ReadAvailable(), "\x82\r");  // é is 0x82 in CP437
+    EXPECT_EQ(ReadArrived(*line), "\x82\r");  // é is 0x82 in CP437
     pair.Send("\xE2\x82\xAC\xFE");  // the euro sign has no CP437 code; 0xFE is not UTF-8
-    EXPECT_EQ(ReadAvailable(), "??");
+    EXPECT_EQ(ReadArrived(*line), "??");
 }
 
 }  // namespace
