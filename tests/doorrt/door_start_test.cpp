@@ -73,4 +73,14 @@ TEST_F(DoorStartTest, TheExitStepRestoresTheTextModeOnceAtTheEnd) {
     EXPECT_EQ(previous_runs, 1);
 }
 
+TEST_F(DoorStartTest, The43LineSettingGivesTheFiftyRowModeUntilTheEnd) {
+    WriteFileBytes(m_directory.PathOf("KIVOTA.CTL"), "43LINE\r\nBBSTYPE SYSOP\r\n");
+    DoorStart("KIVOTA.CTL");
+    EXPECT_EQ(DoorInfo.ScreenRows, 50);
+    EXPECT_EQ(platform::Screen().Rows(), 50);
+    EXPECT_EQ(platform::Screen().Window(), (platform::Rect{0, 0, 49, 80}));
+    EXPECT_THROW(platform::Halt(0), platform::ProgramHalted);
+    EXPECT_EQ(platform::Screen().Rows(), 25);
+}
+
 }  // namespace
