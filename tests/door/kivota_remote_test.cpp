@@ -7,6 +7,7 @@
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -174,6 +175,62 @@ TEST_P(KivotaRemote, CallerOnStandardInputAndOutput) {
     ASSERT_EQ(callers.size(), 1u);
     EXPECT_EQ(callers[0].SeenTags[0], 7);
     EXPECT_EQ(callers[0].SeenTags[1], 9);
+}
+
+// The BBS hands the door the caller's raw telnet socket as an inherited descriptor: the door
+// doubles 0xFF, takes out the client's commands and takes CR NUL as Enter.
+TEST_P(KivotaRemote, CallerOnAnInheritedRawTelnetSocket) {
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);  // inherited by the door
+    support::PtyProgram door(
+        "kivota", {.arguments = {"--com1=fd:" + std::to_string(ends[0]) + ",telnet", "/P" + m_board.Path() + "/"},
+                   .working_directory = m_board.Path()});
+    close(ends[0]);
+    const int caller = ends[1];
+    std::string wire;
+    const auto receive_until = [&](std::string_view text) {
+        pollfd entry{caller, POLLIN, 0};
+        while (wire.find(text) == std::string::npos && poll(&entry, 1, 10000) > 0) {
+            char chunk[4096];
+            const ssize_t got = read(caller, chunk, sizeof chunk);
+            if (got <= 0) return false;
+            wire.append(chunk, size_t(got));
+        }
+        return wire.find(text) != std::string::npos;
+    };
+    // The prompt on the wire: its last word follows a colour change.
+    const std::string prompt_end = "m Next";
+    ASSERT_TRUE(receive_until(prompt_end)) << wire;
+    EXPECT_NE(wire.find("\x1B[1;33mprice 100\xFF\xFF yen"), std::string::npos);
+    const std::string enter_with_commands = "\xFF\xFD\x01\xFF\xF1\r" + std::string(1, '\0');
+    ASSERT_EQ(write(caller, enter_with_commands.data(), enter_with_commands.size()), ssize_t(enter_with_commands.size()));
+    wire.clear();
+    ASSERT_TRUE(receive_until("Beta")) << wire;
+    ASSERT_TRUE(receive_until(prompt_end)) << wire;
+    ASSERT_EQ(write(caller, "\r\n", 2), 2);
+    EXPECT_TRUE(receive_until("Returning To The Test Board")) << wire;
+    EXPECT_EQ(door.WaitForExit(), 0);
+    close(caller);
+    const std::vector<UserRecord> callers = Callers();
+    ASSERT_EQ(callers.size(), 1u);
+    EXPECT_EQ(callers[0].SeenTags[0], 7);
+    EXPECT_EQ(callers[0].SeenTags[1], 9);
+}
+
+// The BBS's SIGHUP after the caller has gone ends the door as carrier loss does: exit code 0,
+// and the run's marks are not written.
+TEST_P(KivotaRemote, HangUpSignalEndsTheDoorWithoutItsMarks) {
+    auto door = StartDoor();
+    ASSERT_TRUE(door->WaitForText("Current System Information")) << door->ScreenText();
+    auto caller = Dial();
+    ASSERT_TRUE(caller) << "the door never listened";
+    ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << caller->ScreenText();
+    caller->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(WaitForPage(*caller, "Beta")) << caller->ScreenText();
+    kill(door->Pid(), SIGHUP);
+    EXPECT_EQ(door->WaitForExit(), 0);
+    for (const UserRecord& record : Callers())
+        for (const int16_t tag : record.SeenTags) EXPECT_EQ(tag, EmptySlot);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaRemote, ::testing::Values(Driver::Fossil, Driver::Internal),
