@@ -11,11 +11,16 @@ namespace platform {
 namespace {
 
 std::array<std::deque<uint8_t>, ComPortCount> g_received;
+// Like a real FOSSIL's receive buffer, but nothing is dropped: while this much waits unread,
+// further bytes stay in the host line (the kernel's socket or terminal buffer, which then holds
+// back the sender).
+constexpr size_t ReceiveBufferBytes = 4096;
 
 // FOSSIL rate codes in AL bits 5-7.
 constexpr int RatesByCode[8] = {19200, 38400, 300, 600, 1200, 2400, 4800, 9600};
 
 void TakeIn(int port) {
+    if (g_received[size_t(port - 1)].size() >= ReceiveBufferBytes) return;
     std::vector<uint8_t> arrived;
     if (ComLine(port).Read(arrived) == LineStatus::Data)
         g_received[size_t(port - 1)].insert(g_received[size_t(port - 1)].end(), arrived.begin(),

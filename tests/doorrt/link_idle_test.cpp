@@ -24,9 +24,20 @@ protected:
     LinkIdle() {
         platform::StartHeadlessConsole();
         platform::ResetExitChain();
+        platform::ThrowOnHalt(true);
+        DoorInfo = DoorInfoRecord{};
+        // A call that has just begun, with its status line and time limit running.
+        const platform::TimeOfDay now = platform::TheClock().Now();
+        DoorInfo.StartHour = uint16_t(now.hour);
+        DoorInfo.StartMinute = uint16_t(now.minute);
+        DoorInfo.StartSecond = uint16_t(now.second);
+        DoorInfo.TimeAllowed = 60;
+    }
+    ~LinkIdle() override {
+        platform::ThrowOnHalt(false);
+        platform::ResetExitChain();
         DoorInfo = DoorInfoRecord{};
     }
-    ~LinkIdle() override { DoorInfo = DoorInfoRecord{}; }
 };
 
 TEST_P(LinkIdle, WaitingForTheCallersKeyCostsNoMeasurableCpu) {
