@@ -1,7 +1,8 @@
 // Keys from either end of the call: the caller's bytes over the link and the sysop's local
 // keyboard, where an extended key (character 0) stands for its PC scan code. Waiting never
-// spins: a pass that finds no key blocks on the keyboard and the link for a few milliseconds,
-// and the call supervision runs on those passes.
+// spins: a pass that finds no key blocks on the keyboard and the link until something comes
+// or the next status update is due (once a second), and the call supervision runs on every
+// pass (supervision.h).
 #pragma once
 
 #include <cstdint>

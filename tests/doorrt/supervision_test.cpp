@@ -80,6 +80,7 @@ TEST_F(Supervision, ArrowsGiveAndTakeTwoMinutes) {
     QueueLocal({Extended(ScanUp), Extended(ScanUp), platform::BiosKey{'q', 0x10}});
     EXPECT_EQ(DoorWaitKey(), 'q');
     EXPECT_EQ(DoorInfo.TimeAdjust, 4);
+    EXPECT_EQ(clock->ElapsedMs(), 0);  // keys typed together are taken without waiting
     QueueLocal({platform::BiosKey{'r', 0x13}});
     EXPECT_EQ(DoorWaitKey(), 'r');
     EXPECT_EQ(TimeField(), "13:60");
@@ -106,6 +107,13 @@ TEST_F(Supervision, StatusOffDrawsNothingAndNeverTimesOut) {
     EXPECT_GE(clock->ElapsedMs(), 3 * 3'600'000);
     EXPECT_EQ(Row(24), "");
     EXPECT_EQ(Received(), "");
+}
+
+TEST_F(Supervision, KeyBehindACallersNulIsTakenWithoutWaiting) {
+    pair.Send(std::string("\0x", 2));
+    ASSERT_TRUE(WaitCharReady());
+    EXPECT_EQ(DoorWaitKey(), 'x');
+    EXPECT_EQ(clock->ElapsedMs(), 0);
 }
 
 TEST_F(Supervision, LettersWithoutAnEntryAndOtherExtendedKeysArePassedOn) {
