@@ -21,6 +21,8 @@ function(suite_program program library)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
         add_executable(${program} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
         target_link_libraries(${program} PRIVATE ${library})
+        # All four programs go into one directory: MORVEK finds Tessun beside itself.
+        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     endif()
 endfunction()
 
