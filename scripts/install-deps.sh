@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libncurses-dev libtelnet-dev libgtest-dev libgmock-dev
-          libvterm-dev tmux socat telnet)
+          libvterm-dev tmux socat telnet groff-base)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
