@@ -1,9 +1,9 @@
-// Interrupt identification follows the 8250's priorities: receiver line status, received data,
-// transmit holding register empty, modem status. The transmit-empty interrupt is pending when
-// the holding register has emptied (at once after every write here) or when IER is written
-// with that interrupt enabled while the register is empty, and it is cleared by reading IIR
-// while it is the one reported or by writing the register. Drivers rely on the IER write to
-// restart a transmitter that went idle.
+// Interrupt identification follows the 8250's priorities: received data, transmit holding
+// register empty, modem status (receiver line status, the most urgent, never arises here).
+// The transmit-empty interrupt is pending when the holding register has emptied (at once after
+// every write here) or when IER is written with that interrupt enabled while the register is
+// empty, and it is cleared by reading IIR while it is the one reported or by writing the
+// register. Drivers rely on the IER write to restart a transmitter that went idle.
 #include "platform/uart_8250.h"
 
 #include <vector>
@@ -15,9 +15,7 @@ Uart8250::Uart8250(HostLine& line, Pic8259& pic, int irq)
 
 uint8_t Uart8250::InterruptIdentification() const {
     uint8_t kind = IirNoInterrupt;
-    if ((m_ier & IerLineStatus) && m_line_errors)
-        kind = IirLineStatus;
-    else if ((m_ier & IerReceivedData) && m_data_ready)
+    if ((m_ier & IerReceivedData) && m_data_ready)
         kind = IirReceivedData;
     else if ((m_ier & IerTransmitEmpty) && m_transmit_interrupt)
         kind = IirTransmitEmpty;
@@ -57,9 +55,7 @@ uint8_t Uart8250::ReadRegister(int offset) {
         value = m_mcr;
         break;
     case Lsr:
-        value = uint8_t((m_data_ready ? LsrDataReady : 0) | m_line_errors | LsrThrEmpty |
-                        LsrTransmitterEmpty);
-        m_line_errors = 0;
+        value = uint8_t((m_data_ready ? LsrDataReady : 0) | LsrThrEmpty | LsrTransmitterEmpty);
         break;
     case Msr:
         FollowCarrier();
@@ -114,7 +110,8 @@ void Uart8250::WriteRegister(int offset, uint8_t value) {
 void Uart8250::PollLine() {
     if (m_wire.empty()) {
         std::vector<uint8_t> arrived;
-        if (m_line.Read(arrived) == LineStatus::Data) m_wire.insert(m_wire.end(), arrived.begin(), arrived.end());
+        if (m_line.Read(arrived) == LineStatus::Data)
+            m_wire.insert(m_wire.end(), arrived.begin(), arrived.end());
     }
     LoadReceiver();
     FollowCarrier();

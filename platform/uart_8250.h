@@ -23,17 +23,16 @@ public:
     static constexpr int Lcr = 3, Mcr = 4, Lsr = 5, Msr = 6, Scr = 7;
 
     static constexpr uint8_t IerReceivedData = 0x01, IerTransmitEmpty = 0x02,
-                             IerLineStatus = 0x04, IerModemStatus = 0x08;
+                             IerModemStatus = 0x08;
     static constexpr uint8_t IirNoInterrupt = 0x01, IirModemStatus = 0x00,
                              IirTransmitEmpty = 0x02, IirReceivedData = 0x04,
-                             IirLineStatus = 0x06, IirFifosEnabled = 0xC0;
+                             IirFifosEnabled = 0xC0;
     static constexpr uint8_t FcrEnableFifo = 0x01;
     static constexpr uint8_t LcrDlab = 0x80;
-    static constexpr uint8_t McrDtr = 0x01, McrRts = 0x02, McrOut2 = 0x08;
-    static constexpr uint8_t LsrDataReady = 0x01, LsrOverrun = 0x02, LsrErrors = 0x1E,
-                             LsrThrEmpty = 0x20, LsrTransmitterEmpty = 0x40;
+    static constexpr uint8_t McrOut2 = 0x08;
+    static constexpr uint8_t LsrDataReady = 0x01, LsrThrEmpty = 0x20, LsrTransmitterEmpty = 0x40;
     static constexpr uint8_t MsrDeltaCts = 0x01, MsrDeltaDsr = 0x02, MsrDeltaDcd = 0x08,
-                             MsrDeltas = 0x0F, MsrCts = 0x10, MsrDsr = 0x20, MsrDcd = 0x80;
+                             MsrCts = 0x10, MsrDsr = 0x20, MsrDcd = 0x80;
     static constexpr int ClockRate = 115200;  // bits per second at divisor 1
 
     Uart8250(HostLine& line, Pic8259& pic, int irq);
@@ -67,7 +66,6 @@ private:
     uint8_t m_fcr = 0;
     uint8_t m_lcr = 0;
     uint8_t m_mcr = 0;
-    uint8_t m_line_errors = 0;
     uint8_t m_modem_deltas = 0;
     uint8_t m_scr = 0;
     uint8_t m_divisor_low = 0x0C;  // 9600, as the BIOS leaves it
