@@ -44,7 +44,9 @@ void ShowCredit() {
     DoorSetFore(11);
     DoorWrite("Kivota v1.3");
     DoorSetFore(7);
-    DoorWriteLn(" - news bulletins for BBS callers, each shown once or at every logon.");
+    // Under 80 columns: a full row would wrap the cursor and leave an empty row before the
+    // second line.
+    DoorWriteLn(" - news bulletins for BBS callers, shown once or at every logon.");
     DoorWriteLn("Bulletins are kept with MORVEK, the sysop's bulletin manager.");
     DoorWriteLn();
 }

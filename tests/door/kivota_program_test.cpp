@@ -117,4 +117,16 @@ TEST_F(KivotaProgram, WithoutBulletinsTheSysopIsSentToTheManager) {
     EXPECT_FALSE(PathExists(m_board.PathOf("KIVOTA.DAT")));
 }
 
+// After the walk the screen is cleared and the credit takes the first rows: the credit line,
+// the second credit line right below it, then an empty line before the news progress lines.
+TEST_F(KivotaProgram, TheCreditLinesTakeTheFirstTwoRows) {
+    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 100, .title = "Gone", .active = 0}}));
+    auto kivota = Start({"/N1"});
+    ASSERT_TRUE(kivota->WaitForText("Returning To The Test Board ...")) << kivota->ScreenText();
+    EXPECT_EQ(kivota->TrimmedRow(0).substr(0, 11), "Kivota v1.3");
+    EXPECT_FALSE(kivota->TrimmedRow(1).empty()) << kivota->ScreenText();
+    EXPECT_TRUE(kivota->TrimmedRow(2).empty()) << kivota->ScreenText();
+    EXPECT_EQ(kivota->WaitForExit(), 0);
+}
+
 }  // namespace
