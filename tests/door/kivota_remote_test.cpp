@@ -40,6 +40,39 @@ std::pair<int, int> Find(const support::PtyProgram& screen, std::string_view tex
     return {-1, -1};
 }
 
+// The caller's end of a socket the test holds itself, reading the exact bytes of the wire.
+class RawCaller {
+public:
+    explicit RawCaller(int descriptor) : m_descriptor(descriptor) {}
+    ~RawCaller() { close(m_descriptor); }
+    RawCaller(const RawCaller&) = delete;
+    RawCaller& operator=(const RawCaller&) = delete;
+
+    // Reads until the bytes hold the text (false after ten seconds of silence or a hang-up).
+    bool ReceiveUntil(std::string_view text) {
+        pollfd entry{m_descriptor, POLLIN, 0};
+        while (m_wire.find(text) == std::string::npos && poll(&entry, 1, 10000) > 0) {
+            char chunk[4096];
+            const ssize_t got = read(m_descriptor, chunk, sizeof chunk);
+            if (got <= 0) return false;
+            m_wire.append(chunk, size_t(got));
+        }
+        return m_wire.find(text) != std::string::npos;
+    }
+    void Send(std::string_view bytes) {
+        ASSERT_EQ(write(m_descriptor, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
+    const std::string& Wire() const { return m_wire; }
+    void Forget() { m_wire.clear(); }
+
+private:
+    int m_descriptor;
+    std::string m_wire;
+};
+
+// The prompt on the wire: its last word follows a colour change.
+constexpr std::string_view PromptEnd = "m Next";
+
 enum class Driver { Fossil, Internal };
 
 class KivotaRemote : public ::testing::TestWithParam<Driver> {
@@ -186,35 +219,49 @@ TEST_P(KivotaRemote, CallerOnAnInheritedRawTelnetSocket) {
         "kivota", {.arguments = {"--com1=fd:" + std::to_string(ends[0]) + ",telnet", "/P" + m_board.Path() + "/"},
                    .working_directory = m_board.Path()});
     close(ends[0]);
-    const int caller = ends[1];
-    std::string wire;
-    const auto receive_until = [&](std::string_view text) {
-        pollfd entry{caller, POLLIN, 0};
-        while (wire.find(text) == std::string::npos && poll(&entry, 1, 10000) > 0) {
-            char chunk[4096];
-            const ssize_t got = read(caller, chunk, sizeof chunk);
-            if (got <= 0) return false;
-            wire.append(chunk, size_t(got));
-        }
-        return wire.find(text) != std::string::npos;
-    };
-    // The prompt on the wire: its last word follows a colour change.
-    const std::string prompt_end = "m Next";
-    ASSERT_TRUE(receive_until(prompt_end)) << wire;
-    EXPECT_NE(wire.find("\x1B[1;33mprice 100\xFF\xFF yen"), std::string::npos);
-    const std::string enter_with_commands = "\xFF\xFD\x01\xFF\xF1\r" + std::string(1, '\0');
-    ASSERT_EQ(write(caller, enter_with_commands.data(), enter_with_commands.size()), ssize_t(enter_with_commands.size()));
-    wire.clear();
-    ASSERT_TRUE(receive_until("Beta")) << wire;
-    ASSERT_TRUE(receive_until(prompt_end)) << wire;
-    ASSERT_EQ(write(caller, "\r\n", 2), 2);
-    EXPECT_TRUE(receive_until("Returning To The Test Board")) << wire;
+    RawCaller caller(ends[1]);
+    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
+    EXPECT_NE(caller.Wire().find("\x1B[1;33mprice 100\xFF\xFF yen"), std::string::npos);
+    caller.Send("\xFF\xFD\x01\xFF\xF1\r" + std::string(1, '\0'));  // DO ECHO, NOP, Enter
+    caller.Forget();
+    ASSERT_TRUE(caller.ReceiveUntil("Beta")) << caller.Wire();
+    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
+    caller.Send("\r\n");
+    EXPECT_TRUE(caller.ReceiveUntil("Returning To The Test Board")) << caller.Wire();
     EXPECT_EQ(door.WaitForExit(), 0);
-    close(caller);
     const std::vector<UserRecord> callers = Callers();
     ASSERT_EQ(callers.size(), 1u);
     EXPECT_EQ(callers[0].SeenTags[0], 7);
     EXPECT_EQ(callers[0].SeenTags[1], 9);
+}
+
+// A BBS that listens on loopback for its door (and hands the door a pseudo-terminal as well,
+// whose screen nobody sees): the door connects with --com1=tcp:, telnet already handled.
+TEST_P(KivotaRemote, DoorConnectsToTheBbsOnLoopback) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(uint16_t(std::stoi(m_port)));
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    support::PtyProgram door(
+        "kivota", {.arguments = {"--com1=tcp:127.0.0.1:" + m_port, "/P" + m_board.Path() + "/"},
+                   .working_directory = m_board.Path()});
+    pollfd entry{listener, POLLIN, 0};
+    ASSERT_GT(poll(&entry, 1, 10000), 0) << "the door never connected";
+    RawCaller caller(accept(listener, nullptr, nullptr));
+    close(listener);
+    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
+    EXPECT_NE(caller.Wire().find("\x1B[1;33mprice 100\xFF yen"), std::string::npos) << "no telnet doubling";
+    caller.Send("\r");
+    caller.Forget();
+    ASSERT_TRUE(caller.ReceiveUntil("Beta")) << caller.Wire();
+    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
+    caller.Send("\r");
+    EXPECT_TRUE(caller.ReceiveUntil("Returning To The Test Board")) << caller.Wire();
+    EXPECT_EQ(door.WaitForExit(), 0);
+    EXPECT_EQ(Callers().at(0).SeenTags[1], 9);
 }
 
 // The BBS's SIGHUP after the caller has gone ends the door as carrier loss does: exit code 0,
