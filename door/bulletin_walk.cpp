@@ -4,6 +4,7 @@
 #include "door/bulletin_page.h"
 #include "door/door_header.h"
 #include "door/seen_tags.h"
+#include "doorrt/call_log.h"
 #include "platform/typed_file.h"
 
 #include <array>
@@ -23,6 +24,7 @@ void WalkBulletins(UserRecord& caller, const ColorRecord& colors) {
             ShowDoorHeader();
             header_pending = false;
         }
+        LogBulletinShown(number, bulletin.Title.Text());
         ShowBulletinUntilAcknowledged(bulletin, colors);
         RecordTag(caller, bulletin.Tag);
     }

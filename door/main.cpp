@@ -24,7 +24,17 @@
 namespace {
 
 constexpr std::string_view Usage =
-    "KIVOTA [/Pdrop-path] [/Nnode] [/L | /M | /S]   (no argument or /? shows the help screen)";
+    "The news bulletin door. The BBS runs it for a caller, naming the drop file's directory:\n"
+    "  kivota /P/home/bbs/node2 /N2\n"
+    "\n"
+    "Arguments (DOS style, letters in either case):\n"
+    "  /Pdirectory  the directory of the BBS's drop file (default: the current directory)\n"
+    "  /Nx          node number x\n"
+    "  /L           local logon: the sysop at the console types the caller's name\n"
+    "  /M           maintenance logon\n"
+    "  /S           read DORINFOx.DEF whatever BBSTYPE says\n"
+    "  ?            the sysop's hot-key help\n"
+    "  /? or none   the help screen";
 
 void ShowStartupNotice() {
     platform::ConsoleWriteLn(" ANSI-BBS driver routines installed.");

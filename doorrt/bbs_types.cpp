@@ -10,7 +10,7 @@ constexpr struct {
     {"QBBS", "DORINFOx.DEF"},  {"PCBoard 12", "PCBOARD.SYS"}, {"WWIV", "CHAIN.TXT"},
     {"n/a", ""},               {"RBBS 16+", "DORINFOx.DEF"},  {"Phoenix", "INFO.BBS"},
     {"Wildcat", "CALLINFO.BBS"}, {"PCBoard 14", "PCBOARD.SYS"}, {"DOORSYS", "DOOR.SYS"},
-    {"Spitfire", "SFDOORS.DAT"}, {"2am-bbs", "JUMPER.DAT"},
+    {"Spitfire", "SFDOORS.DAT"}, {"2am-bbs", "JUMPER.DAT"},   {"DOOR32", "DOOR32.SYS"},
 };
 
 }  // namespace

@@ -19,9 +19,12 @@ constexpr uint8_t Pcboard14BbsType = 10;
 constexpr uint8_t DoorSysBbsType = 11;
 constexpr uint8_t SpitfireBbsType = 12;
 constexpr uint8_t TwoAmBbsType = 13;
-constexpr uint8_t HighestBbsType = TwoAmBbsType;
+// DOOR32.SYS, the drop file of today's BBSes (Mystic, Synchronet, ENiGMA½, WWIV 5, Talisman),
+// which hand the caller over as a socket or on standard input/output.
+constexpr uint8_t Door32BbsType = 14;
+constexpr uint8_t HighestBbsType = Door32BbsType;
 
-// "n/a" and an empty drop file for codes without a reader (6, and anything above 13).
+// "n/a" and an empty drop file for codes without a reader (6, and anything above 14).
 std::string_view BbsTypeName(uint8_t code);
 std::string_view BbsTypeDropFileName(uint8_t code);
 

@@ -4,6 +4,7 @@
 #include "doorrt/number_text.h"
 #include "doorrt/upper_case.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -14,6 +15,7 @@ struct ConfigLine {
     std::string keyword;  // upper case
     std::string value;    // upper case, empty when the line has one word
     std::string rest;     // after the keyword, spaces trimmed, case kept
+    std::string whole_rest;  // the same, not cut to 80 characters (a file path)
 };
 
 using KeywordAction = bool (*)(DoorInfoRecord&, const ConfigLine&);
@@ -46,7 +48,8 @@ ConfigLine SplitConfigLine(std::string_view line) {
     parts.keyword = UpperCase(words[0].substr(0, WordLength));
     if (words.size() > 1) parts.value = UpperCase(words[1].substr(0, WordLength));
     const size_t after_keyword = size_t(words[0].data() - line.data()) + words[0].size();
-    parts.rest = std::string(Trimmed(line.substr(after_keyword)).substr(0, WordLength));
+    parts.whole_rest = std::string(Trimmed(line.substr(after_keyword)));
+    parts.rest = parts.whole_rest.substr(0, WordLength);
     return parts;
 }
 
@@ -63,6 +66,7 @@ constexpr struct {
     {"PCB12", Pcboard12BbsType},  {"WWIV", WwivBbsType},        {"QUICK", RbbsBbsType},
     {"RBBS", RbbsBbsType},        {"PHOENIX", PhoenixBbsType},  {"WILDCAT", WildcatBbsType},
     {"DOORSYS", DoorSysBbsType},  {"SPITFIRE", SpitfireBbsType}, {"2AM", TwoAmBbsType},
+    {"DOOR32", Door32BbsType},
 };
 
 bool SetBbsType(DoorInfoRecord& info, const ConfigLine& line) {
@@ -123,6 +127,9 @@ constexpr struct {
     {"SOUNDBLASTER", [](DoorInfoRecord& info, const ConfigLine&) { info.SoundBlaster = true; return true; }},
     {"SBINT", [](DoorInfoRecord& info, const ConfigLine& line) { info.SbInterrupt = uint16_t(Number(line)); return true; }},
     {"SBADDR", [](DoorInfoRecord& info, const ConfigLine& line) { info.SbAddress = uint16_t(Number(line)); return true; }},
+    // A negative count is no limit, as 0 is.
+    {"IDLELIMIT", [](DoorInfoRecord& info, const ConfigLine& line) { info.IdleLimit = uint16_t(std::max(Number(line), 0)); return true; }},
+    {"LOGFILE", [](DoorInfoRecord& info, const ConfigLine& line) { info.LogFile = line.whole_rest; return true; }},
 };
 
 }  // namespace
@@ -146,6 +153,8 @@ void SetConfigDefaults(DoorInfoRecord& info) {
     info.SoundBlaster = false;
     info.SbInterrupt = 7;
     info.SbAddress = 0x220;
+    info.IdleLimit = 0;
+    info.LogFile.clear();
 }
 
 ConfigLineOutcome ApplyConfigLine(DoorInfoRecord& info, std::string_view line) {

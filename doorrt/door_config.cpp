@@ -1,5 +1,6 @@
 #include "doorrt/door_config.h"
 
+#include "doorrt/call_end.h"
 #include "doorrt/command_line_switches.h"
 #include "doorrt/config_line.h"
 #include "doorrt/door_arguments.h"
@@ -20,6 +21,7 @@ void ReportError(std::string_view message) {
 
 void StopWithError(std::string_view message) {
     ReportError(message);
+    NoteCallEnd(CallEndReason::Error, message);
     platform::Halt(0);
 }
 

@@ -41,6 +41,11 @@ struct DoorInfoRecord {
     bool SoundBlaster = false;
     uint16_t SbInterrupt = 7;
     uint16_t SbAddress = 544;
+    // Minutes a remote caller may leave a key wait unanswered before the door ends the call;
+    // 0 for no limit (IDLELIMIT).
+    uint16_t IdleLimit = 0;
+    // The call log's file, empty for none (LOGFILE).
+    std::string LogFile;
 
     // Run state.
     uint16_t StartHour = 0;

@@ -1,12 +1,14 @@
 #include "doorrt/door_input.h"
 
 #include "doorrt/door_info.h"
+#include "doorrt/idle_limit.h"
 #include "doorrt/link.h"
 #include "doorrt/link_start.h"
 #include "doorrt/supervision.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -68,6 +70,7 @@ uint8_t DoorWaitKey() {
     uint8_t key = 0;
     DoorInfo.KeyFromRemote = false;
     StatusCounter status;
+    IdleWatch idle;
     for (;;) {
         CheckCarrier();
         if (CallerByteWaiting()) {
@@ -79,14 +82,17 @@ uint8_t DoorWaitKey() {
         if (platform::KeyPressed()) {
             const platform::BiosKey local = platform::ReadBiosKey();
             key = local.character != 0 ? local.character : TakeSysopKey(local.scan);
+            // A key at the console is a sysop at work (a chat, a shell), not an idle caller.
+            idle.Restart();
         }
         status.Pass();
         if (key != 0)
             return key;
+        idle.Pass();
         // A key taken by the supervision, or a NUL from the caller, may have more behind it
         // that the keyboard or the link already holds: the descriptors would not show it.
         if (!DoorKeyPressed())
-            WaitForInput(status.WaitLimitMs());
+            WaitForInput(std::min(status.WaitLimitMs(), idle.WaitLimitMs()));
     }
 }
 

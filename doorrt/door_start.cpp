@@ -1,5 +1,6 @@
 #include "doorrt/door_start.h"
 
+#include "doorrt/call_log.h"
 #include "doorrt/door_arguments.h"
 #include "doorrt/door_colors.h"
 #include "doorrt/door_config.h"
@@ -71,6 +72,7 @@ void DoorStart(std::string_view config_file_name) {
     InstallHotKeys();
 
     ReadDoorConfig(config_file_name);
+    StartCallLog();
 
     SetScreenMode();
     SetLocalFore(7);
@@ -84,6 +86,7 @@ void DoorStart(std::string_view config_file_name) {
 
     NoteStartTime();
     ReadDropFile();
+    LogCaller();
     SystemInfo();
     if (!DoorInfo.LocalMode)
         OpenCallerLink();

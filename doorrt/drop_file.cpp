@@ -59,6 +59,7 @@ void RunReader(uint8_t bbs_type) {
         case DoorSysBbsType: ReadTextDropFile(DoorSysDropFile); break;
         case SpitfireBbsType: ReadTextDropFile(SfdoorsDatDropFile); break;
         case TwoAmBbsType: ReadTextDropFile(JumperDatDropFile); break;
+        case Door32BbsType: ReadTextDropFile(Door32SysDropFile); break;
         default: break;
     }
 }

@@ -1,5 +1,6 @@
 #include "doorrt/link_start.h"
 
+#include "doorrt/call_end.h"
 #include "doorrt/door_info.h"
 #include "doorrt/link.h"
 #include "platform/clock.h"
@@ -35,5 +36,6 @@ void CheckCarrier() {
     // The exit that follows waits for nothing, so the terminal is brought up to date here.
     platform::RefreshScreen();
     DoorInfo.CarrierLost = true;
+    NoteCallEnd(CallEndReason::CarrierDropped);
     platform::Halt(0);
 }

@@ -1,5 +1,6 @@
 #include "doorrt/status_line.h"
 
+#include "doorrt/call_end.h"
 #include "doorrt/call_time.h"
 #include "doorrt/door_colors.h"
 #include "doorrt/door_info.h"
@@ -57,6 +58,7 @@ void UpdateStatusLine() {
         CursorOn();
         DoorWriteLn("(*** Time limit exceeded ***)");
         DoorWriteLn();
+        NoteCallEnd(CallEndReason::TimeLimit);
         platform::Halt(0);
     }
 

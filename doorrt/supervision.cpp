@@ -1,9 +1,9 @@
 #include "doorrt/supervision.h"
 
+#include "doorrt/clock_ms.h"
 #include "doorrt/door_info.h"
 #include "doorrt/hot_keys.h"
 #include "doorrt/status_line.h"
-#include "platform/clock.h"
 #include "platform/pc_keys.h"
 
 #include <algorithm>
@@ -12,17 +12,6 @@ namespace {
 
 constexpr int16_t ArrowMinutes = 2;
 constexpr int64_t StatusUpdateMs = 1000;
-constexpr int64_t MsPerDay = 24 * 60 * 60 * 1000;
-
-int64_t MsOfDay(const platform::TimeOfDay& time) {
-    return ((int64_t(time.hour) * 60 + time.minute) * 60 + time.second) * 1000 + time.hundredths * 10;
-}
-
-// The clock is a time of day: a wait across midnight starts again from 0. A clock set back
-// counts as a whole day gone, which only brings the next update forward.
-int64_t MsSince(int64_t start_ms) {
-    return (MsOfDay(platform::TheClock().Now()) - start_ms + MsPerDay) % MsPerDay;
-}
 
 }  // namespace
 
@@ -47,7 +36,7 @@ uint8_t TakeSysopKey(uint8_t scan_code) {
 void StatusCounter::Pass() {
     if (m_last_update_ms && MsSince(*m_last_update_ms) < StatusUpdateMs)
         return;
-    m_last_update_ms = MsOfDay(platform::TheClock().Now());
+    m_last_update_ms = NowMsOfDay();
     if (DoorInfo.StatusLine)
         UpdateStatusLine();
 }

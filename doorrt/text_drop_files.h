@@ -44,3 +44,6 @@ extern const TextDropFile CallinfoBbsDropFile;  // Wildcat
 extern const TextDropFile DoorSysDropFile;
 extern const TextDropFile SfdoorsDatDropFile;   // Spitfire
 extern const TextDropFile JumperDatDropFile;    // 2AM-BBS
+// DOOR32.SYS also sets the host line of COM1 (the caller's descriptor or stdio), and an unknown
+// comm type in it ends the run with a notice.
+extern const TextDropFile Door32SysDropFile;

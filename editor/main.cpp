@@ -3,8 +3,18 @@
 #include "editor/editor_session.h"
 #include "platform/program.h"
 
+namespace {
+
+constexpr std::string_view Usage =
+    "The bulletin text editor that MORVEK runs.\n"
+    "\n"
+    "Arguments:\n"
+    "  FILE  the text file to edit; F1 saves the text to temp.txt, ESC abandons it (temp.txt\n"
+    "        then holds /a)";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const auto arguments = platform::StartProgram(
-        {"tessun", "tessun FILE    edit FILE; the text is saved to temp.txt (F1) or abandoned (ESC)"}, argc, argv);
+    const auto arguments = platform::StartProgram({"tessun", Usage}, argc, argv);
     RunEditor(arguments);
 }

@@ -7,9 +7,22 @@
 #include "platform/exit_chain.h"
 #include "platform/program.h"
 
+namespace {
+
+constexpr std::string_view Usage =
+    "The sysop's manager of the Kivota news bulletins, run in the door's directory.\n"
+    "\n"
+    "Arguments (DOS style):\n"
+    "  none  the main menu\n"
+    "  /?    the help screen\n"
+    "  /P    purge the deleted bulletins, after a question\n"
+    "  /F    purge the deleted bulletins without a question";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments =
-        platform::StartProgram({"morvek", "[/? | /P | /F]", false}, argc, argv);
+        platform::StartProgram({"morvek", Usage, false}, argc, argv);
     CleanUpEmptyDataFiles();
     switch (ChooseStartAction(arguments)) {
     case StartAction::Help:

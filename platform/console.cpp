@@ -120,6 +120,7 @@ void RestoreScreen(const ScreenSnapshot& saved) {
 }
 
 void RefreshScreen() {
+    StartPendingTerminalConsole();
     ConsoleState& console = TheConsole();
     if (console.renderer) console.renderer->Draw(console.screen);
 }

@@ -20,11 +20,19 @@ namespace platform {
 // The console on the terminal of standard input and output: raw mode, the renderer and the
 // keyboard decoder. False (and nothing changed) when standard input or output is not a terminal.
 bool StartTerminalConsole();
+// StartTerminalConsole put off until the first refresh (a wait, a pause, a key check), so that
+// a door that learns from its drop file that the terminal is its caller's link can still keep
+// its hands off it. False (nothing pending) when standard input or output is not a terminal.
+bool StartTerminalConsoleAtFirstWait();
+// The terminal belongs to the caller after all: a pending start is dropped, a running terminal
+// console is stopped; the screen model stays, drawn nowhere, and there is no local keyboard.
+void KeepConsoleHeadless();
 // Give the terminal back in its normal mode (before a child program or the sysop's shell) and
 // take it again afterwards, redrawing the whole screen.
 void SuspendConsole();
 void ResumeConsole();
-// Restore the terminal for good; the exit chain's last step. Safe to call more than once.
+// Restore the terminal for good; the exit chain's last step. Safe to call more than once. A
+// start still pending happens first, so the program's last screen is shown.
 void StopConsole();
 
 // --- the screen -------------------------------------------------------------------------------

@@ -57,6 +57,7 @@ std::string ReadLine(size_t max_length) {
 }
 
 int KeyboardDescriptor() {
+    StartPendingTerminalConsole();
     return TheConsole().keyboard->Descriptor();
 }
 

@@ -26,4 +26,8 @@ struct ConsoleState {
 
 ConsoleState& TheConsole();
 
+// The terminal console whose start StartTerminalConsoleAtFirstWait put off, started now; does
+// nothing when none is pending.
+void StartPendingTerminalConsole();
+
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -19,6 +20,9 @@ ExitProcedure g_terminal_restore = nullptr;
 bool g_halting = false;
 bool g_throw_on_halt = false;
 bool g_runs_at_return_from_main = false;
+int g_halt_exit_code = 0;
+int g_halt_signal = 0;
+std::string g_halt_message;
 
 volatile sig_atomic_t g_signal_number = 0;
 int g_signal_pipe[2] = {-1, -1};
@@ -86,6 +90,8 @@ void RestoreTerminal() {
 }
 
 void Halt(int exit_code) {
+    if (!g_halting)
+        g_halt_exit_code = exit_code;
     RunChain();
     RestoreTerminal();
     if (g_throw_on_halt) {
@@ -116,7 +122,25 @@ void InstallSignalHandlers() {
 
 bool SignalPending() { return g_signal_number != 0 && !g_halting; }
 
-void HaltForSignal() { Halt(g_signal_number == SIGINT ? 128 + SIGINT : 0); }
+int HaltExitCode() { return g_halt_exit_code; }
+
+void NoteHaltMessage(std::string_view message) { g_halt_message = message; }
+
+std::string_view HaltMessage() { return g_halt_message; }
+
+std::string_view HaltSignalName() {
+    switch (g_halt_signal) {
+    case SIGHUP: return "SIGHUP";
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    default: return {};
+    }
+}
+
+void HaltForSignal() {
+    g_halt_signal = g_signal_number;
+    Halt(g_signal_number == SIGINT ? 128 + SIGINT : 0);
+}
 
 int SignalDescriptor() { return g_halting ? -1 : g_signal_pipe[0]; }
 
@@ -126,6 +150,9 @@ void ResetExitChain() {
     g_chain.clear();
     g_terminal_restore = nullptr;
     g_halting = false;
+    g_halt_exit_code = 0;
+    g_halt_signal = 0;
+    g_halt_message.clear();
     g_signal_number = 0;
     DrainSignalPipe();
 }

@@ -5,6 +5,8 @@
 // Signals are turned into a Halt at the next wait, never inside the signal handler.
 #pragma once
 
+#include <string_view>
+
 namespace platform {
 
 using ExitProcedure = void (*)();
@@ -14,6 +16,15 @@ void InstallExitProcedure(ExitProcedure procedure);
 // Halt runs each exit procedure once even when one of them halts again: that inner Halt goes on
 // with the procedures still waiting and ends the process with its own exit code.
 [[noreturn]] void Halt(int exit_code);
+
+// For exit procedures that record how a run ended: the exit code of the Halt under way (0 when
+// main returns), and the name of the terminating signal that started it ("SIGHUP", "SIGTERM",
+// "SIGINT"; empty for none).
+int HaltExitCode();
+std::string_view HaltSignalName();
+// The message of a stop that gave one (the stop on I/O errors notes its report), else empty.
+void NoteHaltMessage(std::string_view message);
+std::string_view HaltMessage();
 
 // The last step of every Halt and the first step of the stop on I/O errors: the console's
 // StopConsole once a program has started its console. Kept as a registered procedure so that

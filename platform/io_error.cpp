@@ -85,6 +85,7 @@ void StopOnIoError(int dos_error, std::string_view operation, std::string_view f
         message += " (" + std::string(host_reason) + ")";
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(stderr);
+    NoteHaltMessage(message);
     Halt(dos_error);
 }
 

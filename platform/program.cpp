@@ -1,6 +1,7 @@
 // The platform options and the choice of console. The link is on standard input/output when a
 // COM port's line is "stdio" (or fd:0 / fd:1); the local screen must then stay off the
-// terminal, which belongs to the caller, so the run is headless.
+// terminal, which belongs to the caller, so the run is headless. A door learns that only from
+// its drop file, so its terminal console waits for the first wait before it draws anything.
 #include "platform/program.h"
 
 #include "platform/console.h"
@@ -11,6 +12,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +23,8 @@ namespace {
 constexpr std::string_view Version = "1.3";
 
 std::array<std::string, 4> g_com_lines;
+std::array<bool, 4> g_com_line_given{};  // by --comN= or --com=: a drop file does not change it
+bool g_utf8 = false;
 bool g_headless = true;
 
 constexpr std::string_view ComOptionsHelp =
@@ -32,8 +36,10 @@ constexpr std::string_view ComOptionsHelp =
     "                    listen:HOST:PORT  wait for one caller to connect (telnet on)\n"
     "                    DEVICE            a serial line such as /dev/ttyS0\n"
     "                  followed by \",telnet\" for telnet handling and \",utf8\" for a UTF-8 caller\n"
-    "                  (default: every port is stdio when standard input is a socket)\n"
-    "  --com=LINE      the same line for every COM port\n";
+    "                  (default: every port is stdio when standard input is a socket; a\n"
+    "                  DOOR32.SYS drop file names the caller's descriptor or stdio for COM1)\n"
+    "  --com=LINE      the same line for every COM port\n"
+    "  --utf8          every COM port's line converts for a UTF-8 caller, as \",utf8\" does\n";
 
 constexpr std::string_view CommonOptionsHelp =
     "  --drive-X=DIR   the host directory that DOS drive X: stands for (default: the drive\n"
@@ -91,6 +97,15 @@ bool IsStandardInputOutput(std::string_view line) {
                       (option->kind == LineOption::Kind::Descriptor && option->descriptor <= STDOUT_FILENO));
 }
 
+// A line with ",utf8" added when --utf8 asks for it on every port (an empty line stays empty).
+std::string WithUtf8IfAsked(std::string line) {
+    std::string why_not;
+    const std::optional<LineOption> option = ParseLineOption(line, why_not);
+    if (g_utf8 && option && !option->utf8)
+        line += ",utf8";
+    return line;
+}
+
 }  // namespace
 
 PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, bool takes_com_options) {
@@ -104,7 +119,13 @@ PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, 
         const auto [name, value] = SplitOption(argument);
         const int port = takes_com_options ? ComPortOf(name) : -1;
         const std::optional<char> drive = DriveOf(name);
-        if (name == "help" || name == "version") {
+        if (takes_com_options && name == "utf8") {
+            if (value) {
+                options.error = "option --utf8 takes no value";
+                return options;
+            }
+            options.utf8 = true;
+        } else if (name == "help" || name == "version") {
             if (value) {
                 options.error = "option --" + std::string(name) + " takes no value";
                 return options;
@@ -142,8 +163,8 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
     const PlatformOptions options =
         ParsePlatformOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), info.takes_com_options);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "%.*s: %s\n%s (--help lists the options)\n", int(info.name.size()), info.name.data(),
-                     options.error.c_str(), UsageLine(info).c_str());
+        std::fprintf(stderr, "%.*s: %s (%.*s --help lists the options)\n", int(info.name.size()), info.name.data(),
+                     options.error.c_str(), int(info.name.size()), info.name.data());
         std::exit(2);
     }
     if (options.help) {
@@ -157,17 +178,26 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
     for (const auto& [drive, directory] : options.drive_directories)
         SetDriveDirectory(drive, directory);
 
-    g_com_lines = options.com_lines;
+    g_utf8 = options.utf8;
+    for (size_t port = 0; port < g_com_lines.size(); ++port) {
+        g_com_line_given[port] = !options.com_lines[port].empty();
+        g_com_lines[port] = WithUtf8IfAsked(options.com_lines[port]);
+    }
     if (info.takes_com_options && StandardInputIsSocket())
         for (std::string& line : g_com_lines)
             if (line.empty())
-                line = "stdio";
+                line = WithUtf8IfAsked("stdio");
 
     InstallSignalHandlers();
     bool link_on_standard_io = false;
     for (const std::string& line : g_com_lines)
         link_on_standard_io = link_on_standard_io || IsStandardInputOutput(line);
-    g_headless = link_on_standard_io || !StartTerminalConsole();
+    if (link_on_standard_io)
+        g_headless = true;
+    else if (info.takes_com_options)
+        g_headless = !StartTerminalConsoleAtFirstWait();
+    else
+        g_headless = !StartTerminalConsole();
     if (g_headless)
         StartHeadlessConsole();
     // After the console has started, so that returning from main restores the terminal while
@@ -181,5 +211,17 @@ bool Headless() { return g_headless; }
 std::string ComLineOption(int port) {
     return port >= 1 && port <= 4 ? g_com_lines[port - 1] : std::string();
 }
+
+void SetComLine(int port, std::string_view line) {
+    if (port < 1 || port > 4 || g_com_line_given[size_t(port - 1)])
+        return;
+    g_com_lines[size_t(port - 1)] = WithUtf8IfAsked(std::string(line));
+    if (IsStandardInputOutput(line)) {
+        g_headless = true;
+        KeepConsoleHeadless();
+    }
+}
+
+bool DescriptorIsOpen(int descriptor) { return descriptor >= 0 && fcntl(descriptor, F_GETFD) >= 0; }
 
 }  // namespace platform

@@ -16,11 +16,12 @@ namespace platform {
 struct ProgramInfo {
     std::string_view name;     // "kivota", for messages
     std::string_view usage;    // the program's own switches, for --help
-    bool takes_com_options = false;  // the door: --comN= and --com=
+    // The door: --comN=, --com= and --utf8; its terminal console starts at its first wait.
+    bool takes_com_options = false;
 };
 
 // Returns the program's own arguments (argv[1..] without the platform options). Prints the usage
-// and exits 0 on --help; an unknown --option is an error with a usage line (exit code 2).
+// and exits 0 on --help; an unknown --option is a one-line error naming it (exit code 2).
 std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** argv);
 
 // True when the local screen and keyboard are not a terminal (nothing is drawn, no local keys).
@@ -30,12 +31,24 @@ bool Headless();
 // for a socket on standard input is "stdio".
 std::string ComLineOption(int port);
 
+// The host line a drop file names for COMn (1-4), in place of the default: a DOOR32.SYS hands
+// the caller over as an inherited descriptor or on standard input/output. A line given with
+// --comN= or --com= stays. Takes effect when the port is first used, so it must come before the
+// link opens. A line on standard input/output makes the run headless from here on: the door's
+// terminal console starts only at its first wait, so nothing has been drawn on the caller's
+// terminal yet.
+void SetComLine(int port, std::string_view line);
+
+// True when the number is an open descriptor of this process (a handle a BBS passed on).
+bool DescriptorIsOpen(int descriptor);
+
 // The platform options as given, for StartProgram and its tests. Every argument that begins
 // with "--" is a platform option wherever it stands; the rest are the program's, in order.
 // --comN= wins over --com= for its port, whichever comes first.
 struct PlatformOptions {
     std::array<std::string, 4> com_lines;  // COM1-COM4; empty when not given
     std::vector<std::pair<char, std::string>> drive_directories;  // upper-case drive letters
+    bool utf8 = false;  // --utf8: every port's line converts for a UTF-8 caller
     bool help = false;
     bool version = false;
     std::string error;  // why the options are refused ("unknown option --x"); empty when fine

@@ -31,6 +31,7 @@ struct TerminalConsole {
     RawTerminalMode raw_mode;
     std::unique_ptr<CursesRenderer> renderer;
     bool suspended = false;
+    bool start_pending = false;
 };
 
 TerminalConsole& Terminal() {
@@ -86,6 +87,22 @@ bool StartTerminalConsole() {
     return true;
 }
 
+bool StartTerminalConsoleAtFirstWait() {
+    if (Running()) return true;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
+    Terminal().start_pending = true;
+    AddWaitHook(RefreshScreen);  // the first pause or wait starts it
+    return true;
+}
+
+void StartPendingTerminalConsole() {
+    TerminalConsole& terminal = Terminal();
+    if (!terminal.start_pending) return;
+    terminal.start_pending = false;
+    StartTerminalConsole();
+}
+
+
 void SuspendConsole() {
     TerminalConsole& terminal = Terminal();
     if (!Running() || terminal.suspended) return;
@@ -105,7 +122,9 @@ void ResumeConsole() {
     RefreshScreen();
 }
 
-void StopConsole() {
+namespace {
+
+void StopTerminalConsole(bool leave_last_screen) {
     TerminalConsole& terminal = Terminal();
     if (!Running()) return;
     if (!terminal.suspended) {
@@ -113,7 +132,7 @@ void StopConsole() {
         endwin();
         // The alternate screen is gone with endwin: leave the last screen where a DOS program
         // left it, on the display above the prompt.
-        std::fputs(FinalScreenText(TheConsole().screen).c_str(), stdout);
+        if (leave_last_screen) std::fputs(FinalScreenText(TheConsole().screen).c_str(), stdout);
     }
     terminal.raw_mode.Restore();
     std::fflush(stdout);
@@ -125,6 +144,19 @@ void StopConsole() {
     delscreen(terminal.curses);
     terminal.curses = nullptr;
     terminal.suspended = false;
+}
+
+}  // namespace
+
+void StopConsole() {
+    StartPendingTerminalConsole();
+    StopTerminalConsole(true);
+}
+
+// The caller's terminal gets no copy of the local screen.
+void KeepConsoleHeadless() {
+    Terminal().start_pending = false;
+    StopTerminalConsole(false);
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ public:
             if (step.status == Utf8Step::NeedMore) break;
             const std::optional<uint8_t> code =
                 step.status == Utf8Step::Complete ? UnicodeToCp437(step.code_point) : std::nullopt;
-            append_to.push_back(code.value_or('?'));
+            if (code) append_to.push_back(*code);
             start += step.used;
         }
         m_pending.erase(m_pending.begin(), m_pending.begin() + long(start));

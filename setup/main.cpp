@@ -4,9 +4,16 @@
 #include "platform/exit_chain.h"
 #include "platform/program.h"
 
+namespace {
+
+constexpr std::string_view Usage =
+    "The setup of the door configuration file: question by question it writes KIVOTA.CTL,\n"
+    "ZEMBRIK.CTL or TOLVANE.CTL in the current directory. It takes no arguments.";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    platform::StartProgram({.name = "velarin", .usage = "Velarin takes no arguments; it asks its questions."}, argc,
-                           argv);
+    platform::StartProgram({.name = "velarin", .usage = Usage}, argc, argv);
     RunSetupDialogue();
     platform::Halt(0);
 }

@@ -79,6 +79,12 @@ TEST(ConfigLine, NumbersAndSwitches) {
         {{"BBSTYPE DOORSYS"}, [](const DoorInfoRecord& i) -> int64_t { return i.BbsType; }, 11},
         {{"BBSTYPE spitfire"}, [](const DoorInfoRecord& i) -> int64_t { return i.BbsType; }, 12},
         {{"BBSTYPE 2am"}, [](const DoorInfoRecord& i) -> int64_t { return i.BbsType; }, 13},
+        {{"BBSTYPE door32"}, [](const DoorInfoRecord& i) -> int64_t { return i.BbsType; }, 14},
+        {{"IDLELIMIT 5"}, [](const DoorInfoRecord& i) -> int64_t { return i.IdleLimit; }, 5},
+        {{"IDLELIMIT 5", "IDLELIMIT 0"}, [](const DoorInfoRecord& i) -> int64_t { return i.IdleLimit; }, 0},
+        {{"IDLELIMIT -3"}, [](const DoorInfoRecord& i) -> int64_t { return i.IdleLimit; }, 0},
+        {{"IDLELIMIT x"}, [](const DoorInfoRecord& i) -> int64_t { return i.IdleLimit; }, 0},
+        {{"; nothing"}, [](const DoorInfoRecord& i) -> int64_t { return i.IdleLimit; }, 0},
         // One word with a tab: no keyword, the line is ignored.
         {{"BBSTYPE\tPCB14"}, [](const DoorInfoRecord& i) -> int64_t { return i.BbsType; }, 1},
         {{"FROBNICATE 12", "BBSTYPEX PCB14"}, [](const DoorInfoRecord& i) -> int64_t { return i.BbsType; }, 1},
@@ -101,6 +107,10 @@ TEST(ConfigLine, TextKeywordsTakeTheRestOfTheLine) {
         {"BBSNAME \tTabbed\t", &DoorInfoRecord::BbsName, "\tTabbed\t"},
         {"SYSOPFIRST " + std::string(40, 'a'), &DoorInfoRecord::SysopFirst, std::string(30, 'a')},
         {"BBSNAME " + std::string(100, 'b'), &DoorInfoRecord::BbsName, std::string(70, 'b')},
+        // A path is not cut: a log written to a shorter name would be a different file.
+        {"LOGFILE  /var/log/Kivota Calls/node.log  ", &DoorInfoRecord::LogFile, "/var/log/Kivota Calls/node.log"},
+        {"LOGFILE /" + std::string(120, 'c'), &DoorInfoRecord::LogFile, "/" + std::string(120, 'c')},
+        {"SYSOPFIRST x", &DoorInfoRecord::LogFile, ""},
     };
     for (const auto& c : cases) {
         DoorInfoRecord info = Configured({c.line});

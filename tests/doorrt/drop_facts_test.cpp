@@ -52,7 +52,9 @@ TEST(SettleComPort, ForcedPortWinsAConfiguredPortFillsOnlyPcboard12) {
         {1, 0, 3, true, 0},
         {2, 0, 3, false, 0},
         {6, 0, 3, true, 0},
-        {14, 0, 3, true, 0},
+        {15, 0, 3, true, 0},
+        {14, 1, 3, false, 1},  // DOOR32.SYS hands the caller over on COM1
+        {14, 1, 3, true, 3},
     };
     for (const auto& c : cases) {
         DoorInfoRecord info;

@@ -47,7 +47,8 @@ TEST_F(SystemInfoWindow, TypeNamesAndDropFiles) {
         {3, "QBBS", "DORINFO1.DEF"},  {4, "PCBoard 12", "PCBOARD.SYS"}, {5, "WWIV", "CHAIN.TXT"},
         {6, "n/a", ""},               {7, "RBBS 16+", "DORINFO1.DEF"}, {8, "Phoenix", "INFO.BBS"},
         {9, "Wildcat", "CALLINFO.BBS"}, {10, "PCBoard 14", "PCBOARD.SYS"}, {11, "DOORSYS", "DOOR.SYS"},
-        {12, "Spitfire", "SFDOORS.DAT"}, {13, "2am-bbs", "JUMPER.DAT"}, {14, "n/a", ""},
+        {12, "Spitfire", "SFDOORS.DAT"}, {13, "2am-bbs", "JUMPER.DAT"}, {14, "DOOR32", "DOOR32.SYS"},
+        {15, "n/a", ""},
     };
     for (const auto& c : cases) {
         platform::StartHeadlessConsole();

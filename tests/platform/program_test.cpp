@@ -126,12 +126,11 @@ TEST(StartProgram, HelpListsTheOptionsAndEndsWithZero) {
     close(input);
 }
 
-TEST(StartProgram, UnknownOptionIsAnErrorWithAUsageLine) {
+TEST(StartProgram, UnknownOptionIsAOneLineError) {
     const int input = open("/dev/null", O_RDONLY);
     const StartResult result = StartInChild(Door, {"/PC:\\BBS", "--colour=red"}, input);
     EXPECT_EQ(result.exit_code, 2);
-    EXPECT_EQ(result.output, "kivota: unknown option --colour\n"
-                             "Usage: kivota [--option=value ...] [arguments] (--help lists the options)\n");
+    EXPECT_EQ(result.output, "kivota: unknown option --colour (kivota --help lists the options)\n");
     close(input);
 }
 

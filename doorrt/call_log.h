@@ -1,0 +1,17 @@
+// The call log (LOGFILE in KIVOTA.CTL): one line per event of a run, each beginning with the
+// date, the time and the node ("2026-12-22 21:30:15 node 2: "), for the caller's name, every
+// bulletin shown and how the run ended. Several nodes may share one log: lines are appended
+// under a lock. Without LOGFILE nothing is written; a log that cannot be written is said once
+// on the local screen and the run goes on without it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Opens the log that DoorInfo.LogFile names and installs the exit procedure that writes the
+// run's end. Called by DoorStart once the configuration is read.
+void StartCallLog();
+// "caller " and the caller's names, once the drop file has told who it is.
+void LogCaller();
+// "bulletin " with its number (its record position in KIVOTA.DAT) and title.
+void LogBulletinShown(int64_t number, std::string_view title);

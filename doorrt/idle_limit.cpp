@@ -1,0 +1,58 @@
+#include "doorrt/idle_limit.h"
+
+#include "doorrt/call_end.h"
+#include "doorrt/clock_ms.h"
+#include "doorrt/door_info.h"
+#include "doorrt/door_output.h"
+#include "doorrt/link.h"
+#include "platform/exit_chain.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int64_t MsPerMinute = 60 * 1000;
+constexpr int NoStepDueMs = 60 * 1000;
+constexpr uint8_t Bell = 7;
+
+bool Watching() { return DoorInfo.IdleLimit > 0 && DoorInfo.LinkOpened; }
+
+int64_t LimitMs() { return int64_t(DoorInfo.IdleLimit) * MsPerMinute; }
+
+int64_t WarningMs() { return LimitMs() - MsPerMinute; }
+
+bool WarningDue(bool warned) { return !warned && DoorInfo.IdleLimit > 1; }
+
+[[noreturn]] void EndIdleCall() {
+    DoorWriteLn("(*** Idle limit reached ***)");
+    DoorWriteLn("");
+    NoteCallEnd(CallEndReason::IdleLimit);
+    platform::Halt(0);
+}
+
+}  // namespace
+
+IdleWatch::IdleWatch() : m_start_ms(NowMsOfDay()) {}
+
+void IdleWatch::Restart() {
+    m_start_ms = NowMsOfDay();
+    m_warned = false;
+}
+
+void IdleWatch::Pass() {
+    if (!Watching()) return;
+    const int64_t idle_ms = MsSince(m_start_ms);
+    if (idle_ms >= LimitMs()) EndIdleCall();
+    if (WarningDue(m_warned) && idle_ms >= WarningMs()) {
+        LinkSendChar(Bell);
+        LinkPushOutput();
+        m_warned = true;
+    }
+}
+
+int IdleWatch::WaitLimitMs() const {
+    if (!Watching()) return NoStepDueMs;
+    const int64_t idle_ms = MsSince(m_start_ms);
+    const int64_t next_ms = WarningDue(m_warned) && idle_ms < WarningMs() ? WarningMs() : LimitMs();
+    return int(std::clamp<int64_t>(next_ms - idle_ms, 1, NoStepDueMs));
+}

@@ -1,0 +1,24 @@
+// The idle limit (IDLELIMIT n in KIVOTA.CTL): a remote caller who leaves a key wait unanswered
+// for n minutes is gone in all but name, and the door ends the call as the time limit does:
+// "(*** Idle limit reached ***)" and an empty line to both ends, exit code 0. One minute before,
+// the caller hears one bell. A limit of 1 gives no warning: its minute before is the start of
+// every wait. With 0, or on a local call, nothing is watched.
+#pragma once
+
+#include <cstdint>
+
+// The watch over one key wait, from its start. DoorWaitKey runs Pass on every pass and Restart
+// when a key comes, also one the sysop's hot keys took (a chat or a shell is no idle caller).
+class IdleWatch {
+public:
+    IdleWatch();
+    void Restart();
+    // Beeps the caller once at one minute before the limit; at the limit ends the call.
+    void Pass();
+    // The longest the pass that found no key may block before the next step is due.
+    int WaitLimitMs() const;
+
+private:
+    int64_t m_start_ms;  // the clock's time of day, in ms, when the wait began or the last key came
+    bool m_warned = false;
+};

@@ -1,0 +1,32 @@
+// A text log that several processes append to, such as the call log that every node of a board
+// writes: each line goes out in one write at the end of the file, under an advisory POSIX
+// record lock (fcntl, also honoured over NFS) that the other writers wait for, so no two lines
+// interleave. Opening names the reason when it fails; a failed append is reported, never a stop,
+// since a log must not end the run it records. Lines end with LF alone: the log is read on the
+// host, with tail and grep, not by a DOS program.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class SharedLogFile {
+public:
+    SharedLogFile() = default;
+    ~SharedLogFile();
+    SharedLogFile(const SharedLogFile&) = delete;
+    SharedLogFile& operator=(const SharedLogFile&) = delete;
+
+    // Opens (creating it when missing) the file a DOS or host name stands for, for appending.
+    bool Open(std::string_view name, std::string& why_not);
+    bool IsOpen() const { return m_descriptor >= 0; }
+    // The line and LF, appended under the lock; false when it could not be written whole.
+    bool AppendLine(std::string_view line);
+    void Close();
+
+private:
+    int m_descriptor = -1;
+};
+
+}  // namespace platform

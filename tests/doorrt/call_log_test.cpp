@@ -1,0 +1,209 @@
+// The call log on real files: the lines of a run and how it ended (each stop path of the
+// runtime), the advisory lock that nodes sharing one log wait for, two nodes writing at once,
+// and a log that cannot be written.
+#include "doorrt/call_log.h"
+
+#include "doorrt/door_config.h"
+#include "doorrt/idle_limit.h"
+#include "doorrt/link_start.h"
+#include "doorrt/status_line.h"
+#include "platform/io_error.h"
+#include "runtime_fixture.h"
+#include "support/child_process.h"
+#include "support/door_link_fixture.h"
+
+#include <fcntl.h>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+class CallLog : public RuntimeFixture {
+protected:
+    CallLog() {
+        DoorInfo.LogFile = m_directory.PathOf("calls.log");
+        DoorInfo.Node = 2;
+        DoorInfo.FirstName = "MARY";
+        DoorInfo.LastName = "SMITH";
+    }
+    std::vector<std::string> Log() const { return LinesOf(ReadFileBytes(m_directory.PathOf("calls.log"))); }
+};
+
+// The fixture's clock stands at 2026-12-22 21:30:15.
+TEST_F(CallLog, ANormalRunFromCallerToEnd) {
+    StartCallLog();
+    LogCaller();
+    LogBulletinShown(0, "Alpha");
+    Clock().Advance(62 * 1000);
+    LogBulletinShown(3, "Beta \xCD news");
+    EXPECT_EQ(HaltOf([] { platform::Halt(0); }), 0);
+    EXPECT_EQ(Log(), (std::vector<std::string>{
+                         "2026-12-22 21:30:15 node 2: caller MARY SMITH",
+                         "2026-12-22 21:30:15 node 2: bulletin 0 Alpha",
+                         "2026-12-22 21:31:17 node 2: bulletin 3 Beta \xCD news",
+                         "2026-12-22 21:31:17 node 2: end normal",
+                     }));
+    EXPECT_EQ(ReadFileBytes(m_directory.PathOf("calls.log")).find('\r'), std::string::npos);
+}
+
+TEST_F(CallLog, AppendsToWhatIsThere) {
+    WriteFileBytes(m_directory.PathOf("calls.log"), "an earlier line\n");
+    StartCallLog();
+    EXPECT_EQ(HaltOf([] { platform::Halt(0); }), 0);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"an earlier line", "2026-12-22 21:30:15 node 2: end normal"}));
+}
+
+TEST_F(CallLog, EndsOfTheRuntimesStopPaths) {
+    const struct {
+        void (*stop)();
+        std::string end;
+    } cases[] = {
+        {[] { StopWithError("Cannot load DOOR32.SYS"); }, "end error: Cannot load DOOR32.SYS"},
+        {[] { platform::StopOnIoError(platform::DosDiskWriteError, "cannot write", "KIVOTA.USR"); },
+         "end error: Runtime error 101: cannot write KIVOTA.USR: Disk write error"},
+        {[] { platform::Halt(5); }, "end exit code 5"},
+        {[] {
+             DoorInfo.TimeAllowed = 0;
+             UpdateStatusLine();
+         },
+         "end time limit"},
+    };
+    for (const auto& c : cases) {
+        std::remove(m_directory.PathOf("calls.log").c_str());
+        StartCallLog();
+        HaltOf(c.stop);
+        const std::vector<std::string> log = Log();
+        ASSERT_EQ(log.size(), 1u) << c.end;
+        EXPECT_EQ(log[0].substr(log[0].find(": ") + 2), c.end);
+    }
+}
+
+TEST_F(CallLog, NoLogFileNoLog) {
+    DoorInfo.LogFile.clear();
+    StartCallLog();
+    LogCaller();
+    EXPECT_EQ(HaltOf([] { platform::Halt(0); }), 0);
+    EXPECT_FALSE(PathExists(m_directory.PathOf("calls.log")));
+    EXPECT_EQ(ScreenText(), std::string(25, '\n'));
+}
+
+// The run goes on and the local screen says so once, whatever else is logged.
+TEST_F(CallLog, ALogThatCannotBeWrittenIsSaidOnceOnTheLocalScreen) {
+    WriteFileBytes(m_directory.PathOf("plain_file"), "");
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {m_directory.PathOf("missing/calls.log"), "No such file or directory"},
+        {m_directory.PathOf("plain_file/calls.log"), "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        platform::StartHeadlessConsole();
+        DoorInfo.LogFile = c.path;
+        StartCallLog();
+        LogCaller();
+        LogBulletinShown(1, "Alpha");
+        EXPECT_EQ(HaltOf([] { platform::Halt(0); }), 0);
+        std::string screen;
+        for (int row = 0; row < 25; ++row) screen += platform::Screen().RowText(row);
+        const std::string notice = "Call log " + c.path + " cannot be written (" + c.reason + "); going on without it.";
+        EXPECT_EQ(screen.find(notice), 0u) << screen;
+        EXPECT_EQ(screen.find_first_not_of(' ', notice.size()), std::string::npos) << screen;
+    }
+}
+
+// Another node holding the lock keeps this node's line back until it lets go.
+TEST_F(CallLog, AppendingWaitsForTheLockOfAnotherNode) {
+    const std::string path = m_directory.PathOf("calls.log");
+    const int held = open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(held, F_SETLK, &lock), 0);
+    const pid_t node = StartChild([] {
+        platform::ThrowOnHalt(false);
+        StartCallLog();
+        LogCaller();
+        platform::Halt(0);
+    });
+    poll(nullptr, 0, 300);
+    EXPECT_EQ(ReadFileBytes(path), "") << "written under another node's lock";
+    lock.l_type = F_UNLCK;
+    ASSERT_EQ(fcntl(held, F_SETLK, &lock), 0);
+    EXPECT_EQ(WaitForChild(node), 0);
+    close(held);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"2026-12-22 21:30:15 node 2: caller MARY SMITH",
+                                               "2026-12-22 21:30:15 node 2: end normal"}));
+}
+
+TEST_F(CallLog, TwoNodesWritingAtOnceKeepEveryLineWhole) {
+    constexpr int LinesPerNode = 400;
+    const auto node = [](int number) {
+        return [number] {
+            platform::ThrowOnHalt(false);
+            DoorInfo.Node = uint8_t(number);
+            StartCallLog();
+            for (int line = 0; line < LinesPerNode; ++line) LogBulletinShown(line, std::string(200, char('a' + number)));
+            platform::Halt(0);
+        };
+    };
+    const pid_t first = StartChild(node(1));
+    const pid_t second = StartChild(node(2));
+    EXPECT_EQ(WaitForChild(first), 0);
+    EXPECT_EQ(WaitForChild(second), 0);
+    int counts[3] = {};
+    for (const std::string& line : Log()) {
+        const int number = line[25] - '0';  // "2026-12-22 21:30:15 node N: "
+        ASSERT_TRUE(number == 1 || number == 2) << line;
+        ++counts[number];
+        if (line.find(": end ") != std::string::npos) continue;
+        EXPECT_EQ(line.substr(line.find(": bulletin ") + 11).find(" " + std::string(200, char('a' + number))),
+                  line.substr(line.find(": bulletin ") + 11).size() - 201)
+            << line;
+    }
+    EXPECT_EQ(counts[1], LinesPerNode + 1);
+    EXPECT_EQ(counts[2], LinesPerNode + 1);
+}
+
+class CallLogOverTheLink : public DoorLinkFixture {
+protected:
+    TemporaryDirectory m_directory;
+    void SetUp() override {
+        DoorLinkFixture::SetUp();
+        DoorInfo.LogFile = m_directory.PathOf("calls.log");
+        StartCallLog();
+    }
+    std::string EndLine() const {
+        const std::vector<std::string> log = LinesOf(ReadFileBytes(m_directory.PathOf("calls.log")));
+        return log.empty() ? std::string() : log.back().substr(log.back().find(": ") + 2);
+    }
+};
+
+TEST_F(CallLogOverTheLink, CarrierDropped) {
+    pair.CloseCaller();
+    try {
+        for (int pass = 0; pass < 100; ++pass) {
+            CheckCarrier();
+            poll(nullptr, 0, 5);
+        }
+    } catch (const platform::ProgramHalted&) {
+    }
+    EXPECT_EQ(EndLine(), "end carrier dropped");
+}
+
+TEST_F(CallLogOverTheLink, IdleLimit) {
+    DoorInfo.IdleLimit = 1;
+    IdleWatch watch;
+    HeadlessDoor::Clock().Advance(60 * 1000);
+    EXPECT_THROW(watch.Pass(), platform::ProgramHalted);
+    EXPECT_EQ(EndLine(), "end idle limit");
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The idle limit on the virtual clock with a remote caller on a socket pair: the bell one minute
+// before, the end of the call at the limit, and no watch at all with 0 or on a local call.
+#include "doorrt/idle_limit.h"
+
+#include "doorrt/door_input.h"
+#include "support/door_link_fixture.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int64_t Minute = 60 * 1000;
+
+class IdleLimit : public DoorLinkFixture {
+protected:
+    static platform::VirtualClock& Clock() { return HeadlessDoor::Clock(); }
+    // What the caller has received: the door writes to the socket before it returns.
+    std::string Arrived() { return pair.Received(0); }
+
+    template <typename Step>
+    static std::optional<int> HaltOf(Step step) {
+        try {
+            step();
+        } catch (const platform::ProgramHalted& halted) {
+            return halted.exit_code;
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(IdleLimit, BellOneMinuteBeforeThenTheEndAtTheLimit) {
+    DoorInfo.IdleLimit = 3;
+    IdleWatch watch;
+    Clock().Advance(2 * Minute - 10);
+    watch.Pass();
+    EXPECT_EQ(Arrived(), "");
+    Clock().Advance(10);
+    watch.Pass();
+    EXPECT_EQ(Arrived(), "\a");
+    Clock().Advance(Minute - 10);
+    watch.Pass();
+    EXPECT_EQ(Arrived(), "") << "one bell only";
+    Clock().Advance(10);
+    EXPECT_EQ(HaltOf([&] { watch.Pass(); }), 0);
+    EXPECT_EQ(Arrived(), "(*** Idle limit reached ***)\r\n\r\n");
+}
+
+TEST_F(IdleLimit, AKeyStartsTheCountAgainWithItsBell) {
+    DoorInfo.IdleLimit = 2;
+    IdleWatch watch;
+    Clock().Advance(Minute + 30 * 1000);
+    watch.Pass();
+    EXPECT_EQ(Arrived(), "\a");
+    watch.Restart();
+    Clock().Advance(Minute + 30 * 1000);
+    EXPECT_EQ(HaltOf([&] { watch.Pass(); }), std::nullopt);
+    EXPECT_EQ(Arrived(), "\a");
+}
+
+// The minute before a limit of one is the start of the wait: no bell at every prompt.
+TEST_F(IdleLimit, LimitOfOneMinuteRingsNoBell) {
+    DoorInfo.IdleLimit = 1;
+    IdleWatch watch;
+    watch.Pass();
+    Clock().Advance(Minute - 10);
+    watch.Pass();
+    EXPECT_EQ(Arrived(), "");
+    Clock().Advance(10);
+    EXPECT_EQ(HaltOf([&] { watch.Pass(); }), 0);
+}
+
+TEST_F(IdleLimit, CountsOnAcrossMidnight) {
+    Clock().Advance(((23 - 21) * 60 + (59 - 30)) * Minute);  // 23:59:15.50
+    DoorInfo.IdleLimit = 2;
+    IdleWatch watch;
+    Clock().Advance(2 * Minute - 10);  // 00:01:15.40
+    watch.Pass();
+    EXPECT_EQ(Arrived(), "\a");
+    Clock().Advance(10);
+    EXPECT_EQ(HaltOf([&] { watch.Pass(); }), 0);
+}
+
+TEST_F(IdleLimit, NoWatchWithZeroOrOnALocalCall) {
+    for (const auto& [limit, remote] : {std::pair{0, true}, std::pair{5, false}}) {
+        DoorInfo.IdleLimit = uint16_t(limit);
+        DoorInfo.LinkOpened = remote;
+        IdleWatch watch;
+        Clock().Advance(600 * Minute);
+        EXPECT_EQ(HaltOf([&] { watch.Pass(); }), std::nullopt) << limit;
+    }
+    DoorInfo.LinkOpened = true;
+    EXPECT_EQ(Arrived(), "");
+}
+
+// The wait itself: a key from the caller is read, the next wait ends the call at the limit and
+// both ends see why. The pass blocks until the next step is due, so the limit is kept to the
+// pass.
+TEST_F(IdleLimit, TheKeyWaitEndsTheCallAtTheLimit) {
+    DoorInfo.IdleLimit = 2;
+    pair.Send("y");
+    EXPECT_EQ(DoorReadChar(), 'y');
+    const int64_t waiting_since = Clock().ElapsedMs();
+    EXPECT_EQ(HaltOf([] { DoorReadChar(); }), 0);
+    const int64_t waited = Clock().ElapsedMs() - waiting_since;
+    EXPECT_GE(waited, 2 * Minute);
+    EXPECT_LE(waited, 2 * Minute + 1000);
+    EXPECT_EQ(Arrived(), "\a(*** Idle limit reached ***)\r\n\r\n");
+    EXPECT_EQ(Row(0), "(*** Idle limit reached ***)");
+}
+
+}  // namespace

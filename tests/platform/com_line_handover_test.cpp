@@ -1,0 +1,96 @@
+// The host line a drop file names for a COM port (SetComLine): an explicit --comN= or --com=
+// keeps its line, --utf8 reaches it too, and a line on standard input/output takes the terminal
+// away from the local screen before anything was drawn on it.
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/exit_chain.h"
+#include "platform/program.h"
+#include "support/child_process.h"
+#include "support/pty_program.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const platform::ProgramInfo Door{"kivota", "  /Nx  node number", true};
+
+std::vector<char*> Argv(std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>("kivota")};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    return argv;
+}
+
+// COM1 and COM2 after the drop file's SetComLine(1, "fd:7,telnet") and SetComLine(2, "stdio"),
+// reported by a child whose standard input is /dev/null.
+std::string LinesAfterHandOver(std::vector<std::string> arguments) {
+    int report[2];
+    EXPECT_EQ(pipe(report), 0);
+    const pid_t child = StartChild([&] {
+        const int null_input = open("/dev/null", O_RDONLY);
+        dup2(null_input, STDIN_FILENO);
+        std::vector<char*> argv = Argv(arguments);
+        platform::ThrowOnHalt(false);
+        platform::StartProgram(Door, int(argv.size()), argv.data());
+        platform::SetComLine(1, "fd:7,telnet");
+        platform::SetComLine(2, "stdio");
+        const std::string lines = platform::ComLineOption(1) + " " + platform::ComLineOption(2);
+        [[maybe_unused]] const ssize_t written = write(report[1], lines.data(), lines.size());
+        platform::Halt(0);
+    });
+    close(report[1]);
+    const std::string reported = ReadUntilEnd(report[0]);
+    close(report[0]);
+    EXPECT_EQ(WaitForChild(child), 0);
+    return reported;
+}
+
+TEST(SetComLine, AnExplicitLineStaysAndUtf8ReachesEveryLine) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string lines;
+    } cases[] = {
+        {{}, "fd:7,telnet stdio"},
+        {{"--com1=tcp:127.0.0.1:23"}, "tcp:127.0.0.1:23 stdio"},
+        {{"--com=listen:127.0.0.1:2323"}, "listen:127.0.0.1:2323 listen:127.0.0.1:2323"},
+        {{"--utf8"}, "fd:7,telnet,utf8 stdio,utf8"},
+        {{"--utf8", "--com1=stdio,utf8"}, "stdio,utf8 stdio,utf8"},
+        {{"--com2=fd:9", "--utf8"}, "fd:7,telnet,utf8 fd:9,utf8"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LinesAfterHandOver(c.arguments), c.lines) << testing::PrintToString(c.arguments);
+}
+
+// What the door does on a terminal: start-up text on the local screen, then the drop file's
+// line for COM1, then a pause (the first wait), then a byte for the caller on standard output.
+int StartUpThenHandOver(const char* com1_line) {
+    platform::ThrowOnHalt(false);
+    std::vector<std::string> arguments;
+    std::vector<char*> argv = Argv(arguments);
+    platform::StartProgram(Door, int(argv.size()), argv.data());
+    platform::ConsoleWriteLn("Local start-up notice");
+    if (*com1_line) platform::SetComLine(1, com1_line);
+    platform::Delay(20);
+    const std::string_view caller = "Hello caller";
+    [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, caller.data(), caller.size());
+    platform::Halt(platform::Headless() ? 3 : 4);
+}
+
+TEST(SetComLine, StdioFromTheDropFileKeepsTheLocalScreenOffTheCallersTerminal) {
+    auto program = support::PtyProgram::Fork([] { return StartUpThenHandOver("stdio"); });
+    ASSERT_EQ(program->WaitForExit(), 3);
+    program->ReadOutputFor(50);
+    EXPECT_EQ(program->Output(), "Hello caller") << "curses drew on the caller's terminal";
+}
+
+TEST(SetComLine, OtherwiseTheLocalScreenIsDrawnAtTheFirstWait) {
+    for (const char* com1_line : {"", "fd:7,telnet"}) {
+        auto program = support::PtyProgram::Fork([=] { return StartUpThenHandOver(com1_line); });
+        EXPECT_TRUE(program->WaitForText("Local start-up notice")) << com1_line;
+        EXPECT_EQ(program->WaitForExit(), 4) << com1_line;
+    }
+}
+
+}  // namespace
