@@ -1,5 +1,9 @@
 #include "child_process.h"
 
+#include "platform/exit_chain.h"
+
+#include <cstdio>
+
 #include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,7 +11,12 @@
 pid_t StartChild(const std::function<void()>& body) {
     const pid_t child = fork();
     if (child == 0) {
-        body();
+        try {
+            body();
+        } catch (const platform::ProgramHalted& halted) {
+            std::fflush(nullptr);
+            _exit(halted.exit_code);
+        }
         _exit(0);
     }
     return child;

@@ -1,5 +1,7 @@
 #include "support/pty_program.h"
 
+#include "platform/exit_chain.h"
+
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
@@ -108,6 +110,8 @@ std::unique_ptr<PtyProgram> PtyProgram::Fork(std::function<int()> body, PtyOptio
         int exit_code = 99;
         try {
             exit_code = body();
+        } catch (const platform::ProgramHalted& halted) {
+            exit_code = halted.exit_code;
         } catch (...) {
             std::fprintf(stderr, "exception in the child\r\n");
         }
