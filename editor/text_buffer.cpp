@@ -41,7 +41,9 @@ size_t TextBuffer::PastLineEnds(size_t position, int count) const {
 size_t TextBuffer::LineStartAbove(size_t position, int count) const {
     size_t start = LineStart(position);
     for (int climbed = 0; climbed < count && start > 0; ++climbed) start = LineStart(start - 1);
-    return start;
+    // The walk back stops on position 0 without looking at it, so a CR there is never counted:
+    // the line after an empty first line is reached as position 0.
+    return start == 1 ? 0 : start;
 }
 
 std::string_view TextBuffer::LinePart(size_t position, size_t max_length) const {

@@ -37,7 +37,8 @@ public:
     size_t StepIntoLine(size_t line_start, size_t columns) const;
     // Just past the next `count` CRs from position, or Length() when fewer follow.
     size_t PastLineEnds(size_t position, int count) const;
-    // The start of the line `count` lines above the one that holds position, or 0.
+    // The start of the line `count` lines above the one that holds position, or 0. A CR at
+    // position 0 is never counted, so the line after an empty first line gives 0 as well.
     size_t LineStartAbove(size_t position, int count) const;
     // The bytes from position up to its line's end, at most max_length of them.
     std::string_view LinePart(size_t position, size_t max_length) const;

@@ -53,6 +53,21 @@ TEST(TextBuffer, PageMovesCountLineEnds) {
     }
 }
 
+// Page up walks back from the cursor counting the CRs it passes, and stops on position 0 without
+// looking at it: a CR there, ending an empty first line, is never counted.
+TEST(TextBuffer, PageUpNeverCountsACrAtPositionZero) {
+    std::string lines = "|";  // an empty line 0; line n from 1 on starts at 4 n - 3
+    for (int line = 1; line < 40; ++line) lines += "L" + std::to_string(line / 10) + std::to_string(line % 10) + "|";
+    const TextBuffer text = Text(lines);
+    const struct { size_t from; size_t back; } cases[] = {
+        {4 * 25 - 3, 0},       // line 25: its 25th CR above is the one at position 0
+        {4 * 25 - 1, 0},       // inside line 25
+        {4 * 26 - 3, 4 * 2 - 3},  // line 26: 24 lines above is line 2
+        {4 * 24 - 3, 0},       // fewer than 25 CRs above
+    };
+    for (const auto& c : cases) EXPECT_EQ(text.LineStartAbove(c.from, 24), c.back) << c.from;
+}
+
 TEST(TextBuffer, StepIntoLineStopsAtItsEnd) {
     const TextBuffer text = Text("abcdef|xy");
     EXPECT_EQ(text.StepIntoLine(0, 4), 4u);
