@@ -20,7 +20,9 @@ struct DoorInfoRecord {
     // the drop file names; otherwise the configured port stands only for a drop file that
     // carries none (PCBoard 12).
     bool ComPortForced = false;
-    uint16_t BaudRate = 0;
+    // Held in 32 bits although DOS held 16: today's drop files say 115200, which 16 bits would
+    // show and set as 49664.
+    uint32_t BaudRate = 0;
     uint8_t Node = 1;
     bool LocalMode = false;
     uint8_t Graphics = 0;

@@ -16,7 +16,7 @@ void ParseCallinfoBbs(DoorInfoRecord& info, const DropLines& lines) {
     info.Graphics = UpperCase(lines.Line(6)) == "COLOR" ? 3 : 1;
     info.LocalMode = UpperCase(lines.Line(28)) != "REMOTE";
     info.ComPort = DigitAt(lines.Line(29), 4);
-    info.BaudRate = uint16_t(DropNumber(lines.Line(31)));
+    info.BaudRate = uint32_t(DropNumber(lines.Line(31)));
 }
 
 }  // namespace

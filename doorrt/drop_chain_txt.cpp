@@ -24,7 +24,7 @@ void ParseChainTxt(DoorInfoRecord& info, const DropLines& lines) {
     info.Graphics = lines.Line(14) == "0" ? 1 : 3;
     info.LocalMode = lines.Line(15) == "0";
     info.TimeAllowed = MinutesFromSecondsLine(lines.Line(16));
-    info.BaudRate = uint16_t(DropNumber(lines.Line(20)));
+    info.BaudRate = uint32_t(DropNumber(lines.Line(20)));
     info.ComPort = uint8_t(DropNumber(lines.Line(21)));
     StoreText(info.BbsName, lines.Line(22), BbsNameFieldLength);
     const SplitName sysop = SplitB(lines.Line(23), false);

@@ -16,7 +16,7 @@ uint8_t PortFromComLine(std::string_view line) {
 void ParseDoorSys(DoorInfoRecord& info, const DropLines& lines) {
     info.ComPort = PortFromComLine(lines.Line(1));
     info.LocalMode = info.ComPort == 0;
-    info.BaudRate = uint16_t(DropNumber(lines.Line(5)));
+    info.BaudRate = uint32_t(DropNumber(lines.Line(5)));
     const SplitName caller = SplitB(lines.Line(10), true);
     StoreText(info.FirstName, caller.first, NameFieldLength);
     StoreText(info.LastName, caller.last, NameFieldLength);

@@ -23,14 +23,14 @@ void ReadRateLine(DoorInfoRecord& info, std::string_view line) {
     if (baud == std::string::npos && StartsWithDigit(upper)) {
         const std::string_view rate = std::string_view(upper).substr(upper.find_first_not_of(' '));
         const size_t digits = std::min(rate.find_first_not_of("0123456789"), rate.size());
-        info.BaudRate = uint16_t(IntegerOrZero(rate.substr(0, digits)));
+        info.BaudRate = uint32_t(IntegerOrZero(rate.substr(0, digits)));
         if (info.BaudRate == 0) info.LocalMode = true;
         return;
     }
     std::string_view rate;
     if (baud != std::string::npos && baud >= 1) rate = std::string_view(upper).substr(0, baud - 1);
     if (!rate.empty() && rate.front() == ' ') rate.remove_prefix(1);
-    info.BaudRate = uint16_t(DropNumber(rate));
+    info.BaudRate = uint32_t(DropNumber(rate));
     if (rate == "LOCA" || rate == "LOCAL" || info.BaudRate == 0) info.LocalMode = true;
 }
 

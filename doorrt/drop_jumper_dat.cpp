@@ -21,7 +21,7 @@ void ParseJumperDat(DoorInfoRecord& info, const DropLines& lines) {
     info.TimeAllowed = int16_t(DropNumber(lines.Line(8)));
     info.ComPort = uint8_t(DropNumber(lines.Line(9)));
     if (info.ComPort == 0) info.LocalMode = true;
-    info.BaudRate = uint16_t(DropNumber(lines.Line(10)));
+    info.BaudRate = uint32_t(DropNumber(lines.Line(10)));
     if (info.BaudRate == 0) info.LocalMode = true;
     info.Graphics = GraphicsFromFlags(lines.Line(15), lines.Line(16));
 }

@@ -71,7 +71,7 @@ std::string_view TrimmedKeepingOne(std::string_view text) {
 void ParsePcboard14(DoorInfoRecord& info, PcboardRecord record) {
     std::string_view rate = Field(record, 13, 5);
     while (!rate.empty() && rate.back() == ' ') rate.remove_suffix(1);
-    info.BaudRate = uint16_t(DropNumber(rate));
+    info.BaudRate = uint32_t(DropNumber(rate));
     info.ComPort = DigitAt(Field(record, 125, 1), 1);
     if (info.BaudRate == 0) info.ComPort = 0;
     StoreText(info.FirstName, TrimmedKeepingOne(Field(record, 25, 15)), NameFieldLength);

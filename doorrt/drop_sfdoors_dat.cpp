@@ -12,7 +12,7 @@ void ParseSfdoorsDat(DoorInfoRecord& info, const DropLines& lines) {
     const SplitName caller = SplitB(lines.Line(2), true);
     StoreText(info.FirstName, caller.first, NameFieldLength);
     StoreText(info.LastName, caller.last, NameFieldLength);
-    info.BaudRate = uint16_t(DropNumber(lines.Line(5)));
+    info.BaudRate = uint32_t(DropNumber(lines.Line(5)));
     info.LocalMode = info.BaudRate == 0;
     info.ComPort = uint8_t(DropNumber(lines.Line(6)));
     info.LocalMode = info.ComPort == 0;

@@ -18,7 +18,7 @@ uint16_t CallFossil(uint8_t function, uint16_t index, uint8_t al = 0, uint16_t b
 
 }  // namespace
 
-uint8_t FossilRateCode(uint16_t bits_per_second) {
+uint8_t FossilRateCode(uint32_t bits_per_second) {
     switch (bits_per_second) {
     case 300: return 0x40;
     case 1200: return 0x80;
@@ -34,7 +34,7 @@ bool FossilOpen(uint16_t previous_index, uint16_t index) {
     return CallFossil(platform::fossil::Initialise, index, 0, 0) == platform::fossil::Signature;
 }
 
-void FossilSetBaud(uint16_t index, uint16_t bits_per_second) {
+void FossilSetBaud(uint16_t index, uint32_t bits_per_second) {
     CallFossil(platform::fossil::SetRate, index, uint8_t(FossilRateCode(bits_per_second) + Line8N1));
 }
 

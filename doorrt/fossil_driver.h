@@ -5,10 +5,10 @@
 #include <cstdint>
 
 // The FOSSIL rate code for a rate, in AL bits 5-7; rates the table lacks get 19200's code.
-uint8_t FossilRateCode(uint16_t bits_per_second);
+uint8_t FossilRateCode(uint32_t bits_per_second);
 
 bool FossilOpen(uint16_t previous_index, uint16_t index);
-void FossilSetBaud(uint16_t index, uint16_t bits_per_second);
+void FossilSetBaud(uint16_t index, uint32_t bits_per_second);
 void FossilSendChar(uint16_t index, uint8_t byte);
 uint8_t FossilReadChar(uint16_t index);
 bool FossilCharReady(uint16_t index);

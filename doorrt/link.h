@@ -11,7 +11,7 @@ void LinkSelectFossil();
 void LinkSelectInternal();
 // True when the driver accepted the port and the link is usable.
 bool LinkOpen(int port);
-void LinkSetBaud(uint16_t bits_per_second);
+void LinkSetBaud(uint32_t bits_per_second);
 void LinkSendChar(uint8_t byte);
 // The next received byte, or 0 without waiting when none is there.
 uint8_t LinkReadChar();

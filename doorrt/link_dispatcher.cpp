@@ -48,7 +48,7 @@ bool LinkOpen(int port) {
     return g_link.open_result;
 }
 
-void LinkSetBaud(uint16_t bits_per_second) {
+void LinkSetBaud(uint32_t bits_per_second) {
     if (UsesFossil())
         FossilSetBaud(g_link.fossil_index, bits_per_second);
     else

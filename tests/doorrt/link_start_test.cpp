@@ -64,6 +64,15 @@ TEST_F(LinkStartTest, InternalDriverOnTheDropFilesPortAndRate) {
     EXPECT_EQ(pair.Received(1000), "hi");
 }
 
+TEST_F(LinkStartTest, InternalDriverAt115200GetsDivisorOne) {
+    BindPair(1);
+    DoorInfo.UseFossil = false;
+    DoorInfo.ComPort = 1;
+    DoorInfo.BaudRate = 115200;
+    OpenCallerLink();
+    EXPECT_EQ(platform::ComUart(1).Divisor(), 1);
+}
+
 TEST_F(LinkStartTest, CarrierLossEndsTheDoorWithExitCodeZero) {
     BindPair(1);
     DoorInfo.BaudRate = 19200;

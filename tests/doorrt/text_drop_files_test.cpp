@@ -212,6 +212,13 @@ TEST(DoorSysDropFile, Reads) {
     EXPECT_EQ(info.Graphics, 3);
 }
 
+TEST(DoorSysDropFile, RatesAboveSixteenBitsAreKeptWhole) {
+    // Telnet BBSes write 115200; cut to 16 bits it would read as 49664.
+    auto lines = DoorSys();
+    lines[5] = "115200";
+    EXPECT_EQ(Parsed(DoorSysDropFile, Lines(lines)).BaudRate, 115200u);
+}
+
 TEST(DoorSysDropFile, PortLineAndGraphics) {
     const struct {
         std::string port_line, graphics_line;
