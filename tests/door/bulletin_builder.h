@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-struct BulletinSpec {
+struct BulletinFixture {
     int16_t tag = 1;
     std::string_view title = "News";
     std::vector<std::string_view> lines = {};  // the end mark "/s" follows them
@@ -18,27 +18,27 @@ struct BulletinSpec {
     uint8_t end_delay = 0;
 };
 
-inline BulletinRecord MakeBulletin(const BulletinSpec& spec) {
+inline BulletinRecord MakeBulletin(const BulletinFixture& fixture) {
     BulletinRecord bulletin;
-    bulletin.Active = spec.active;
+    bulletin.Active = fixture.active;
     bulletin.PostedMonth = 3;
     bulletin.PostedDay = 9;
     bulletin.PostedYear = 126;
-    bulletin.EndDelay = spec.end_delay;
-    bulletin.Tag = spec.tag;
-    bulletin.Title.SetText(spec.title);
-    for (size_t line = 0; line < spec.lines.size(); ++line)
-        bulletin.Lines[line].SetText(spec.lines[line]);
-    if (spec.lines.size() < BulletinLineCount)
-        bulletin.Lines[spec.lines.size()].SetText("/s");
-    bulletin.EveryLogon = spec.every_logon;
+    bulletin.EndDelay = fixture.end_delay;
+    bulletin.Tag = fixture.tag;
+    bulletin.Title.SetText(fixture.title);
+    for (size_t line = 0; line < fixture.lines.size(); ++line)
+        bulletin.Lines[line].SetText(fixture.lines[line]);
+    if (fixture.lines.size() < BulletinLineCount)
+        bulletin.Lines[fixture.lines.size()].SetText("/s");
+    bulletin.EveryLogon = fixture.every_logon;
     return bulletin;
 }
 
-inline std::string BulletinFileBytes(const std::vector<BulletinSpec>& specs) {
+inline std::string BulletinFileBytes(const std::vector<BulletinFixture>& fixtures) {
     std::string bytes;
-    for (const BulletinSpec& spec : specs) {
-        const auto record = EncodeBulletinRecord(MakeBulletin(spec));
+    for (const BulletinFixture& fixture : fixtures) {
+        const auto record = EncodeBulletinRecord(MakeBulletin(fixture));
         bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
     }
     return bytes;

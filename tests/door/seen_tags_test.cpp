@@ -22,7 +22,7 @@ UserRecord CallerWithAllSlotsFull() {
 TEST(SeenTags, WhichBulletinsAreDue) {
     const struct {
         const char* what;
-        BulletinSpec bulletin;
+        BulletinFixture bulletin;
         UserRecord caller;
         bool due;
     } cases[] = {
