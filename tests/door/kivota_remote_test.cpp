@@ -4,11 +4,11 @@
 // libvterm. Through the FOSSIL and through the internal UART driver.
 #include "bulletin_builder.h"
 #include "support/pty_program.h"
+#include "support/reserved_port.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 #include <csignal>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,19 +16,6 @@
 namespace {
 
 constexpr std::string_view Prompt = "[R]e-Display [ENTER] Next";
-
-// A loopback port that nothing listens on now.
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), length);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
 
 // Where a text is on a screen: row and column of its first character, or {-1, -1}.
 std::pair<int, int> Find(const support::PtyProgram& screen, std::string_view text) {
@@ -89,7 +76,6 @@ protected:
             {.tag = 7, .title = "Alpha", .lines = {"first text line", "price 100\xFF yen"}},
             {.tag = 9, .title = "Beta", .lines = {"second bulletin"}},
         }));
-        m_port = std::to_string(FreePort());
     }
 
     std::unique_ptr<support::PtyProgram> StartDoor(std::string_view suffixes = "") {
@@ -100,14 +86,10 @@ protected:
     }
     // The caller dials in once the door listens (it does so when it opens the link).
     std::unique_ptr<support::PtyProgram> Dial() {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            auto telnet = std::make_unique<support::PtyProgram>("/usr/bin/telnet",
-                                                                support::PtyOptions{.arguments = {"127.0.0.1", m_port}});
-            if (telnet->WaitForText("Connected to", 2000)) return telnet;
-            telnet->WaitForExit(2000);
-            poll(nullptr, 0, 100);  // refused: the door is not listening yet
-        }
-        return nullptr;
+        if (!m_reserved_port.WaitForListener()) return nullptr;
+        auto telnet = std::make_unique<support::PtyProgram>("/usr/bin/telnet",
+                                                            support::PtyOptions{.arguments = {"127.0.0.1", m_port}});
+        return telnet->WaitForText("Connected to") ? std::move(telnet) : nullptr;
     }
     static bool WaitForPage(support::PtyProgram& screen, std::string_view title) {
         return screen.WaitUntil([&] {
@@ -117,7 +99,8 @@ protected:
     std::vector<UserRecord> Callers() const { return ReadCallers(m_board.PathOf("KIVOTA.USR")); }
 
     TemporaryDirectory m_board;
-    std::string m_port;
+    ReservedPort m_reserved_port;
+    const std::string m_port = m_reserved_port.Text();
 };
 
 TEST_P(KivotaRemote, TelnetCallerSeesTheBulletinsInColourAndAnswersThem) {

@@ -1,4 +1,5 @@
 #include "platform/socket_lines.h"
+#include "support/reserved_port.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -65,10 +66,8 @@ TEST(SocketLines, ConnectsToADoorServer) {
 }
 
 TEST(SocketLines, AcceptsOneCaller) {
-    Listener taken;  // finds a free port, then frees it for the line
-    const std::string port = taken.port;
-    close(taken.descriptor);
-    taken.descriptor = -1;
+    const ReservedPort reserved;
+    const std::string port = reserved.Text();
 
     int caller = -1;
     std::thread dialer([&] {
