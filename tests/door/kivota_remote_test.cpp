@@ -8,6 +8,7 @@
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <csignal>
 #include <poll.h>
 #include <sys/socket.h>
@@ -225,11 +226,13 @@ TEST_P(KivotaRemote, DoorConnectsToTheBbsOnLoopback) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(uint16_t(std::stoi(m_port)));
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);  // a port the system chooses
     ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const std::string bbs_port = std::to_string(ntohs(address.sin_port));
     support::PtyProgram door(
-        "kivota", {.arguments = {"--com1=tcp:127.0.0.1:" + m_port, "/P" + m_board.Path() + "/"},
+        "kivota", {.arguments = {"--com1=tcp:127.0.0.1:" + bbs_port, "/P" + m_board.Path() + "/"},
                    .working_directory = m_board.Path()});
     pollfd entry{listener, POLLIN, 0};
     ASSERT_GT(poll(&entry, 1, 10000), 0) << "the door never connected";
