@@ -48,15 +48,15 @@ TEST(KivotaDoc, NamesEveryKeywordBbsTypeAndDropFile) {
         // KIVOTA.CTL keywords
         "QUIET", "FORCECOM", "COLOR", "MONO", "SYSOPFIRST", "SYSOPLAST", "BBSNAME", "BBSTYPE", "STATUS",
         "MAXTIME", "INTERNAL", "STATFORE", "STATBACK", "COLOR1", "43LINE", "COMPORT", "SOUNDBLASTER", "SBINT",
-        "SBADDR",
+        "SBADDR", "IDLELIMIT", "LOGFILE",
         // BBSTYPE values
         "LOCAL", "SYSOP", "PCB14", "PCB12", "WWIV", "QUICK", "RBBS", "PHOENIX", "WILDCAT", "DOORSYS",
-        "SPITFIRE", "2AM",
+        "SPITFIRE", "2AM", "DOOR32",
         // drop files
         "DORINFOx.DEF", "PCBOARD.SYS", "CHAIN.TXT", "INFO.BBS", "CALLINFO.BBS", "DOOR.SYS", "SFDOORS.DAT",
-        "JUMPER.DAT",
+        "JUMPER.DAT", "DOOR32.SYS",
         // door switches and platform options
-        "/P", "/N", "/L", "/M", "/S", "--com1=", "--com=", "--drive-", ",telnet", ",utf8", "stdio", "fd:",
+        "/P", "/N", "/L", "/M", "/S", "--com1=", "--com=", "--utf8", "--drive-", ",telnet", ",utf8", "stdio", "fd:",
         "tcp:", "listen:"};
     for (std::string_view name : names)
         EXPECT_NE(manual.find(name), std::string::npos) << name;
