@@ -6,8 +6,9 @@
 // The handle is what the BBS passes the caller on. On Linux it is a descriptor the door
 // inherits (Synchronet and Mystic hand over the caller's socket this way); a BBS that runs its
 // doors on a pseudo-terminal instead (ENiGMA½) writes -1 or leaves the number out, and the
-// caller is then on standard input and output. So COM1 becomes the descriptor when it is open
-// in this process and stdio otherwise; a --com1= option still wins over both.
+// caller is then on standard input and output. So COM1 becomes the descriptor when the door was
+// started with it open, and stdio otherwise (a stale number may meanwhile name a descriptor of
+// the door's own, such as its signal pipe); a --com1= option still wins over both.
 #include "doorrt/text_drop_files.h"
 
 #include "doorrt/door_config.h"
@@ -34,7 +35,7 @@ std::optional<int32_t> Handle(std::string_view line) {
 // in its bytes. A telnet socket carries the raw protocol, which the door must handle.
 std::string CallerLine(int32_t comm_type, std::string_view handle_line) {
     const std::optional<int32_t> handle = Handle(handle_line);
-    if (!handle || !platform::DescriptorIsOpen(*handle)) return "stdio";
+    if (!handle || !platform::DescriptorInherited(*handle)) return "stdio";
     const std::string descriptor = "fd:" + std::to_string(*handle);
     return comm_type == TelnetCommType ? descriptor + ",telnet" : descriptor;
 }

@@ -9,10 +9,12 @@
 #include "platform/exit_chain.h"
 #include "platform/line_option.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <dirent.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +27,7 @@ constexpr std::string_view Version = "1.3";
 std::array<std::string, 4> g_com_lines;
 std::array<bool, 4> g_com_line_given{};  // by --comN= or --com=: a drop file does not change it
 bool g_utf8 = false;
+std::vector<int> g_inherited_descriptors;
 bool g_headless = true;
 
 constexpr std::string_view ComOptionsHelp =
@@ -160,6 +163,7 @@ PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, 
 }
 
 std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** argv) {
+    NoteInheritedDescriptors();
     const PlatformOptions options =
         ParsePlatformOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), info.takes_com_options);
     if (!options.error.empty()) {
@@ -222,6 +226,22 @@ void SetComLine(int port, std::string_view line) {
     }
 }
 
-bool DescriptorIsOpen(int descriptor) { return descriptor >= 0 && fcntl(descriptor, F_GETFD) >= 0; }
+bool DescriptorInherited(int descriptor) {
+    return std::find(g_inherited_descriptors.begin(), g_inherited_descriptors.end(), descriptor) !=
+               g_inherited_descriptors.end() &&
+           fcntl(descriptor, F_GETFD) >= 0;
+}
+
+void NoteInheritedDescriptors() {
+    g_inherited_descriptors.clear();
+    DIR* directory = opendir("/proc/self/fd");
+    if (!directory) return;
+    while (const dirent* entry = readdir(directory)) {
+        const int descriptor = std::atoi(entry->d_name);
+        if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])) && descriptor != dirfd(directory))
+            g_inherited_descriptors.push_back(descriptor);
+    }
+    closedir(directory);
+}
 
 }  // namespace platform

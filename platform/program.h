@@ -39,8 +39,13 @@ std::string ComLineOption(int port);
 // terminal yet.
 void SetComLine(int port, std::string_view line);
 
-// True when the number is an open descriptor of this process (a handle a BBS passed on).
-bool DescriptorIsOpen(int descriptor);
+// True when the number is a descriptor the program was given when it started and has still
+// open: a handle a BBS passed on. A number the program has since opened itself (its signal
+// pipe, a file) is not one, whatever a drop file says.
+bool DescriptorInherited(int descriptor);
+// Notes the descriptors open now as the ones the program was given; StartProgram does this
+// first thing (in-process tests after they open the descriptors they hand over).
+void NoteInheritedDescriptors();
 
 // The platform options as given, for StartProgram and its tests. Every argument that begins
 // with "--" is a platform option wherever it stands; the rest are the program's, in order.

@@ -3,6 +3,7 @@
 // caller on Debian's telnet client under a second pseudo-terminal, its screen read through
 // libvterm. Through the FOSSIL and through the internal UART driver.
 #include "bulletin_builder.h"
+#include "remote_caller.h"
 #include "support/pty_program.h"
 #include "support/reserved_port.h"
 #include "support/temporary_directory.h"
@@ -17,46 +18,6 @@
 namespace {
 
 constexpr std::string_view Prompt = "[R]e-Display [ENTER] Next";
-
-// Where a text is on a screen: row and column of its first character, or {-1, -1}.
-std::pair<int, int> Find(const support::PtyProgram& screen, std::string_view text) {
-    for (int row = 0; row < screen.Rows(); ++row) {
-        const std::string cells = screen.RowCp437(row);
-        const size_t column = cells.find(text);
-        if (column != std::string::npos) return {row, int(column)};
-    }
-    return {-1, -1};
-}
-
-// The caller's end of a socket the test holds itself, reading the exact bytes of the wire.
-class RawCaller {
-public:
-    explicit RawCaller(int descriptor) : m_descriptor(descriptor) {}
-    ~RawCaller() { close(m_descriptor); }
-    RawCaller(const RawCaller&) = delete;
-    RawCaller& operator=(const RawCaller&) = delete;
-
-    // Reads until the bytes hold the text (false after ten seconds of silence or a hang-up).
-    bool ReceiveUntil(std::string_view text) {
-        pollfd entry{m_descriptor, POLLIN, 0};
-        while (m_wire.find(text) == std::string::npos && poll(&entry, 1, 10000) > 0) {
-            char chunk[4096];
-            const ssize_t got = read(m_descriptor, chunk, sizeof chunk);
-            if (got <= 0) return false;
-            m_wire.append(chunk, size_t(got));
-        }
-        return m_wire.find(text) != std::string::npos;
-    }
-    void Send(std::string_view bytes) {
-        ASSERT_EQ(write(m_descriptor, bytes.data(), bytes.size()), ssize_t(bytes.size()));
-    }
-    const std::string& Wire() const { return m_wire; }
-    void Forget() { m_wire.clear(); }
-
-private:
-    int m_descriptor;
-    std::string m_wire;
-};
 
 // The prompt on the wire: its last word follows a colour change.
 constexpr std::string_view PromptEnd = "m Next";

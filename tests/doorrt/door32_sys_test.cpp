@@ -48,8 +48,11 @@ std::string Door32Lines(std::string_view comm_type, std::string_view handle, std
 
 TEST_F(Door32Sys, CallerFactsAndTheLineOfCom1) {
     SocketPair socket;
+    platform::NoteInheritedDescriptors();  // the socket is the one the program was started with
     const std::string open_handle = std::to_string(socket.CallerEnd());
     const std::string closed_handle = std::to_string(ClosedDescriptor());
+    SocketPair opened_later;  // by the program itself: no handle of the BBS
+    const std::string own_handle = std::to_string(opened_later.CallerEnd());
     const struct {
         std::string comm_type, handle, emulation, line_end;
         bool local;
@@ -61,6 +64,7 @@ TEST_F(Door32Sys, CallerFactsAndTheLineOfCom1) {
         {"1", open_handle, "4", "\n", false, "fd:" + open_handle, 3},  // a serial line: no telnet
         {"2", "-1", "1", "\n", false, "stdio", 3},                      // ENiGMA's pseudo-terminal
         {"2", closed_handle, "2", "\r\n", false, "stdio", 3},
+        {"2", own_handle, "2", "\r\n", false, "stdio", 3},
         {"2", "abc", "3", "\n", false, "stdio", 3},
         {"2", "", "1", "\n", false, "stdio", 3},
         {"2", " " + open_handle + " ", "1", "\n", false, "fd:" + open_handle + ",telnet", 3},

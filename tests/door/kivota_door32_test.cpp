@@ -1,0 +1,178 @@
+// build/bin/kivota handed its caller by a DOOR32.SYS, end to end: the caller's socket inherited
+// as the descriptor the file names (as Synchronet and Mystic hand it over), with telnet handled,
+// read byte for byte and through Debian's telnet client with --utf8; a handle that is no open
+// descriptor puts the caller on standard input and output; an unknown comm type; the call log
+// of a normal run and of a carrier drop.
+#include "bulletin_builder.h"
+#include "remote_caller.h"
+#include "support/pty_program.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+
+namespace {
+
+constexpr std::string_view Prompt = "[R]e-Display [ENTER] Next";
+constexpr std::string_view PromptEnd = "m Next";  // on the wire the last word follows a colour
+
+class KivotaDoor32 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
+                       "BBSNAME The Test Board\r\nBBSTYPE DOOR32\r\nLOGFILE " + m_board.PathOf("calls.log") + "\r\n");
+        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({
+            {.tag = 7, .title = "Alpha", .lines = {"first text line", "price 100\xFF yen"}},
+            {.tag = 9, .title = "Beta", .lines = {"second bulletin"}},
+        }));
+    }
+    // DOOR32.SYS as Synchronet writes it (LF line ends), for node 2.
+    void WriteDoor32(std::string_view comm_type, std::string_view handle) {
+        std::string text;
+        for (std::string_view line : {comm_type, handle, std::string_view("115200"), std::string_view("Synchronet 3.20"),
+                                      std::string_view("12"), std::string_view("Anna Karlsson"),
+                                      std::string_view("annak"), std::string_view("50"), std::string_view("60"),
+                                      std::string_view("1"), std::string_view("2")})
+            text += std::string(line) + "\n";
+        WriteFileBytes(m_board.PathOf("DOOR32.SYS"), text);
+    }
+    std::unique_ptr<support::PtyProgram> StartDoor(std::vector<std::string> options = {}) {
+        options.push_back("/P" + m_board.Path() + "/");
+        return std::make_unique<support::PtyProgram>(
+            "kivota", support::PtyOptions{.arguments = std::move(options), .working_directory = m_board.Path()});
+    }
+    static bool WaitForPage(support::PtyProgram& screen, std::string_view title) {
+        return screen.WaitUntil([&] {
+            return Find(screen, title).first >= 0 && screen.ScreenText().find(Prompt) != std::string::npos;
+        });
+    }
+    std::vector<UserRecord> Callers() const { return ReadCallers(m_board.PathOf("KIVOTA.USR")); }
+    // The log's lines without their date and time ("node 2: caller ANNA KARLSSON").
+    std::vector<std::string> LogEvents() const {
+        std::vector<std::string> events;
+        const std::string log = ReadFileBytes(m_board.PathOf("calls.log"));
+        for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+            events.push_back(log.substr(start + 20, end - start - 20));
+        return events;
+    }
+
+    TemporaryDirectory m_board;
+};
+
+// The socket the BBS passes on: the door's end is inherited (no close-on-exec), the test keeps
+// the caller's end.
+std::pair<int, int> InheritedSocket() {
+    int ends[2];
+    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+    return {ends[0], ends[1]};
+}
+
+TEST_F(KivotaDoor32, InheritedSocketServesTheCallerWithTelnetHandled) {
+    const auto [door_end, caller_end] = InheritedSocket();
+    WriteDoor32("2", std::to_string(door_end));
+    auto door = StartDoor();
+    close(door_end);
+    RawCaller caller(caller_end);
+    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
+    EXPECT_NE(caller.Wire().find("Alpha"), std::string::npos);
+    EXPECT_NE(caller.Wire().find("\x1B[1;33mprice 100\xFF\xFF yen"), std::string::npos) << "0xFF doubled";
+    caller.Forget();
+    caller.Send("\xFF\xFB\x1F\xFF\xF1\r" + std::string(1, '\0'));  // WILL NAWS, NOP, Enter as CR NUL
+    ASSERT_TRUE(caller.ReceiveUntil("Beta")) << caller.Wire();
+    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
+    caller.Send("\r\n");
+    EXPECT_TRUE(caller.ReceiveUntil("Returning To The Test Board")) << caller.Wire();
+    EXPECT_EQ(door->WaitForExit(), 0);
+
+    // The sysop's screen showed where the call came from.
+    EXPECT_NE(door->Output().find("Software....: DOOR32"), std::string::npos);
+    const std::vector<UserRecord> callers = Callers();
+    ASSERT_EQ(callers.size(), 1u);
+    EXPECT_EQ(callers[0].Name.Text(), "ANNA KARLSSON");
+    EXPECT_EQ(callers[0].SeenTags[0], 7);
+    EXPECT_EQ(callers[0].SeenTags[1], 9);
+    EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 2: caller ANNA KARLSSON", "node 2: bulletin 0 Alpha",
+                                                     "node 2: bulletin 1 Beta", "node 2: end normal"}));
+}
+
+TEST_F(KivotaDoor32, CarrierDropIsLogged) {
+    const auto [door_end, caller_end] = InheritedSocket();
+    WriteDoor32("2", std::to_string(door_end));
+    auto door = StartDoor();
+    close(door_end);
+    RawCaller caller(caller_end);
+    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
+    caller.Hang();
+    EXPECT_EQ(door->WaitForExit(), 0);
+    EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 2: caller ANNA KARLSSON", "node 2: bulletin 0 Alpha",
+                                                     "node 2: end carrier dropped"}));
+}
+
+// A real telnet client dials the test, which accepts and hands the socket over; the caller's
+// UTF-8 terminal shows the page's box lines as box lines.
+TEST_F(KivotaDoor32, TelnetClientWithUtf8SeesBoxLines) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    support::PtyProgram telnet("/usr/bin/telnet", {.arguments = {"127.0.0.1", std::to_string(ntohs(address.sin_port))}});
+    pollfd entry{listener, POLLIN, 0};
+    ASSERT_GT(poll(&entry, 1, 10000), 0) << "telnet never dialled";
+    const int door_end = accept(listener, nullptr, nullptr);
+    close(listener);
+    WriteDoor32("2", std::to_string(door_end));
+    auto door = StartDoor({"--utf8"});
+    close(door_end);
+
+    ASSERT_TRUE(WaitForPage(telnet, "Alpha")) << telnet.ScreenText();
+    const std::string screen = telnet.ScreenText();
+    EXPECT_NE(screen.find("\u2502 Alpha \u2502"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("\u250C\u2500\u2500"), std::string::npos) << screen;
+    EXPECT_NE(telnet.Output().find("price 100\xC2\xA0 yen"), std::string::npos) << "0xFF as U+00A0";
+    telnet.SendText("\u00E9");  // é: CP437 0x82, no answer the page takes
+    telnet.SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(WaitForPage(telnet, "Beta")) << telnet.ScreenText();
+    telnet.SendKey(VTERM_KEY_ENTER);
+    EXPECT_EQ(door->WaitForExit(), 0);
+    ASSERT_EQ(Callers().size(), 1u);
+    EXPECT_EQ(Callers()[0].SeenTags[1], 9);
+}
+
+// A handle that is no open descriptor: the caller is on the door's standard input and output,
+// here the pseudo-terminal, which gets the door's output and none of the local screen.
+TEST_F(KivotaDoor32, HandleThatIsNoOpenDescriptorServesTheCallerOnStdio) {
+    const int closed = open("/dev/null", O_RDONLY);
+    close(closed);
+    for (const std::string& handle : {std::string("abc"), std::string("-1"), std::to_string(closed)}) {
+        std::remove(m_board.PathOf("KIVOTA.USR").c_str());  // a caller the bulletins are new to
+        WriteDoor32("2", handle);
+        auto caller = StartDoor();
+        ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << handle << "\n" << caller->ScreenText();
+        caller->SendBytes("\r");
+        ASSERT_TRUE(WaitForPage(*caller, "Beta")) << handle << "\n" << caller->ScreenText();
+        caller->SendBytes("\r");
+        EXPECT_TRUE(caller->WaitForText("Returning To The Test Board")) << handle;
+        EXPECT_EQ(caller->WaitForExit(), 0) << handle;
+        EXPECT_EQ(caller->Output().find("Current System Information"), std::string::npos)
+            << handle << ": the local screen reached the caller";
+        EXPECT_EQ(caller->Output().find("\x1B[?1049h"), std::string::npos) << handle << ": curses started";
+    }
+}
+
+TEST_F(KivotaDoor32, UnknownCommTypeEndsWithANotice) {
+    WriteDoor32("7", "5");
+    auto door = StartDoor();
+    EXPECT_TRUE(door->WaitForText("ERROR: Unknown comm type 7 in DOOR32.SYS (0 local, 1 serial, 2 telnet)"))
+        << door->ScreenText();
+    EXPECT_EQ(door->WaitForExit(), 0);
+    EXPECT_EQ(LogEvents(), (std::vector<std::string>{
+                               "node 2: end error: Unknown comm type 7 in DOOR32.SYS (0 local, 1 serial, 2 telnet)"}));
+}
+
+}  // namespace
