@@ -3,6 +3,19 @@
 
 #include "manager/prompts.h"
 
+#include "common/data_files.h"
+#include "platform/console.h"
+
+bool OpenBulletinScreen(std::string_view heading, int indent) {
+    if (!FileExists(BulletinFileName)) {
+        ShowMissingFile(BulletinFileName, 500, 500);
+        return false;
+    }
+    platform::ClrScr();
+    ScreenHeading(heading, indent);
+    return true;
+}
+
 bool ChooseBulletin(PickerMode mode) {
     CurrentPickerMode = mode;
     PickBulletin();

@@ -39,12 +39,8 @@ void MarkDeleted(int64_t position) {
 }  // namespace
 
 void DeleteBulletin() {
-    if (!FileExists(BulletinFileName)) {
-        ShowMissingFile(BulletinFileName, 500, 500);
+    if (!OpenBulletinScreen("Delete News Bulletin", 28))
         return;
-    }
-    platform::ClrScr();
-    ScreenHeading("Delete News Bulletin", 28);
     const bool chosen = ChooseBulletin(PickerMode::ListActive);
     platform::ConsoleWriteLn();
     if (!chosen || CurrentBulletin.Active != 1)

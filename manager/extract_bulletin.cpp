@@ -10,7 +10,6 @@
 #include "manager/screens.h"
 #include "manager/working_state.h"
 
-#include "common/data_files.h"
 #include "platform/console.h"
 
 #include <string>
@@ -32,12 +31,8 @@ std::string AskFileName() {
 }  // namespace
 
 void ExtractBulletin() {
-    if (!FileExists(BulletinFileName)) {
-        ShowMissingFile(BulletinFileName, 500, 500);
+    if (!OpenBulletinScreen("Extract News Bulletin", 28))
         return;
-    }
-    platform::ClrScr();
-    ScreenHeading("Extract News Bulletin", 28);
     if (!ChooseBulletin(PickerMode::ListActive))
         return;
     const std::string file_name = AskFileName();

@@ -34,12 +34,8 @@ void MarkLive(int64_t position) {
 }  // namespace
 
 void UndeleteBulletin() {
-    if (!FileExists(BulletinFileName)) {
-        ShowMissingFile(BulletinFileName, 500, 500);
+    if (!OpenBulletinScreen("Un-Delete News Bulletin", 25))
         return;
-    }
-    platform::ClrScr();
-    ScreenHeading("Un-Delete News Bulletin", 25);
     const bool chosen = ChooseBulletin(PickerMode::ListDeleted);
     platform::ConsoleWriteLn();
     if (!chosen || CurrentBulletin.Active != 0)

@@ -119,13 +119,9 @@ bool AsksForRedisplay() {
 }  // namespace
 
 void ViewBulletin() {
-    if (!FileExists(BulletinFileName)) {
-        ShowMissingFile(BulletinFileName, 500, 500);
+    if (!OpenBulletinScreen("View News Bulletin", 28))
         return;
-    }
-    platform::ClrScr();
     const ColorRecord colors = LoadColors();
-    ScreenHeading("View News Bulletin", 28);
     const bool chosen = ChooseBulletin(PickerMode::ListActive);
     platform::ConsoleWriteLn();
     if (!chosen || CurrentBulletin.Active != 1)
