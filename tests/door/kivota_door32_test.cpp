@@ -110,6 +110,25 @@ TEST_F(KivotaDoor32, CarrierDropIsLogged) {
                                                      "node 2: end carrier dropped"}));
 }
 
+// A serial caller (comm type 1: no telnet) whose UTF-8 terminal sends bytes that are no UTF-8:
+// they are dropped, and the Enter after them still answers the page.
+TEST_F(KivotaDoor32, InvalidUtf8FromTheCallerIsDropped) {
+    const auto [door_end, caller_end] = InheritedSocket();
+    WriteDoor32("1", std::to_string(door_end));
+    auto door = StartDoor({"--utf8"});
+    close(door_end);
+    RawCaller caller(caller_end);
+    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
+    EXPECT_NE(caller.Wire().find("\xE2\x94\x82"), std::string::npos) << "box sides as U+2502";
+    caller.Forget();
+    caller.Send("\x80\xC0\xAF\xED\xA0\x80\xF8\xFF\xE2\x82\r");
+    ASSERT_TRUE(caller.ReceiveUntil("Beta")) << caller.Wire();
+    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
+    caller.Send("\r");
+    EXPECT_TRUE(caller.ReceiveUntil("Returning To The Test Board")) << caller.Wire();
+    EXPECT_EQ(door->WaitForExit(), 0);
+}
+
 // A real telnet client dials the test, which accepts and hands the socket over; the caller's
 // UTF-8 terminal shows the page's box lines as box lines.
 TEST_F(KivotaDoor32, TelnetClientWithUtf8SeesBoxLines) {
