@@ -102,7 +102,6 @@ void StartPendingTerminalConsole() {
     StartTerminalConsole();
 }
 
-
 void SuspendConsole() {
     TerminalConsole& terminal = Terminal();
     if (!Running() || terminal.suspended) return;
