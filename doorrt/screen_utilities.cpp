@@ -10,8 +10,14 @@ constexpr int Font8x8Rows = 50;
 
 // Bit 5 of the start line hides the cursor (INT 10h AH=01h with CX = 2000h).
 constexpr uint8_t HiddenCursorStart = 0x20;
-// The emulated adapter draws the text screen with a character cell 8 scan lines high.
-constexpr uint8_t CharacterHeight = 8;
+// The emulated adapter is a colour VGA: its 25-row mode uses the 8x16 font, the 50-row mode
+// the 8x8 font (what INT 10h AX=1130h reports as the character height).
+constexpr uint8_t NormalFontHeight = 16;
+constexpr uint8_t Font8x8Height = 8;
+
+uint8_t CharacterHeight() {
+    return platform::ScreenRows() > NormalRows ? Font8x8Height : NormalFontHeight;
+}
 
 // The buffer is the program's one save area: a second SaveScreen replaces the first.
 platform::ScreenSnapshot SavedScreen;
@@ -45,5 +51,6 @@ void CursorOff() {
 }
 
 void CursorOn() {
-    platform::BiosSetCursorShape(CharacterHeight - 2, CharacterHeight - 1);
+    const uint8_t height = CharacterHeight();
+    platform::BiosSetCursorShape(uint8_t(height - 2), uint8_t(height - 1));
 }

@@ -15,14 +15,30 @@ TEST(IntToText, SignedSixteenBitDecimal) {
         EXPECT_EQ(IntToText(c.number), c.text);
 }
 
-TEST_F(ScreenUtilities, CursorShapes) {
+TEST_F(ScreenUtilities, CursorOffHidesTheCursor) {
     CursorOff();
     EXPECT_FALSE(platform::Screen().CursorVisible());
-    CursorOn();
-    EXPECT_TRUE(platform::Screen().CursorVisible());
-    // The two lowest scan lines of an 8-line character cell.
-    EXPECT_EQ(platform::Screen().CursorStart(), 6);
-    EXPECT_EQ(platform::Screen().CursorEnd(), 7);
+    EXPECT_EQ(platform::Screen().CursorStart(), 0x20);
+    EXPECT_EQ(platform::Screen().CursorEnd(), 0);
+}
+
+// A colour VGA: the two lowest scan lines of the font in use, 16 lines high in the 25-row mode
+// and 8 in the 8x8-font mode of 50 rows.
+TEST_F(ScreenUtilities, CursorOnIsTheTwoLowestScanLinesOfTheFont) {
+    const struct {
+        uint16_t mode;
+        uint8_t start;
+        uint8_t end;
+    } cases[] = {{Color80TextMode, 14, 15}, {Color80TextMode + Font8x8, 6, 7}};
+    for (const auto& c : cases) {
+        SetTextMode(c.mode);
+        CursorOff();
+        CursorOn();
+        EXPECT_TRUE(platform::Screen().CursorVisible()) << c.mode;
+        EXPECT_EQ(platform::Screen().CursorStart(), c.start) << c.mode;
+        EXPECT_EQ(platform::Screen().CursorEnd(), c.end) << c.mode;
+    }
+    SetTextMode(Color80TextMode);
 }
 
 TEST_F(ScreenUtilities, RestoreBringsBackTheSavedScreenAndCursor) {
