@@ -81,7 +81,6 @@ int StartUpThenHandOver(const char* com1_line) {
 TEST(SetComLine, StdioFromTheDropFileKeepsTheLocalScreenOffTheCallersTerminal) {
     auto program = support::PtyProgram::Fork([] { return StartUpThenHandOver("stdio"); });
     ASSERT_EQ(program->WaitForExit(), 3);
-    program->ReadOutputFor(50);
     EXPECT_EQ(program->Output(), "Hello caller") << "curses drew on the caller's terminal";
 }
 

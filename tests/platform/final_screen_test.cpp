@@ -37,7 +37,6 @@ int WriteAMessageAndStop() {
 TEST(TerminalConsole, TheLastScreenStaysOnTheDisplayAfterTheProgram) {
     auto program = support::PtyProgram::Fork(WriteAMessageAndStop, {});
     ASSERT_EQ(program->WaitForExit(10000), 0);
-    program->ReadOutputFor(100);
     EXPECT_EQ(program->TrimmedRow(2), "Left on the display");
     EXPECT_EQ(program->CellAt(2, 0).PcForeground(), 14);
 }

@@ -31,9 +31,19 @@ TEST(PtyProgram, ReadsCharactersAndColoursBack) {
     EXPECT_EQ(printf_program.WaitForExit(), 0);
 }
 
+// The kernel hands the program's last writes to the harness a moment after they are made, so
+// they may still be on their way when the exit is seen.
+TEST(PtyProgram, EverythingWrittenBeforeTheExitHasArrivedWhenTheExitIsSeen) {
+    PtyProgram writer("/bin/sh", Shell("head -c 200000 /dev/zero | tr '\\0' x; printf '\\nlast'"));
+    EXPECT_EQ(writer.WaitForExit(), 0);
+    EXPECT_EQ(writer.Output().size(), 200006u);  // the terminal sends LF as CR LF
+    EXPECT_TRUE(writer.Output().ends_with("x\r\nlast"));
+    EXPECT_EQ(writer.TrimmedRow(writer.CursorRow()), "last");
+}
+
 TEST(PtyProgram, KeysArriveAsATerminalSendsThem) {
-    PtyProgram od("/bin/sh", Shell("stty raw -echo; head -c 9 | od -An -tx1"));
-    od.ReadOutputFor(200);  // let stty take effect before the keys come
+    PtyProgram od("/bin/sh", Shell("stty raw -echo; echo raw; head -c 9 | od -An -tx1"));
+    ASSERT_TRUE(od.WaitForText("raw"));  // stty has taken effect before the keys come
     od.SendKey(VTERM_KEY_UP);
     od.SendFunctionKey(1);
     od.SendCharacter(U'x', VTERM_MOD_ALT);

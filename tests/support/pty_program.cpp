@@ -174,7 +174,9 @@ bool PtyProgram::TakeOutput(Clock::time_point deadline) {
     if (!m_output_ended) watched[count++] = pollfd{m_master, POLLIN, 0};
     const bool watch_exit = !m_exit_status && m_pidfd >= 0;
     if (watch_exit) watched[count++] = pollfd{m_pidfd, POLLIN, 0};
-    int timeout_ms = m_exit_status ? 0 : MillisecondsUntil(deadline);
+    // After the exit the output may still be on its way: the kernel hands what the program
+    // wrote to the master side a moment later, so wait for it until the terminal's end.
+    int timeout_ms = MillisecondsUntil(deadline);
     if (!m_exit_status && m_pidfd < 0) timeout_ms = std::min(timeout_ms, ExitCheckIntervalMs);
 
     const int ready = poll(watched, count, timeout_ms);
@@ -289,7 +291,7 @@ std::optional<int> PtyProgram::WaitForExit(int timeout_ms) {
     while (!m_exit_status && TakeOutput(deadline)) {
     }
     if (!m_exit_status) return std::nullopt;
-    while (TakeOutput(Clock::now())) {  // what is left in the terminal's buffer
+    while (TakeOutput(deadline)) {  // the rest of the output, up to the terminal's end
     }
     return m_exit_status;
 }

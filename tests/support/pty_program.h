@@ -100,6 +100,8 @@ public:
     // Takes in the output that arrives within the time (for "nothing more happens" checks).
     void ReadOutputFor(int duration_ms);
     // The exit code, 128 + the signal number when a signal ended it, nullopt at the deadline.
+    // Returns once the output has all arrived too (no process holds the terminal any more), so
+    // the screen is the program's last.
     std::optional<int> WaitForExit(int timeout_ms = DefaultTimeoutMs);
     bool Exited() const { return m_exit_status.has_value(); }
     pid_t Pid() const { return m_pid; }
