@@ -13,6 +13,9 @@ namespace {
 
 constexpr int64_t MsPerMinute = 60 * 1000;
 constexpr int NoStepDueMs = 60 * 1000;
+// More than this between two passes is no idle time but the clock set back (which MsSince sees
+// as nearly a day gone) or put forward: a pass blocks a minute at the most.
+constexpr int64_t LongestPassMs = 60 * MsPerMinute;
 constexpr uint8_t Bell = 7;
 
 bool Watching() { return DoorInfo.IdleLimit > 0 && DoorInfo.LinkOpened; }
@@ -32,16 +35,20 @@ bool WarningDue(bool warned) { return !warned && DoorInfo.IdleLimit > 1; }
 
 }  // namespace
 
-IdleWatch::IdleWatch() : m_start_ms(NowMsOfDay()) {}
+IdleWatch::IdleWatch() : m_last_pass_ms(NowMsOfDay()) {}
 
 void IdleWatch::Restart() {
-    m_start_ms = NowMsOfDay();
+    m_last_pass_ms = NowMsOfDay();
+    m_idle_ms = 0;
     m_warned = false;
 }
 
 void IdleWatch::Pass() {
+    const int64_t since_last_pass_ms = MsSince(m_last_pass_ms);
+    m_last_pass_ms = NowMsOfDay();
+    if (since_last_pass_ms <= LongestPassMs) m_idle_ms += since_last_pass_ms;
     if (!Watching()) return;
-    const int64_t idle_ms = MsSince(m_start_ms);
+    const int64_t idle_ms = m_idle_ms;
     if (idle_ms >= LimitMs()) EndIdleCall();
     if (WarningDue(m_warned) && idle_ms >= WarningMs()) {
         LinkSendChar(Bell);
@@ -52,7 +59,7 @@ void IdleWatch::Pass() {
 
 int IdleWatch::WaitLimitMs() const {
     if (!Watching()) return NoStepDueMs;
-    const int64_t idle_ms = MsSince(m_start_ms);
+    const int64_t idle_ms = m_idle_ms + MsSince(m_last_pass_ms);
     const int64_t next_ms = WarningDue(m_warned) && idle_ms < WarningMs() ? WarningMs() : LimitMs();
     return int(std::clamp<int64_t>(next_ms - idle_ms, 1, NoStepDueMs));
 }

@@ -80,6 +80,21 @@ TEST_F(IdleLimit, CountsOnAcrossMidnight) {
     EXPECT_EQ(HaltOf([&] { watch.Pass(); }), 0);
 }
 
+// The clock put back a second (a time server's step) is not a day of idleness, and the time
+// before and after the step still counts.
+TEST_F(IdleLimit, ClockSetBackIsNoIdleTime) {
+    DoorInfo.IdleLimit = 3;
+    IdleWatch watch;
+    Clock().Advance(500);
+    watch.Pass();
+    Clock().Advance(-1000);  // before the wait began
+    EXPECT_EQ(HaltOf([&] { watch.Pass(); }), std::nullopt);
+    EXPECT_EQ(Arrived(), "");
+    Clock().Advance(2 * Minute - 500);
+    watch.Pass();
+    EXPECT_EQ(Arrived(), "\a");
+}
+
 TEST_F(IdleLimit, NoWatchWithZeroOrOnALocalCall) {
     for (const auto& [limit, remote] : {std::pair{0, true}, std::pair{5, false}}) {
         DoorInfo.IdleLimit = uint16_t(limit);
