@@ -2,7 +2,7 @@
 
 #include "doorrt/bbs_types.h"
 #include "doorrt/number_text.h"
-#include "doorrt/upper_case.h"
+#include "common/upper_case.h"
 
 #include <algorithm>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "doorrt/screen_utilities.h"
 #include "doorrt/sysop_help.h"
 #include "doorrt/system_info.h"
-#include "doorrt/upper_case.h"
+#include "common/upper_case.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/exit_chain.h"

@@ -1,7 +1,7 @@
 #include "doorrt/drop_conversions.h"
 
 #include "doorrt/number_text.h"
-#include "doorrt/upper_case.h"
+#include "common/upper_case.h"
 
 #include <algorithm>
 

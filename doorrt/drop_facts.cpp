@@ -1,7 +1,7 @@
 #include "doorrt/drop_facts.h"
 
 #include "doorrt/bbs_types.h"
-#include "doorrt/upper_case.h"
+#include "common/upper_case.h"
 
 void SettleComPort(DoorInfoRecord& info, uint8_t configured_port, bool port_forced) {
     if (!BbsTypeReadsDropFile(info.BbsType)) return;

@@ -3,7 +3,7 @@
 #include "doorrt/text_drop_files.h"
 
 #include "doorrt/drop_conversions.h"
-#include "doorrt/upper_case.h"
+#include "common/upper_case.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "doorrt/door_info.h"
 #include "doorrt/drop_conversions.h"
 #include "doorrt/number_text.h"
-#include "doorrt/upper_case.h"
+#include "common/upper_case.h"
 #include "platform/console.h"
 
 #include <string>

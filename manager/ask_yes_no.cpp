@@ -12,24 +12,30 @@ void WriteYesNoQuestion(std::string_view question, bool default_yes) {
     WriteColored(7, ": ");
 }
 
-bool AskYesNo(std::string_view question, bool default_yes) {
+YesNoAnswer AskYesNoAnswer(std::string_view question, bool default_yes) {
     WriteYesNoQuestion(question, default_yes);
-    bool answer = default_yes;
+    YesNoAnswer answer{default_yes, false};
     for (;;) {
         // An extended key arrives whole, so its scan code can never pass for a letter.
         const platform::BiosKey key = platform::ReadBiosKey();
         if (key.character == 'Y' || key.character == 'y') {
-            answer = true;
+            answer.yes = true;
             break;
         }
         if (key.character == 'N' || key.character == 'n') {
-            answer = false;
+            answer.yes = false;
             break;
         }
-        if (key.character == '\r')
+        if (key.character == '\r') {
+            answer.by_enter = true;
             break;
+        }
     }
-    WriteColored(15, answer ? "Yes" : "No");
+    WriteColored(15, answer.yes ? "Yes" : "No");
     platform::ConsoleWriteLn();
     return answer;
+}
+
+bool AskYesNo(std::string_view question, bool default_yes) {
+    return AskYesNoAnswer(question, default_yes).yes;
 }

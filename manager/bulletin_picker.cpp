@@ -3,6 +3,7 @@
 // for its end: every KIVOTA.DAT that survives the start-up clean-up holds a record.
 #include "manager/colored_text.h"
 #include "manager/prompts.h"
+#include "manager/raised_cells.h"
 #include "manager/record_io.h"
 #include "manager/working_state.h"
 
@@ -14,39 +15,20 @@
 
 namespace {
 
-// One row of a raised cell: the top and left edges in black, the bottom and right in white.
-struct RaisedPiece {
-    std::string black;
-    std::string white;
-};
-
 std::string Repeated(char code, size_t count) { return std::string(count, code); }
-
-void WriteHeaderRow(const RaisedPiece (&cells)[3]) {
-    platform::TextBackground(0);
-    WriteColored(15, "       \xDE");
-    platform::TextBackground(7);
-    for (const RaisedPiece& cell : cells) {
-        WriteColored(0, cell.black);
-        WriteColored(15, cell.white);
-    }
-    platform::TextBackground(0);
-    WriteColored(8, "\xDD");
-    platform::ConsoleWriteLn();
-}
 
 // "NM" ends in column 13, "Title" starts in column 18 and "Tag" ends in column 74, over the
 // columns of the listing below.
 void WriteListingHeader() {
-    WriteHeaderRow({{" \xDA" + Repeated('\xC4', 4), "\xBF"},
-                    {"\xDA" + Repeated('\xC4', 52), "\xBF"},
-                    {"\xDA" + Repeated('\xC4', 5), "\xBF "}});
-    WriteHeaderRow({{" \xB3 NM ", "\xB3"},
-                    {"\xB3 Title" + Repeated(' ', 46), "\xB3"},
-                    {"\xB3 Tag ", "\xB3 "}});
-    WriteHeaderRow({{" \xC0", Repeated('\xC4', 4) + "\xD9"},
-                    {"\xC0", Repeated('\xC4', 52) + "\xD9"},
-                    {"\xC0", Repeated('\xC4', 5) + "\xD9 "}});
+    WriteRaisedRow(7, {{" \xDA" + Repeated('\xC4', 4), "\xBF"},
+                       {"\xDA" + Repeated('\xC4', 52), "\xBF"},
+                       {"\xDA" + Repeated('\xC4', 5), "\xBF "}});
+    WriteRaisedRow(7, {{" \xB3 NM ", "\xB3"},
+                       {"\xB3 Title" + Repeated(' ', 46), "\xB3"},
+                       {"\xB3 Tag ", "\xB3 "}});
+    WriteRaisedRow(7, {{" \xC0", Repeated('\xC4', 4) + "\xD9"},
+                       {"\xC0", Repeated('\xC4', 52) + "\xD9"},
+                       {"\xC0", Repeated('\xC4', 5) + "\xD9 "}});
 }
 
 bool Listed(const BulletinRecord& record) {

@@ -1,8 +1,10 @@
 // Editing the data directory in place. Only a to z change case, as in the DOS run time: the
-// bytes above 127 are CP437 characters, not letters of the host's locale.
+// bytes above 127 are CP437 characters, not letters of the host's locale (common/upper_case.h).
 #include "manager/data_directory_field.h"
 
 #include "manager/prompts.h"
+
+#include "common/upper_case.h"
 #include "platform/console.h"
 
 namespace {
@@ -11,17 +13,11 @@ constexpr int DirectoryColumn = 27;
 constexpr int DirectoryRow = 5;
 constexpr int LightRed = 12;
 
-void ToUpperCase(std::string& text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-}
-
 }  // namespace
 
 void EditDataDirectory(std::string& data_directory) {
     platform::GotoXY(DirectoryColumn, DirectoryRow);
     platform::TextColor(LightRed);
     EditField(data_directory, DataDirectoryFieldLength);
-    ToUpperCase(data_directory);
+    data_directory = UpperCase(data_directory);
 }

@@ -1,4 +1,106 @@
-// Menu screen EditBulletinTag: it returns to the menu at once until the screen itself is built.
+// "Edit Bulletin Tag" (menu key 3): a live bulletin gets a new tag, one that no live bulletin
+// carries (its own present tag included), and the callers' seen slots follow: the slots that
+// held the old tag get the new one, so the callers who had read the bulletin keep it as read,
+// or the empty mark, so that they are shown it again.
+//
+// A bulletin can carry the tag 100, which is also the empty-slot mark: its readers' slots
+// cannot be told from the empty slots of everyone. Such a change leaves every caller record as
+// it is; replacing the 100s would fill every empty slot of every caller with the new tag, after
+// which those callers could record no other bulletin. The new tag is then in nobody's slots, so
+// every caller is shown the bulletin once more, whichever way the re-view question went.
+#include "manager/colored_text.h"
+#include "manager/key_wait.h"
+#include "manager/prompts.h"
+#include "manager/record_io.h"
 #include "manager/screens.h"
+#include "manager/seen_tags.h"
+#include "manager/working_state.h"
 
-void EditBulletinTag() {}
+#include "common/data_files.h"
+#include "platform/console.h"
+#include "platform/typed_file.h"
+
+namespace {
+
+bool ChooseLiveBulletin() {
+    CurrentPickerMode = PickerMode::ListActive;
+    PickBulletin();
+    ReadNumber(2);
+    LocateBulletin();
+    platform::ConsoleWriteLn();
+    return ChosenNumber && BulletinFound && CurrentBulletin.Active == 1;
+}
+
+std::optional<int> AskNewTag() {
+    WriteColored(7, "Enter New Tag?");
+    WriteColored(8, " [");
+    WriteColored(15, "Quit");
+    WriteColored(8, "]");
+    WriteColored(7, ": ");
+    platform::TextColor(15);
+    ReadNumber(3);
+    return ChosenNumber;
+}
+
+bool LiveBulletinCarries(const platform::TypedFile& bulletins, int16_t tag) {
+    for (int64_t position = 0; position < bulletins.Count(); ++position) {
+        const BulletinRecord record = ReadBulletin(bulletins, position);
+        if (record.Active == 1 && record.Tag == tag)
+            return true;
+    }
+    return false;
+}
+
+void RefuseDuplicate() {
+    platform::Sound(1000, 50);
+    platform::ConsoleWriteLn();
+    WriteColored(12, "That Tag Is Already In Use.");
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    EnterPause();
+}
+
+void UpdateCallers(int16_t old_tag, int16_t new_tag, bool review) {
+    if (!FileExists(UserFileName) || old_tag == EmptySlot)
+        return;
+    platform::ConsoleWriteLn();
+    WriteColored(143, "Updating User Records");
+    ReplaceSeenTag(old_tag, review ? EmptySlot : new_tag);
+}
+
+void ChangeTag(int64_t position, int16_t new_tag) {
+    platform::ConsoleWriteLn();
+    WriteColored(143, "Checking For Duplicate Tags");
+    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
+    if (LiveBulletinCarries(bulletins, new_tag)) {
+        RefuseDuplicate();
+        return;
+    }
+    CurrentBulletin = ReadBulletin(bulletins, position);
+    platform::GotoXY(1, platform::WhereY());
+    platform::ClrEol();
+    const int16_t old_tag = CurrentBulletin.Tag;
+    CurrentBulletin.Tag = new_tag;
+    const bool review = AskYesNo("Make Users Re-View This Bulletin?", false);
+    if (!AskYesNo("Are Your Sure?", false))
+        return;
+    UpdateCallers(old_tag, new_tag, review);
+    WriteBulletin(bulletins, position, CurrentBulletin);
+    bulletins.Close();
+}
+
+}  // namespace
+
+void EditBulletinTag() {
+    if (FileExists(BulletinFileName)) {
+        platform::ClrScr();
+        ScreenHeading("Edit Bulletin Tag", 29);
+        if (ChooseLiveBulletin()) {
+            const int64_t position = *ChosenNumber;
+            if (const std::optional<int> new_tag = AskNewTag())
+                ChangeTag(position, int16_t(*new_tag));
+        }
+    }
+    if (!FileExists(BulletinFileName))
+        ShowMissingFile(BulletinFileName, 500, 500);
+}

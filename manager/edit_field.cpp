@@ -43,7 +43,9 @@ void EditField(std::string& text, size_t max_length) {
 
     auto redraw = [&] {
         platform::GotoXY(start_column, start_row);
-        platform::ConsoleWrite(field);
+        // Shown as glyphs: a control code in the text (a caller's name holding a BEL, a typed
+        // Ctrl+J) must not move the cursor away from the field.
+        platform::ConsoleWriteGlyphs(field);
         platform::GotoXY(start_column + int(position) - 1, start_row);
     };
     redraw();

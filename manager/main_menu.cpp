@@ -4,6 +4,7 @@
 #include "manager/prompts.h"
 #include "manager/record_io.h"
 #include "manager/screens.h"
+#include "manager/working_state.h"
 
 #include "common/data_files.h"
 #include "platform/console.h"
@@ -149,7 +150,8 @@ const MenuEntry* ReadMenuChoice() {
 
 void MainMenu() {
     for (;;) {
-        DrawMenu(LiveBulletinCount());
+        MenuBulletinCount = LiveBulletinCount();
+        DrawMenu(MenuBulletinCount);
         const MenuEntry* chosen = ReadMenuChoice();
         if (!chosen) {
             platform::ClrScr();

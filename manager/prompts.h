@@ -22,6 +22,13 @@ void EditField(std::string& text, size_t max_length);
 std::string ReadFileName(size_t max_length);
 // The question with its default in brackets; true for yes.
 bool AskYesNo(std::string_view question, bool default_yes);
+// AskYesNo, also telling whether Enter (taking the default) answered it, for the screens where
+// Enter and a typed letter lead on differently.
+struct YesNoAnswer {
+    bool yes = false;
+    bool by_enter = false;
+};
+YesNoAnswer AskYesNoAnswer(std::string_view question, bool default_yes);
 // Only the question and its default in brackets, for a screen that reads the answer its own way.
 void WriteYesNoQuestion(std::string_view question, bool default_yes);
 // "File Not Found: " and the name, the tone twice, and a wait for one key.

@@ -5,3 +5,4 @@ BulletinRecord CurrentBulletin;
 PickerMode CurrentPickerMode = PickerMode::ListActive;
 std::optional<int> ChosenNumber;
 bool BulletinFound = false;
+int MenuBulletinCount = 0;

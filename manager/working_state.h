@@ -1,5 +1,6 @@
 // MORVEK's working state, shared by its screens for the whole run: the bulletin being worked
-// on, the picker's mode, the number last entered and the result of the last lookup.
+// on, the picker's mode, the number last entered, the result of the last lookup and the menu's
+// count of live bulletins.
 #pragma once
 
 #include "common/records.h"
@@ -12,3 +13,5 @@ extern BulletinRecord CurrentBulletin;
 extern PickerMode CurrentPickerMode;
 extern std::optional<int> ChosenNumber;  // none: no digit was entered
 extern bool BulletinFound;
+// The live bulletins counted when the main menu was last drawn; the user listing shows it.
+extern int MenuBulletinCount;

@@ -34,6 +34,10 @@ void ConsoleWrite(std::string_view cp437) {
     Model().Write(cp437);
 }
 
+void ConsoleWriteGlyphs(std::string_view cp437) {
+    Model().WriteGlyphs(cp437);
+}
+
 void ConsoleWriteLn(std::string_view cp437) {
     Model().Write(cp437);
     Model().Write("\r\n");

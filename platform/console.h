@@ -42,6 +42,9 @@ const ScreenModel& Screen();
 // Text at the cursor inside the window in the current attribute (BEL, BS, CR, LF handled).
 void ConsoleWrite(std::string_view cp437);
 void ConsoleWriteLn(std::string_view cp437 = {});
+// Text from outside (a caller's name) with every byte shown as its glyph: a BEL, BS, CR or LF
+// in it neither beeps nor moves the cursor anywhere but on.
+void ConsoleWriteGlyphs(std::string_view cp437);
 
 void TextColor(int color);       // 0-15; 128 + colour blinks
 void TextBackground(int color);  // 0-7; higher values keep their low three bits

@@ -91,13 +91,22 @@ void ScreenModel::Write(std::string_view cp437) {
                 NextRow();
                 break;
             default:
-                Put(m_cursor_row, m_cursor_column, Cell{uint8_t(byte), m_attribute});
-                if (++m_cursor_column >= m_window.right) {
-                    m_cursor_column = m_window.left;
-                    NextRow();
-                }
+                PutAndAdvance(uint8_t(byte));
                 break;
         }
+    }
+}
+
+void ScreenModel::WriteGlyphs(std::string_view cp437) {
+    for (const char byte : cp437)
+        PutAndAdvance(uint8_t(byte));
+}
+
+void ScreenModel::PutAndAdvance(uint8_t code) {
+    Put(m_cursor_row, m_cursor_column, Cell{code, m_attribute});
+    if (++m_cursor_column >= m_window.right) {
+        m_cursor_column = m_window.left;
+        NextRow();
     }
 }
 

@@ -69,6 +69,9 @@ public:
     // TakeBells), BS moves left without erasing, CR goes to the window's left edge, LF moves
     // down one row, and a row or a character past the window's edge scrolls the window up.
     void Write(std::string_view cp437);
+    // Every byte as its glyph, control codes included (as a direct write to video memory shows
+    // them), advancing, wrapping and scrolling like Write's printable characters.
+    void WriteGlyphs(std::string_view cp437);
     // Put one cell without moving the cursor or interpreting control codes.
     void Put(int row, int column, Cell cell);
 
@@ -87,6 +90,7 @@ public:
 
 private:
     void NextRow();  // line feed inside the window, scrolling it at the bottom
+    void PutAndAdvance(uint8_t code);
     Rect ClampToScreen(Rect area) const;
     void Fill(Rect area, uint8_t attribute);
     void CopyRow(int from_row, int to_row, Rect columns);

@@ -77,6 +77,17 @@ TEST(ScreenModel, ControlCodes) {
     EXPECT_EQ(screen.TakeBells(), 0);
 }
 
+TEST(ScreenModel, GlyphWriteShowsControlCodesAndStillWraps) {
+    ScreenModel screen(25);
+    screen.GoTo(0, 76);
+    screen.WriteGlyphs("\a\b\r\n\x01");
+    EXPECT_EQ(screen.RowText(0).substr(76), "\a\b\r\n");
+    EXPECT_EQ(screen.At(1, 0).code, 0x01);
+    EXPECT_EQ(screen.CursorRow(), 1);
+    EXPECT_EQ(screen.CursorColumn(), 1);
+    EXPECT_EQ(screen.TakeBells(), 0);
+}
+
 TEST(ScreenModel, ClearToEndOfLineStopsAtTheWindowEdge) {
     ScreenModel screen(25);
     screen.Write(std::string(80, '#'));

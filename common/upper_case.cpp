@@ -1,4 +1,4 @@
-#include "doorrt/upper_case.h"
+#include "common/upper_case.h"
 
 char UpperCaseChar(char c) {
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;

@@ -1,0 +1,97 @@
+// The global tag tools. After a confirmation question, the key that answered it decides where
+// the sysop goes: Enter (the default, No) leaves the tools for the user editor, a letter (Y, y,
+// N or n) brings the tools' menu back.
+#include "manager/global_tag_options.h"
+
+#include "manager/caller_file.h"
+#include "manager/colored_text.h"
+#include "manager/key_wait.h"
+#include "manager/number_prompt.h"
+#include "manager/prompts.h"
+#include "manager/record_io.h"
+
+#include "platform/console.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+enum class Next { Menu, Leave };
+
+void DrawMenu() {
+    platform::ClrScr();
+    for (const auto& [key, text] : {std::pair{"1", "] Reset Tags, "}, {"2", "] Change Tag, "}, {"Q", "] Quit : "}}) {
+        WriteColored(9, "[");
+        WriteColored(15, key);
+        WriteColored(9, text);
+    }
+    platform::TextColor(15);
+}
+
+// Every record the user editor counted goes through the working record; the file is locked
+// against door runs meanwhile and reopened at the end.
+template <typename Change>
+void ChangeEveryCaller(int64_t record_count, Change change) {
+    platform::ConsoleWriteLn();
+    WriteColored(143, "Processing...");
+    LockCallerFile();
+    for (int64_t position = 0; position < record_count; ++position) {
+        ReadWorkingCaller(position);
+        change(WorkingCaller);
+        WriteUser(CallerFile, position, WorkingCaller);
+    }
+    ReopenCallerFile();
+}
+
+Next AfterConfirmation(const YesNoAnswer& answer) {
+    return answer.by_enter ? Next::Leave : Next::Menu;
+}
+
+Next OfferReset(int64_t record_count) {
+    platform::ConsoleWriteLn();
+    const YesNoAnswer answer = AskYesNoAnswer("Are Your Sure?", false);
+    if (answer.yes)
+        ResetAllTags(record_count);
+    return AfterConfirmation(answer);
+}
+
+Next OfferSlotChange(int64_t record_count) {
+    const std::optional<int> slot = AskThreeDigits(10, "\r\n\r\nTag Number : ");
+    platform::ConsoleWriteLn();
+    if (!slot || *slot < 1 || *slot > int(SeenTagSlots))
+        return Next::Menu;
+    const std::optional<int> value = AskThreeDigits(10, "Tag " + std::to_string(*slot) + " = : ");
+    if (!value)
+        return Next::Menu;
+    platform::ConsoleWriteLn();
+    const YesNoAnswer answer = AskYesNoAnswer("Are Your Sure?", false);
+    if (answer.yes)
+        SetSlotForAll(record_count, *slot, int16_t(*value));
+    return AfterConfirmation(answer);
+}
+
+}  // namespace
+
+void ResetAllTags(int64_t record_count) {
+    ChangeEveryCaller(record_count, [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); });
+}
+
+void SetSlotForAll(int64_t record_count, int slot, int16_t value) {
+    ChangeEveryCaller(record_count, [&](UserRecord& caller) { caller.SeenTags[size_t(slot - 1)] = value; });
+}
+
+void GlobalTagOptions(int64_t record_count, int64_t current_record) {
+    Next next = Next::Menu;
+    while (next == Next::Menu) {
+        DrawMenu();
+        const char key = ReadKeyAmong("12Qq\r");
+        if (key == '1')
+            next = OfferReset(record_count);
+        else if (key == '2')
+            next = OfferSlotChange(record_count);
+        else
+            next = Next::Leave;
+    }
+    ReadWorkingCaller(current_record);
+}

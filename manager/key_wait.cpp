@@ -1,0 +1,21 @@
+// The key waits; see key_wait.h.
+#include "manager/key_wait.h"
+
+#include "manager/colored_text.h"
+
+#include "platform/console.h"
+
+char ReadKeyAmong(std::string_view keys) {
+    for (;;) {
+        const char typed = char(platform::ReadBiosKey().character);
+        if (typed != 0 && keys.find(typed) != std::string_view::npos)
+            return typed;
+    }
+}
+
+void EnterPause() {
+    WriteColored(8, "[");
+    WriteColored(15, "ENTER");
+    WriteColored(8, "]");
+    platform::ReadBiosKey();
+}

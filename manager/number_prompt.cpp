@@ -1,0 +1,15 @@
+// The three-digit number prompt; see number_prompt.h.
+#include "manager/number_prompt.h"
+
+#include "manager/colored_text.h"
+#include "manager/prompts.h"
+#include "manager/working_state.h"
+
+#include "platform/console.h"
+
+std::optional<int> AskThreeDigits(int label_color, std::string_view label) {
+    WriteColored(label_color, label);
+    platform::TextColor(15);
+    ReadNumber(3);
+    return ChosenNumber;
+}

@@ -1,0 +1,79 @@
+// The search by name. The text is upper-cased, as the names that the door and the rename store
+// are, and then matched exactly, letter case included: a name kept in lower case is not found.
+// The offers are written on row 23, below the user editor's commands, each over the one before.
+#include "manager/user_search.h"
+
+#include "manager/caller_file.h"
+#include "manager/colored_text.h"
+#include "manager/prompts.h"
+
+#include "common/upper_case.h"
+#include "platform/console.h"
+
+#include <string>
+
+namespace {
+
+constexpr size_t SearchFieldLength = 50;
+constexpr int OfferRow = 23;
+
+enum class Offer { Accepted, Declined, Quit };
+
+std::string AskSearchText() {
+    WriteColored(10, "\r\n\r\nText To Search : ");
+    platform::TextColor(15);
+    std::string text;
+    EditField(text, SearchFieldLength);
+    return UpperCase(text);
+}
+
+Offer OfferCaller(std::string_view name) {
+    platform::GotoXY(1, OfferRow);
+    platform::ClrEol();
+    WriteColored(7, "Found: ");
+    WriteColored(8, "[");
+    platform::TextColor(14);
+    platform::ConsoleWriteGlyphs(name);
+    WriteColored(8, "]");
+    WriteColored(7, " Correct? ");
+    WriteColored(8, "[");
+    WriteColored(15, "No");
+    WriteColored(8, "]");
+    WriteColored(7, ": ");
+    for (;;) {
+        // An extended key arrives whole, so its scan code can never pass for a letter.
+        const uint8_t typed = platform::ReadBiosKey().character;
+        if (typed == 'Y' || typed == 'y') {
+            WriteColored(15, "Yes");
+            return Offer::Accepted;
+        }
+        if (typed == '\r' || typed == 'N' || typed == 'n') {
+            WriteColored(15, "No");
+            return Offer::Declined;
+        }
+        if (typed == 'Q' || typed == 'q') {
+            WriteColored(15, "Quit");
+            return Offer::Quit;
+        }
+    }
+}
+
+}  // namespace
+
+int64_t SearchUsers(int64_t current) {
+    const std::string text = AskSearchText();
+    if (text.empty())
+        return 0;
+    const int64_t records = CallerFile.Count();
+    for (int64_t position = 0; position < records; ++position) {
+        ReadWorkingCaller(position);
+        if (WorkingCaller.Name.Text().find(text) == std::string_view::npos)
+            continue;
+        const Offer offer = OfferCaller(WorkingCaller.Name.Text());
+        if (offer == Offer::Accepted)
+            return position;
+        if (offer == Offer::Quit)
+            break;
+    }
+    return current;
+}
