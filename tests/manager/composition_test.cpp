@@ -28,10 +28,6 @@ protected:
     static void TessunAnswers(std::string_view temp_txt) { WriteFileBytes("answer.txt", temp_txt); }
 };
 
-void WriteUserFile(const std::vector<UserRecord>& users) { WriteFileBytes("KIVOTA.USR", EncodeUsers(users)); }
-
-std::vector<UserRecord> ReadUserFile() { return DecodeUsers(ReadFileBytes("KIVOTA.USR")); }
-
 TEST_F(CompositionTest, FirstBulletinEverGoesToPositionZeroWithTagZero) {
     TessunAnswers("Hello\r\n\r\nWorld");
     platform::QueueText("First News\r\r\r");

@@ -97,10 +97,27 @@ void WriteBulletinFile(const std::vector<BulletinRecord>& bulletins) {
 
 std::vector<BulletinRecord> ReadBulletinFile() { return DecodeBulletins(ReadFileBytes(BulletinFilePath())); }
 
+void WriteUserFile(const std::vector<UserRecord>& users) { WriteFileBytes("KIVOTA.USR", EncodeUsers(users)); }
+
+std::vector<UserRecord> ReadUserFile() { return DecodeUsers(ReadFileBytes("KIVOTA.USR")); }
+
+UserRecord UserWithSlots(std::string_view name, const std::vector<std::pair<int, int16_t>>& slots) {
+    UserRecord caller = NewUserRecord(name);
+    for (const auto& [slot, value] : slots)
+        caller.SeenTags[size_t(slot - 1)] = value;
+    return caller;
+}
+
 std::string ScreenText(int column, int row, size_t length) {
     std::string text;
     for (size_t i = 0; i < length; ++i)
         text += char(platform::Screen().At(row - 1, column - 1 + int(i)).code);
+    return text;
+}
+
+std::string TrimmedRow(int row) {
+    std::string text = ScreenText(1, row, platform::ScreenModel::Columns);
+    text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
 

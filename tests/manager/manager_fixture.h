@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ManagerTest : public testing::Test {
@@ -46,8 +47,16 @@ void WriteBulletinFile(const std::vector<BulletinRecord>& bulletins);
 std::vector<BulletinRecord> ReadBulletinFile();
 std::string BulletinFilePath();
 
+// KIVOTA.USR written from and read back into caller records.
+void WriteUserFile(const std::vector<UserRecord>& users);
+std::vector<UserRecord> ReadUserFile();
+// A caller with every slot empty but the given (slot from 1, value) pairs.
+UserRecord UserWithSlots(std::string_view name, const std::vector<std::pair<int, int16_t>>& slots = {});
+
 // The characters of length cells from (column, row).
 std::string ScreenText(int column, int row, size_t length);
+// The whole row without its trailing blanks.
+std::string TrimmedRow(int row);
 uint8_t AttributeAt(int column, int row);
 // The first row (from 1) that holds the text, 0 when none does.
 int RowShowing(std::string_view text);
