@@ -1,4 +1,5 @@
-// The yes/no question: only Y, y, N, n and Enter answer it; every other key is ignored unseen.
+// The yes/no questions: AskYesNo takes only Y, y, N, n and Enter and ignores every other key
+// unseen; AskYesNoAnyKey takes any key, and only Y or y is yes.
 #include "manager/colored_text.h"
 #include "manager/prompts.h"
 
@@ -38,4 +39,13 @@ YesNoAnswer AskYesNoAnswer(std::string_view question, bool default_yes) {
 
 bool AskYesNo(std::string_view question, bool default_yes) {
     return AskYesNoAnswer(question, default_yes).yes;
+}
+
+bool AskYesNoAnyKey(std::string_view question) {
+    WriteYesNoQuestion(question, false);
+    const uint8_t typed = platform::ReadBiosKey().character;
+    const bool yes = typed == 'Y' || typed == 'y';
+    WriteColored(15, yes ? "Yes" : "No");
+    platform::ConsoleWriteLn();
+    return yes;
 }

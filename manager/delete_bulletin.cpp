@@ -17,16 +17,6 @@
 
 namespace {
 
-// The question shows No as its default and takes any key: only Y or y deletes.
-bool SysopConfirms() {
-    WriteYesNoQuestion("Are Your Sure?", false);
-    const platform::BiosKey key = platform::ReadBiosKey();
-    const bool yes = key.character == 'Y' || key.character == 'y';
-    WriteColored(15, yes ? "Yes" : "No");
-    platform::ConsoleWriteLn();
-    return yes;
-}
-
 void MarkDeleted(int64_t position) {
     platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
     BulletinRecord record = ReadBulletin(bulletins, position);
@@ -46,7 +36,8 @@ void DeleteBulletin() {
     if (!chosen || CurrentBulletin.Active != 1)
         return;
     const int64_t position = *ChosenNumber;
-    if (!SysopConfirms())
+    // The question takes any key: only Y or y deletes.
+    if (!AskYesNoAnyKey("Are Your Sure?"))
         return;
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();

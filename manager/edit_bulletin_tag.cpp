@@ -8,6 +8,7 @@
 // it is; replacing the 100s would fill every empty slot of every caller with the new tag, after
 // which those callers could record no other bulletin. The new tag is then in nobody's slots, so
 // every caller is shown the bulletin once more, whichever way the re-view question went.
+#include "manager/choose_bulletin.h"
 #include "manager/colored_text.h"
 #include "manager/key_wait.h"
 #include "manager/prompts.h"
@@ -21,15 +22,6 @@
 #include "platform/typed_file.h"
 
 namespace {
-
-bool ChooseLiveBulletin() {
-    CurrentPickerMode = PickerMode::ListActive;
-    PickBulletin();
-    ReadNumber(2);
-    LocateBulletin();
-    platform::ConsoleWriteLn();
-    return ChosenNumber && BulletinFound && CurrentBulletin.Active == 1;
-}
 
 std::optional<int> AskNewTag() {
     WriteColored(7, "Enter New Tag?");
@@ -95,7 +87,9 @@ void EditBulletinTag() {
     if (FileExists(BulletinFileName)) {
         platform::ClrScr();
         ScreenHeading("Edit Bulletin Tag", 29);
-        if (ChooseLiveBulletin()) {
+        const bool chosen = ChooseBulletin(PickerMode::ListActive);
+        platform::ConsoleWriteLn();
+        if (chosen && CurrentBulletin.Active == 1) {
             const int64_t position = *ChosenNumber;
             if (const std::optional<int> new_tag = AskNewTag())
                 ChangeTag(position, int16_t(*new_tag));

@@ -31,6 +31,9 @@ struct YesNoAnswer {
 YesNoAnswer AskYesNoAnswer(std::string_view question, bool default_yes);
 // Only the question and its default in brackets, for a screen that reads the answer its own way.
 void WriteYesNoQuestion(std::string_view question, bool default_yes);
+// The question with the default No, answered by any one key: true for Y or y only; "Yes" or
+// "No" is written in white and the line ended.
+bool AskYesNoAnyKey(std::string_view question);
 // "File Not Found: " and the name, the tone twice, and a wait for one key.
 void ShowMissingFile(std::string_view file_name, int frequency_hz, int duration_ms);
 // The "[", 0xFE, " Hit Enter ", 0xFE, "]" prompt at the cursor, then a wait for any one key.

@@ -74,12 +74,7 @@ void Rename() {
 void ResetTags() {
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    WriteYesNoQuestion("Are Your Sure?", false);
-    const uint8_t typed = platform::ReadBiosKey().character;
-    const bool yes = typed == 'Y' || typed == 'y';
-    WriteColored(15, yes ? "Yes" : "No");
-    platform::ConsoleWriteLn();
-    if (!yes)
+    if (!AskYesNoAnyKey("Are Your Sure?"))
         return;
     WorkingCaller.SeenTags.fill(EmptySlot);
     WriteWorkingCaller(Current);

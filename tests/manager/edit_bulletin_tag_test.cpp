@@ -16,7 +16,7 @@ void WriteBulletins() {
 
 // ANN read the bulletin tagged 7 (slot 5) and the one tagged 0; BOB read only tag 3.
 void WriteCallers() {
-    WriteUserFile({Caller("ANN ONE", {{1, 0}, {5, 7}}), Caller("BOB TWO", {{1, 3}})});
+    WriteUserFile({UserWithSlots("ANN ONE", {{1, 0}, {5, 7}}), UserWithSlots("BOB TWO", {{1, 3}})});
 }
 
 void RunEditBulletinTag(std::string_view typed) {

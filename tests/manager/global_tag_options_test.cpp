@@ -11,8 +11,8 @@ using GlobalTagOptionsTest = ManagerTest;
 
 // BOB's slot 2 holds 7, the tag that ANN holds in slot 3: a change by tag would reach it.
 void WriteCallers() {
-    WriteUserFile({Caller("ANN ONE", {{1, 4}, {3, 7}, {5, 9}}), Caller("BOB TWO", {{2, 7}, {3, 12}}),
-                   Caller("CAT THREE")});
+    WriteUserFile({UserWithSlots("ANN ONE", {{1, 4}, {3, 7}, {5, 9}}), UserWithSlots("BOB TWO", {{2, 7}, {3, 12}}),
+                   UserWithSlots("CAT THREE")});
 }
 
 constexpr std::string_view ToolMenu = "[1] Reset Tags, [2] Change Tag, [Q] Quit :";
