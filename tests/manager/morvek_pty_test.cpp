@@ -332,20 +332,20 @@ TEST_F(MorvekOnATerminal, TessunMissingStopsNamingTempTxt) {
     EXPECT_NE(morvek.Output().find("TEMP.TXT"), std::string::npos);
 }
 
-// The sysop's directory is not writable (as root, the run drops to the nobody user, for whom
-// the permissions hold).
+// The sysop's directory is not writable. As root the run gives up the capabilities that pass
+// over permissions, so that they hold for it; it stays root, the owner of the test's files,
+// so the program is reached wherever the build is (a home directory of mode 0700 too).
 TEST_F(MorvekOnATerminal, UnwritableDirectory) {
     const std::string work = directory.PathOf("readonly");
     std::filesystem::create_directory(work);
     const std::string bulletins = EncodeBulletins({Bulletin(0, 100, "Gone"), Bulletin(1, 1, "Live")});
     WriteFileBytes(work + "/KIVOTA.DAT", bulletins);
-    chmod(directory.Path().c_str(), 0755);
     chmod(work.c_str(), 0555);
     auto run = [&](std::vector<std::string> arguments) {
         std::vector<std::string> command;
         std::string program = std::string(SUITE_BIN_DIR) + "/morvek";
         if (geteuid() == 0) {
-            command = {"--reuid=65534", "--regid=65534", "--clear-groups", program};
+            command = {"--bounding-set=-dac_override,-dac_read_search", program};
             program = "/usr/bin/setpriv";
         }
         command.insert(command.end(), arguments.begin(), arguments.end());
