@@ -1,7 +1,8 @@
 // build/bin/morvek and build/bin/kivota taking turns on one board directory under a
 // pseudo-terminal, as a sysop works between callers: a bulletin deleted in the manager is gone
-// from the door and from its news file, undeleted it is shown again, and a colour changed in the
-// manager is the colour the door draws with.
+// from the door and from its news file, undeleted it is shown again, a changed tag keeps or clears
+// the callers' marks as the sysop chose, and a colour changed in the manager is the colour the
+// door draws with.
 #include "manager_fixture.h"
 
 #include "support/pty_program.h"
@@ -61,22 +62,39 @@ protected:
         return titles;
     }
 
-    // Morvek from its menu: the keys of one screen, then back at the menu with the count.
-    void Manage(std::string_view menu_key, std::string_view wait_for, std::string_view number,
-                std::string_view question, std::string_view answer, int live_after) {
+    // Morvek from its menu: a screen's key, then for each step a text to wait for and the keys
+    // to type at it; at the end back at the menu with the count of live bulletins.
+    void Manage(std::string_view menu_key, const std::vector<std::pair<std::string_view, std::string>>& steps,
+                int live_after) {
         auto morvek = Start("morvek");
         ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
         morvek->SendText(menu_key);
-        ASSERT_TRUE(morvek->WaitForText(wait_for)) << morvek->ScreenText();
-        morvek->SendText(number);
-        morvek->SendKey(VTERM_KEY_ENTER);
-        ASSERT_TRUE(morvek->WaitForText(question)) << morvek->ScreenText();
-        morvek->SendText(answer);
+        for (const auto& [wait_for, typed] : steps) {
+            ASSERT_TRUE(morvek->WaitForText(wait_for)) << morvek->ScreenText();
+            morvek->SendText(typed);
+        }
         ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [" + std::to_string(live_after) + "]"))
             << morvek->ScreenText();
         morvek->SendText("q");
         EXPECT_EQ(morvek->WaitForExit(), 0);
     }
+
+    // A screen that chooses a bulletin by number and asks one question.
+    void Manage(std::string_view menu_key, std::string_view wait_for, std::string_view number,
+                std::string_view question, std::string_view answer, int live_after) {
+        Manage(menu_key, {{wait_for, std::string(number) + "\r"}, {question, std::string(answer)}}, live_after);
+    }
+
+    // The tag editor on bulletin 1, confirmed.
+    void ChangeTag(std::string_view new_tag, std::string_view review) {
+        Manage("3", {{"Bulletin Number? [Quit]:", "1\r"},
+                     {"Enter New Tag? [Quit]:", std::string(new_tag) + "\r"},
+                     {"Make Users Re-View This Bulletin? [No]:", std::string(review)},
+                     {"Are Your Sure? [No]:", "y"}},
+               2);
+    }
+
+    std::vector<UserRecord> Callers() const { return DecodeUsers(ReadFileBytes(directory.PathOf("KIVOTA.USR"))); }
 
     std::string NewsFile() const { return ReadFileBytes(directory.PathOf("KIVOTA.ASC")); }
 
@@ -88,7 +106,7 @@ TEST_F(ManagerAndDoor, DeletedBulletinIsGoneFromTheDoorUntilUndeleted) {
     EXPECT_EQ(Call(), (std::vector{TitleRowText("House Rules"), TitleRowText("Party Friday")}));
 
     Manage("8", "Delete News Bulletin", "1", "Are Your Sure? [No]:", "y", 1);
-    const std::vector<UserRecord> callers = DecodeUsers(ReadFileBytes(directory.PathOf("KIVOTA.USR")));
+    const std::vector<UserRecord> callers = Callers();
     ASSERT_EQ(callers.size(), 1u);
     EXPECT_EQ(callers[0].SeenTags[1], EmptySlot) << "the caller's mark of the deleted bulletin is cleared";
 
@@ -101,6 +119,26 @@ TEST_F(ManagerAndDoor, DeletedBulletinIsGoneFromTheDoorUntilUndeleted) {
 
     EXPECT_EQ(Call(), (std::vector{TitleRowText("House Rules"), TitleRowText("Party Friday")}));
     EXPECT_NE(NewsFile().find("Party Friday"), std::string::npos);
+}
+
+// "Party Friday" (position 1, tag 1) read on the first call, then given a new tag: with re-view
+// No the caller's mark follows the tag and the door passes the bulletin over; with Yes the mark
+// is emptied and the door shows it again.
+TEST_F(ManagerAndDoor, ChangedTagKeepsTheBulletinReadUnlessCallersMustReViewIt) {
+    EXPECT_EQ(Call(), (std::vector{TitleRowText("House Rules"), TitleRowText("Party Friday")}));
+    ASSERT_EQ(Callers().size(), 1u);
+    EXPECT_EQ(Callers()[0].SeenTags[1], 1);
+
+    ChangeTag("5", "n");
+    EXPECT_EQ(DecodeBulletins(ReadFileBytes(directory.PathOf("KIVOTA.DAT")))[1].Tag, 5);
+    EXPECT_EQ(Callers()[0].SeenTags[1], 5);
+    EXPECT_EQ(Call(), (std::vector{TitleRowText("House Rules")})) << "shown at every logon, the other one read";
+
+    ChangeTag("6", "y");
+    EXPECT_EQ(DecodeBulletins(ReadFileBytes(directory.PathOf("KIVOTA.DAT")))[1].Tag, 6);
+    EXPECT_EQ(Callers()[0].SeenTags[1], EmptySlot);
+    EXPECT_EQ(Call(), (std::vector{TitleRowText("House Rules"), TitleRowText("Party Friday")}));
+    EXPECT_EQ(Callers()[0].SeenTags[1], 6) << "acknowledged again, under its new tag";
 }
 
 TEST_F(ManagerAndDoor, TheDoorDrawsWithTheColoursSetInTheManager) {
