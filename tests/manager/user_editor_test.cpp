@@ -122,6 +122,16 @@ TEST_F(UserEditorTest, RenameEditsInPlaceAfterTheLabel) {
     EXPECT_EQ(platform::Screen().CursorRow() + 1, 3);
 }
 
+TEST_F(UserEditorTest, RenameFieldShowsControlCodesAsGlyphs) {
+    WriteUserFile({UserWithSlots("EVE\r\nX")});
+    platform::QueueText("n");
+    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    ExpectCells(7, 3, "EVE\r\nX" + std::string(34, ' '), 0x0F);
+    EXPECT_EQ(platform::Screen().CursorColumn() + 1, 13);
+    EXPECT_EQ(platform::Screen().CursorRow() + 1, 3);
+    EXPECT_EQ(TrimmedRow(4), "Seen Tags -");
+}
+
 TEST_F(UserEditorTest, RenameWithEscapeStoresAnEmptyName) {
     WriteThreeCallers();
     RunUserEditor("n\x1bq");
