@@ -15,7 +15,6 @@ TEST(FdLine, ReadNeverWaitsAndHangUpIsCarrierLoss) {
     EXPECT_EQ(line.Read(got), platform::LineStatus::Empty);
     EXPECT_TRUE(line.HasCarrier());
     pair.Send("ok");
-    poll(nullptr, 0, 20);
     pair.CloseCaller();
     EXPECT_EQ(line.Read(got), platform::LineStatus::Data);
     EXPECT_EQ(std::string(got.begin(), got.end()), "ok");

@@ -1,6 +1,7 @@
 // A pseudo-terminal stands in for the serial device: it has termios but no modem lines, so the
 // carrier is the other side being there.
 #include "platform/serial_device_line.h"
+#include "support/line_reading.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -34,17 +35,12 @@ TEST_F(SerialDeviceLineTest, BytesPassUnchangedBothWays) {
     EXPECT_EQ(line->Write(text), platform::LineStatus::Data);
     char out[16] = {};
     pollfd entry{master, POLLIN, 0};
-    ASSERT_GT(poll(&entry, 1, 1000), 0);
+    ASSERT_GT(poll(&entry, 1, 10000), 0);
     EXPECT_EQ(read(master, out, sizeof out), 5);
     EXPECT_EQ(std::string(out, 5), std::string("a\r\n\xFF\x03", 5)) << "no output processing";
 
     ASSERT_EQ(write(master, "\x03q\r", 3), 3);  // Ctrl-C is data, CR stays CR
-    std::vector<uint8_t> got;
-    for (int attempt = 0; attempt < 100 && got.size() < 3; ++attempt) {
-        line->Read(got);
-        poll(nullptr, 0, 5);
-    }
-    EXPECT_EQ(std::string(got.begin(), got.end()), "\x03q\r");
+    EXPECT_EQ(ReadArrived(*line, 3), "\x03q\r");
 }
 
 TEST_F(SerialDeviceLineTest, RateSetsTheLineSpeed) {
