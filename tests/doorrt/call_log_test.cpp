@@ -133,7 +133,7 @@ TEST_F(CallLog, AppendingWaitsForTheLockOfAnotherNode) {
         LogCaller();
         platform::Halt(0);
     });
-    poll(nullptr, 0, 300);
+    ASSERT_TRUE(WaitUntilBlockedOnLock(node));
     EXPECT_EQ(ReadFileBytes(path), "") << "written under another node's lock";
     lock.l_type = F_UNLCK;
     ASSERT_EQ(fcntl(held, F_SETLK, &lock), 0);

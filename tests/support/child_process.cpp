@@ -2,11 +2,32 @@
 
 #include "platform/exit_chain.h"
 
-#include <cstdio>
-
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// A waiter's row in /proc/locks: "3: -> POSIX  ADVISORY  WRITE 4242 08:01:917 0 EOF", the
+// arrow after the number and the process id fifth after it.
+bool ListedAsWaiting(pid_t pid) {
+    std::ifstream locks("/proc/locks");
+    for (std::string row; std::getline(locks, row);) {
+        std::istringstream fields(row);
+        std::string number, arrow, kind, advice, mode;
+        pid_t holder = 0;
+        if (fields >> number >> arrow >> kind >> advice >> mode >> holder && arrow == "->" && holder == pid)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 pid_t StartChild(const std::function<void()>& body) {
     const pid_t child = fork();
@@ -37,4 +58,13 @@ std::string ReadUntilEnd(int descriptor) {
         if (got > 0)
             text.append(buffer, size_t(got));
     return text;
+}
+
+bool WaitUntilBlockedOnLock(pid_t child) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ListedAsWaiting(child)) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        poll(nullptr, 0, 10);
+    }
+    return true;
 }

@@ -11,5 +11,8 @@
 pid_t StartChild(const std::function<void()>& body);
 // The child's exit code, or 128 + the signal that ended it.
 int WaitForChild(pid_t child);
+// True once the child waits for a record lock that another process holds, false when ten
+// seconds pass first. No event tells of it, so this looks at /proc/locks every 10 ms.
+bool WaitUntilBlockedOnLock(pid_t child);
 // Everything from the descriptor until its writers have all closed it (a child's report pipe).
 std::string ReadUntilEnd(int descriptor);
