@@ -15,13 +15,11 @@ namespace {
 
 constexpr size_t TextBoxInside = 76;
 
-std::string Repeated(char code, size_t count) { return std::string(count, code); }
-
 void WriteBottomEdge(const ColorRecord& colors, size_t inside) {
     WriteColored(colors.Shaded, "\xDB");
-    WriteColored(colors.Box, "\xC0" + Repeated('\xC4', inside) + "\xD9");
+    WriteColored(colors.Box, Run("\xC0", '\xC4', inside, "\xD9"));
     platform::ConsoleWriteLn();
-    WriteColored(colors.Shaded, Repeated('\xDF', inside + 1));
+    WriteColored(colors.Shaded, std::string(inside + 1, '\xDF'));
     platform::ConsoleWriteLn();
 }
 
@@ -34,7 +32,7 @@ void WriteStatsLine(const ColorRecord& colors, std::string_view label, std::stri
 }
 
 void WriteTitleBoxTop(const ColorRecord& colors, size_t title_length) {
-    WriteColored(colors.Box, " \xDA" + Repeated('\xC4', title_length + 2) + "\xBF");
+    WriteColored(colors.Box, Run(" \xDA", '\xC4', title_length + 2, "\xBF"));
     platform::ConsoleWriteLn();
 }
 
@@ -43,7 +41,7 @@ void WriteTitleBoxBottom(const ColorRecord& colors, size_t title_length) {
 }
 
 void WriteTextBoxTop(const ColorRecord& colors) {
-    WriteColored(colors.Box, " \xDA" + Repeated('\xC4', TextBoxInside) + "\xBF");
+    WriteColored(colors.Box, Run(" \xDA", '\xC4', TextBoxInside, "\xBF"));
     platform::ConsoleWriteLn();
 }
 

@@ -15,20 +15,18 @@
 
 namespace {
 
-std::string Repeated(char code, size_t count) { return std::string(count, code); }
-
 // "NM" ends in column 13, "Title" starts in column 18 and "Tag" ends in column 74, over the
 // columns of the listing below.
 void WriteListingHeader() {
-    WriteRaisedRow(7, {{" \xDA" + Repeated('\xC4', 4), "\xBF"},
-                       {"\xDA" + Repeated('\xC4', 52), "\xBF"},
-                       {"\xDA" + Repeated('\xC4', 5), "\xBF "}});
+    WriteRaisedRow(7, {{Run(" \xDA", '\xC4', 4), "\xBF"},
+                       {Run("\xDA", '\xC4', 52), "\xBF"},
+                       {Run("\xDA", '\xC4', 5), "\xBF "}});
     WriteRaisedRow(7, {{" \xB3 NM ", "\xB3"},
-                       {"\xB3 Title" + Repeated(' ', 46), "\xB3"},
+                       {Run("\xB3 Title", ' ', 46), "\xB3"},
                        {"\xB3 Tag ", "\xB3 "}});
-    WriteRaisedRow(7, {{" \xC0", Repeated('\xC4', 4) + "\xD9"},
-                       {"\xC0", Repeated('\xC4', 52) + "\xD9"},
-                       {"\xC0", Repeated('\xC4', 5) + "\xD9 "}});
+    WriteRaisedRow(7, {{" \xC0", Run("", '\xC4', 4, "\xD9")},
+                       {"\xC0", Run("", '\xC4', 52, "\xD9")},
+                       {"\xC0", Run("", '\xC4', 5, "\xD9 ")}});
 }
 
 bool Listed(const BulletinRecord& record) {
@@ -39,7 +37,7 @@ bool Listed(const BulletinRecord& record) {
 void WriteListingRow(int64_t position, const BulletinRecord& record) {
     const bool one_digit = position < 10;
     if (CurrentPickerMode == PickerMode::ListActive)
-        WriteColored(15, Repeated(' ', one_digit ? 12 : 11));
+        WriteColored(15, std::string(one_digit ? 12 : 11, ' '));
     else
         WriteColored(140, one_digit ? "     <DL>   " : "     <DL>  ");
     WriteColored(15, std::to_string(position));
