@@ -18,7 +18,9 @@ namespace platform {
 // --- start and end ----------------------------------------------------------------------------
 
 // The console on the terminal of standard input and output: raw mode, the renderer and the
-// keyboard decoder. False (and nothing changed) when standard input or output is not a terminal.
+// keyboard decoder. False (and nothing changed) when standard input or output is not a terminal,
+// or when it is one that cannot show the screen: TERM unset or unknown to terminfo, or a type
+// without cursor addressing such as "dumb".
 bool StartTerminalConsole();
 // StartTerminalConsole put off until the first refresh (a wait, a pause, a key check), so that
 // a door that learns from its drop file that the terminal is its caller's link can still keep

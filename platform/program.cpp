@@ -93,6 +93,22 @@ bool StandardInputIsSocket() {
     return fstat(STDIN_FILENO, &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
+bool StandardInputOutputAreTerminals() {
+    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+}
+
+// A console program on a terminal it cannot draw on would run blind, taking no keys: it says why
+// and stops instead.
+[[noreturn]] void StopOnUnusableTerminal(std::string_view name) {
+    const char* term = std::getenv("TERM");
+    const std::string which = term && *term ? "TERM=" + std::string(term) : std::string("TERM is not set");
+    std::fprintf(stderr,
+                 "%.*s: cannot show its screen on this terminal (%s): set TERM to the terminal's type, "
+                 "such as xterm, linux or vt100\n",
+                 int(name.size()), name.data(), which.c_str());
+    std::exit(1);
+}
+
 bool IsStandardInputOutput(std::string_view line) {
     std::string why_not;
     const std::optional<LineOption> option = ParseLineOption(line, why_not);
@@ -200,8 +216,12 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
         g_headless = true;
     else if (info.takes_com_options)
         g_headless = !StartTerminalConsoleAtFirstWait();
+    else if (StartTerminalConsole())
+        g_headless = false;
+    else if (StandardInputOutputAreTerminals())
+        StopOnUnusableTerminal(info.name);
     else
-        g_headless = !StartTerminalConsole();
+        g_headless = true;
     if (g_headless)
         StartHeadlessConsole();
     // After the console has started, so that returning from main restores the terminal while

@@ -48,6 +48,12 @@ void UseUtf8Characters() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// tigetstr answers 0 for a capability the terminal lacks and -1 for a name it does not know.
+bool CanAddressCursor() {
+    const char* cursor_address = tigetstr(const_cast<char*>("cup"));
+    return cursor_address != nullptr && cursor_address != reinterpret_cast<const char*>(-1);
+}
+
 }  // namespace
 
 bool StartTerminalConsole() {
@@ -63,6 +69,14 @@ bool StartTerminalConsole() {
         return false;
     }
     set_term(terminal.curses);
+    if (!CanAddressCursor()) {
+        // curses would "draw" a screen on a dumb terminal as one run-on line of text
+        endwin();
+        delscreen(terminal.curses);
+        terminal.curses = nullptr;
+        terminal.raw_mode.Restore();
+        return false;
+    }
     if (!terminal.raw_mode.Apply()) {
         endwin();
         delscreen(terminal.curses);
