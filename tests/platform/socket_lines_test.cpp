@@ -71,10 +71,7 @@ TEST(SocketLines, AcceptsOneCaller) {
 
     int caller = -1;
     std::thread dialer([&] {
-        for (int attempt = 0; attempt < 200 && caller < 0; ++attempt) {
-            caller = Connect(port);
-            if (caller < 0) poll(nullptr, 0, 10);
-        }
+        if (reserved.WaitForListener()) caller = Connect(port);
     });
     std::string why_not;
     auto line = platform::AcceptTcpLine("127.0.0.1", port, why_not);
