@@ -187,13 +187,14 @@ TEST_F(KivotaSysopKeys, AltHShowsTheHelpAndTheScreenComesBack) {
     EXPECT_EQ(door->CellAt(1, 2).PcForeground(), 14);
 
     door->SendText("x");
-    // The screen as it was, with the stand-by notice below the prompt.
+    // The screen as it was, with the stand-by notice below the prompt and the status line at
+    // the bottom: the redraw arrives in pieces, so the wait is for all of it.
     EXPECT_TRUE(door->WaitUntil([&] {
         return Rows(*door, prompt_row + 1) == before &&
-               door->TrimmedRow(prompt_row + 1) == "Sysop using system, please stand-by....";
+               door->TrimmedRow(prompt_row + 1) == "Sysop using system, please stand-by...." &&
+               door->RowText(StatusRow).substr(0, 11) == "KORRE DALSO";
     })) << door->ScreenText();
     EXPECT_FALSE(Shows(*door, "Jambrel"));
-    EXPECT_EQ(door->RowText(StatusRow).substr(0, 11), "KORRE DALSO");
 
     // The walk goes on; the key that closed the help was not taken as an answer.
     door->SendKey(VTERM_KEY_ENTER);
