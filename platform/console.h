@@ -25,7 +25,12 @@ bool StartTerminalConsole();
 // StartTerminalConsole put off until the first refresh (a wait, a pause, a key check), so that
 // a door that learns from its drop file that the terminal is its caller's link can still keep
 // its hands off it. False (nothing pending) when standard input or output is not a terminal.
-bool StartTerminalConsoleAtFirstWait();
+// When the terminal then cannot show the screen, the program's name and the notice below go to
+// standard error and the program goes on headless: a remote caller is still served.
+bool StartTerminalConsoleAtFirstWait(std::string_view program_name);
+// Why the terminal cannot show the screen, for standard error: "morvek: cannot show its screen
+// on this terminal (TERM=dumb): set TERM to the terminal's type, such as xterm, linux or vt100".
+std::string UnusableTerminalNotice(std::string_view program_name);
 // The terminal belongs to the caller after all: a pending start is dropped, a running terminal
 // console is stopped; the screen model stays, drawn nowhere, and there is no local keyboard.
 void KeepConsoleHeadless();

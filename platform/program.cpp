@@ -100,12 +100,7 @@ bool StandardInputOutputAreTerminals() {
 // A console program on a terminal it cannot draw on would run blind, taking no keys: it says why
 // and stops instead.
 [[noreturn]] void StopOnUnusableTerminal(std::string_view name) {
-    const char* term = std::getenv("TERM");
-    const std::string which = term && *term ? "TERM=" + std::string(term) : std::string("TERM is not set");
-    std::fprintf(stderr,
-                 "%.*s: cannot show its screen on this terminal (%s): set TERM to the terminal's type, "
-                 "such as xterm, linux or vt100\n",
-                 int(name.size()), name.data(), which.c_str());
+    std::fprintf(stderr, "%s\n", UnusableTerminalNotice(name).c_str());
     std::exit(1);
 }
 
@@ -215,7 +210,7 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
     if (link_on_standard_io)
         g_headless = true;
     else if (info.takes_com_options)
-        g_headless = !StartTerminalConsoleAtFirstWait();
+        g_headless = !StartTerminalConsoleAtFirstWait(info.name);
     else if (StartTerminalConsole())
         g_headless = false;
     else if (StandardInputOutputAreTerminals())

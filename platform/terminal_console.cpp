@@ -17,6 +17,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
 #include <ncursesw/curses.h>
@@ -32,6 +33,7 @@ struct TerminalConsole {
     std::unique_ptr<CursesRenderer> renderer;
     bool suspended = false;
     bool start_pending = false;
+    std::string program_name;  // for the notice when a pending start finds the terminal unusable
 };
 
 TerminalConsole& Terminal() {
@@ -101,10 +103,11 @@ bool StartTerminalConsole() {
     return true;
 }
 
-bool StartTerminalConsoleAtFirstWait() {
+bool StartTerminalConsoleAtFirstWait(std::string_view program_name) {
     if (Running()) return true;
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
     Terminal().start_pending = true;
+    Terminal().program_name = program_name;
     AddWaitHook(RefreshScreen);  // the first pause or wait starts it
     return true;
 }
@@ -113,7 +116,16 @@ void StartPendingTerminalConsole() {
     TerminalConsole& terminal = Terminal();
     if (!terminal.start_pending) return;
     terminal.start_pending = false;
-    StartTerminalConsole();
+    if (StartTerminalConsole()) return;
+    std::fprintf(stderr, "%s\n%s: the call goes on without the local screen\n",
+                 UnusableTerminalNotice(terminal.program_name).c_str(), terminal.program_name.c_str());
+}
+
+std::string UnusableTerminalNotice(std::string_view program_name) {
+    const char* term = std::getenv("TERM");
+    const std::string which = term && *term ? "TERM=" + std::string(term) : std::string("TERM is not set");
+    return std::string(program_name) + ": cannot show its screen on this terminal (" + which +
+           "): set TERM to the terminal's type, such as xterm, linux or vt100";
 }
 
 void SuspendConsole() {
