@@ -12,7 +12,7 @@ void ParseCallinfoBbs(DoorInfoRecord& info, const DropLines& lines) {
     StoreText(info.FirstName, caller.first, NameFieldLength);
     StoreText(info.LastName, caller.last, NameFieldLength);
     info.AccessLevel = uint16_t(DropNumber(lines.Line(4)));
-    info.TimeAllowed = int16_t(DropNumber(lines.Line(5)));
+    info.TimeAllowed = DropMinutes(DropNumber(lines.Line(5)));
     info.Graphics = UpperCase(lines.Line(6)) == "COLOR" ? 3 : 1;
     info.LocalMode = UpperCase(lines.Line(28)) != "REMOTE";
     info.ComPort = DigitAt(lines.Line(29), 4);

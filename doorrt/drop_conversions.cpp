@@ -60,3 +60,7 @@ SplitName SplitB(std::string_view line, bool upper) {
     }
     return name;
 }
+
+int16_t DropMinutes(int32_t minutes) {
+    return int16_t(std::clamp<int32_t>(minutes, INT16_MIN, INT16_MAX));
+}

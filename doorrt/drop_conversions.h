@@ -16,6 +16,11 @@ int32_t DropNumber(std::string_view line);
 // One leading space removed (if there is one) and every trailing space, then DropNumber.
 int32_t TrimmedDropNumber(std::string_view line);
 
+// A number of minutes as TimeAllowed holds it: one beyond the 16 bits (BBSes write 99999 for a
+// caller without a limit) is the nearest value that fits, not its low bits, which can be
+// negative and would end the call at once.
+int16_t DropMinutes(int32_t minutes);
+
 // The character at a 1-based position read as a decimal digit; 0 when the line is shorter or
 // the character is no digit. "COM2" gives 2 at position 4.
 uint8_t DigitAt(std::string_view line, size_t position);

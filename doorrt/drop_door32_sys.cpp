@@ -47,7 +47,7 @@ void ParseDoor32Sys(DoorInfoRecord& info, const DropLines& lines) {
     StoreText(info.FirstName, caller.first, NameFieldLength);
     StoreText(info.LastName, caller.last, NameFieldLength);
     info.AccessLevel = uint16_t(DropNumber(lines.Line(8)));
-    info.TimeAllowed = int16_t(DropNumber(lines.Line(9)));
+    info.TimeAllowed = DropMinutes(DropNumber(lines.Line(9)));
     info.Graphics = DropNumber(lines.Line(10)) == 0 ? 1 : 3;
     info.Node = uint8_t(DropNumber(lines.Line(11)));
     switch (comm_type) {

@@ -21,7 +21,7 @@ void ParseDoorSys(DoorInfoRecord& info, const DropLines& lines) {
     StoreText(info.FirstName, caller.first, NameFieldLength);
     StoreText(info.LastName, caller.last, NameFieldLength);
     info.AccessLevel = uint16_t(DropNumber(lines.Line(15)));
-    info.TimeAllowed = int16_t(DropNumber(lines.Line(19)));
+    info.TimeAllowed = DropMinutes(DropNumber(lines.Line(19)));
     info.Graphics = lines.Line(20) == "GR" ? 3 : 1;
 }
 

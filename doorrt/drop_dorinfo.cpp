@@ -45,7 +45,7 @@ void ParseDorinfo(DoorInfoRecord& info, const DropLines& lines) {
     // the level at which colours are sent, for BBSes that write 1 for colour.
     info.Graphics = uint8_t(TrimmedDropNumber(lines.Line(10)) + 1 + (info.ColorOne ? 1 : 0));
     info.AccessLevel = uint16_t(TrimmedDropNumber(lines.Line(11)));
-    info.TimeAllowed = int16_t(TrimmedDropNumber(lines.Line(12)));
+    info.TimeAllowed = DropMinutes(TrimmedDropNumber(lines.Line(12)));
 }
 
 }  // namespace

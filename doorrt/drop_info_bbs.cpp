@@ -15,7 +15,7 @@ void ParseInfoBbs(DoorInfoRecord& info, const DropLines& lines) {
     info.ComPort = uint8_t(DropNumber(lines.Line(3)));
     info.AccessLevel = uint16_t(DropNumber(lines.Line(4)));
     info.LocalMode = UpperCase(lines.Line(5)) == "TRUE";
-    info.TimeAllowed = int16_t(DropNumber(lines.Line(7)));
+    info.TimeAllowed = DropMinutes(DropNumber(lines.Line(7)));
     info.Graphics = lines.Line(8) == "TRUE" ? 3 : 1;
 }
 

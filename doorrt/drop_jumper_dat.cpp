@@ -18,7 +18,7 @@ void ParseJumperDat(DoorInfoRecord& info, const DropLines& lines) {
     info.AccessLevel = 0;
     StoreText(info.FirstName, lines.Line(5), NameFieldLength);
     StoreText(info.LastName, lines.Line(6), NameFieldLength);
-    info.TimeAllowed = int16_t(DropNumber(lines.Line(8)));
+    info.TimeAllowed = DropMinutes(DropNumber(lines.Line(8)));
     info.ComPort = uint8_t(DropNumber(lines.Line(9)));
     if (info.ComPort == 0) info.LocalMode = true;
     info.BaudRate = uint32_t(DropNumber(lines.Line(10)));

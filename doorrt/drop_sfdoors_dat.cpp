@@ -16,7 +16,7 @@ void ParseSfdoorsDat(DoorInfoRecord& info, const DropLines& lines) {
     info.LocalMode = info.BaudRate == 0;
     info.ComPort = uint8_t(DropNumber(lines.Line(6)));
     info.LocalMode = info.ComPort == 0;
-    info.TimeAllowed = int16_t(DropNumber(lines.Line(7)));
+    info.TimeAllowed = DropMinutes(DropNumber(lines.Line(7)));
     info.Graphics = UpperCase(lines.Line(10)) == "TRUE" ? 3 : 1;
     info.AccessLevel = uint16_t(DropNumber(lines.Line(11)));
 }

@@ -219,6 +219,13 @@ TEST(DoorSysDropFile, RatesAboveSixteenBitsAreKeptWhole) {
     EXPECT_EQ(Parsed(DoorSysDropFile, Lines(lines)).BaudRate, 115200u);
 }
 
+TEST(DoorSysDropFile, MinutesBeyondSixteenBitsAreTheMostThatFit) {
+    // 99999 minutes for a caller without a limit: its low 16 bits are -31073, a call already over.
+    auto lines = DoorSys();
+    lines[19] = "99999";
+    EXPECT_EQ(Parsed(DoorSysDropFile, Lines(lines)).TimeAllowed, 32767);
+}
+
 TEST(DoorSysDropFile, PortLineAndGraphics) {
     const struct {
         std::string port_line, graphics_line;
