@@ -14,10 +14,10 @@ constexpr size_t EveryLogonOffset = 15266;
 
 // A record's bytes with leftovers everywhere: every string holds a valid length byte followed
 // by bytes that no reader looks at, which the purge must keep as they are.
-std::string RecordBytes(uint8_t active, int16_t tag, uint8_t every_logon, uint8_t seed) {
+std::string RecordBytes(uint8_t active, int16_t tag, uint8_t every_logon, uint8_t leftover_base) {
     std::string bytes(BulletinRecordSize, '\0');
     for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = char(uint8_t(i * 7 + seed));
+        bytes[i] = char(uint8_t(i * 7 + leftover_base));
     bytes[0] = char(active);
     bytes[1] = 12; bytes[2] = 0;        // PostedMonth
     bytes[3] = 25; bytes[4] = 0;        // PostedDay
@@ -27,7 +27,7 @@ std::string RecordBytes(uint8_t active, int16_t tag, uint8_t every_logon, uint8_
     bytes[9] = char(tag >> 8);
     bytes[10] = 5;                      // Title length
     for (size_t line = 0; line < 200; ++line)
-        bytes[266 + 75 * line] = char((line + seed) % 75);
+        bytes[266 + 75 * line] = char((line + leftover_base) % 75);
     bytes[EveryLogonOffset] = char(every_logon);
     return bytes;
 }
