@@ -5,12 +5,12 @@
 // of a normal run and of a carrier drop.
 #include "bulletin_builder.h"
 #include "remote_caller.h"
+#include "support/loopback_listener.h"
 #include "support/pty_program.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 
 namespace {
 
@@ -132,19 +132,11 @@ TEST_F(KivotaDoor32, InvalidUtf8FromTheCallerIsDropped) {
 // A real telnet client dials the test, which accepts and hands the socket over; the caller's
 // UTF-8 terminal shows the page's box lines as box lines.
 TEST_F(KivotaDoor32, TelnetClientWithUtf8SeesBoxLines) {
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
-    support::PtyProgram telnet("/usr/bin/telnet", {.arguments = {"127.0.0.1", std::to_string(ntohs(address.sin_port))}});
-    pollfd entry{listener, POLLIN, 0};
-    ASSERT_GT(poll(&entry, 1, 10000), 0) << "telnet never dialled";
-    const int door_end = accept(listener, nullptr, nullptr);
-    close(listener);
+    LoopbackListener bbs;
+    support::PtyProgram telnet("/usr/bin/telnet", {.arguments = {"127.0.0.1", bbs.Port()}});
+    const int door_end = bbs.Accept();
+    ASSERT_GE(door_end, 0) << "telnet never dialled";
+    bbs.Close();
     WriteDoor32("2", std::to_string(door_end));
     auto door = StartDoor({"--utf8"});
     close(door_end);

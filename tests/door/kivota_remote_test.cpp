@@ -4,12 +4,12 @@
 // libvterm. Through the FOSSIL and through the internal UART driver.
 #include "bulletin_builder.h"
 #include "remote_caller.h"
+#include "support/loopback_listener.h"
 #include "support/pty_program.h"
 #include "support/reserved_port.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <csignal>
 #include <poll.h>
 #include <sys/socket.h>
@@ -183,22 +183,14 @@ TEST_P(KivotaRemote, CallerOnAnInheritedRawTelnetSocket) {
 // A BBS that listens on loopback for its door (and hands the door a pseudo-terminal as well,
 // whose screen nobody sees): the door connects with --com1=tcp:, telnet already handled.
 TEST_P(KivotaRemote, DoorConnectsToTheBbsOnLoopback) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);  // a port the system chooses
-    ASSERT_EQ(listen(listener, 1), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const std::string bbs_port = std::to_string(ntohs(address.sin_port));
+    LoopbackListener bbs;
     support::PtyProgram door(
-        "kivota", {.arguments = {"--com1=tcp:127.0.0.1:" + bbs_port, "/P" + m_board.Path() + "/"},
+        "kivota", {.arguments = {"--com1=tcp:127.0.0.1:" + bbs.Port(), "/P" + m_board.Path() + "/"},
                    .working_directory = m_board.Path()});
-    pollfd entry{listener, POLLIN, 0};
-    ASSERT_GT(poll(&entry, 1, 10000), 0) << "the door never connected";
-    RawCaller caller(accept(listener, nullptr, nullptr));
-    close(listener);
+    const int door_end = bbs.Accept();
+    ASSERT_GE(door_end, 0) << "the door never connected";
+    RawCaller caller(door_end);
+    bbs.Close();
     ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
     EXPECT_NE(caller.Wire().find("\x1B[1;33mprice 100\xFF yen"), std::string::npos) << "no telnet doubling";
     caller.Send("\r");

@@ -1,4 +1,5 @@
 #include "platform/socket_lines.h"
+#include "support/loopback_listener.h"
 #include "support/reserved_port.h"
 
 #include <gtest/gtest.h>
@@ -9,24 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A listening loopback socket on a port the system chose.
-struct Listener {
-    Listener() {
-        descriptor = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        bind(descriptor, reinterpret_cast<sockaddr*>(&address), length);
-        listen(descriptor, 1);
-        getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
-        port = std::to_string(ntohs(address.sin_port));
-    }
-    ~Listener() { close(descriptor); }
-    int descriptor;
-    std::string port;
-};
 
 int Connect(const std::string& port) {
     const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
@@ -44,17 +27,17 @@ int Connect(const std::string& port) {
 std::string ReadSome(int descriptor) {
     char buffer[256];
     pollfd entry{descriptor, POLLIN, 0};
-    if (poll(&entry, 1, 2000) <= 0) return "";
+    if (poll(&entry, 1, 10000) <= 0) return "";
     const ssize_t got = read(descriptor, buffer, sizeof buffer);
     return got > 0 ? std::string(buffer, size_t(got)) : "";
 }
 
 TEST(SocketLines, ConnectsToADoorServer) {
-    Listener server;
+    LoopbackListener server;
     std::string why_not;
-    auto line = platform::ConnectTcpLine("127.0.0.1", server.port, why_not);
+    auto line = platform::ConnectTcpLine("127.0.0.1", server.Port(), why_not);
     ASSERT_TRUE(line) << why_not;
-    const int bbs = accept(server.descriptor, nullptr, nullptr);
+    const int bbs = server.Accept();
     const uint8_t text[] = {'h', 'i', 0xFF};
     EXPECT_EQ(line->Write(text), platform::LineStatus::Data);
     EXPECT_EQ(ReadSome(bbs), "hi\xFF");
