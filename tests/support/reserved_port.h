@@ -14,7 +14,6 @@ public:
     ReservedPort(const ReservedPort&) = delete;
     ReservedPort& operator=(const ReservedPort&) = delete;
 
-    int Number() const { return m_number; }
     std::string Text() const { return std::to_string(m_number); }
     // True once a socket listens on the port (a program under test that opened its listen
     // line), false at the deadline. Nothing announces a new listener and a probing connection
