@@ -8,9 +8,7 @@
 namespace {
 
 void ParseCallinfoBbs(DoorInfoRecord& info, const DropLines& lines) {
-    const SplitName caller = SplitA(lines.Line(1));
-    StoreText(info.FirstName, caller.first, NameFieldLength);
-    StoreText(info.LastName, caller.last, NameFieldLength);
+    StoreCallerName(info, SplitA(lines.Line(1)));
     info.AccessLevel = uint16_t(DropNumber(lines.Line(4)));
     info.TimeAllowed = DropMinutes(DropNumber(lines.Line(5)));
     info.Graphics = UpperCase(lines.Line(6)) == "COLOR" ? 3 : 1;

@@ -17,9 +17,7 @@ int16_t MinutesFromSecondsLine(std::string_view line) {
 }
 
 void ParseChainTxt(DoorInfoRecord& info, const DropLines& lines) {
-    const SplitName caller = SplitB(lines.Line(2), false);
-    StoreText(info.FirstName, caller.first, NameFieldLength);
-    StoreText(info.LastName, caller.last, NameFieldLength);
+    StoreCallerName(info, SplitB(lines.Line(2), false));
     info.AccessLevel = uint16_t(DropNumber(lines.Line(11)));
     info.Graphics = lines.Line(14) == "0" ? 1 : 3;
     info.LocalMode = lines.Line(15) == "0";

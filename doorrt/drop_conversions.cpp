@@ -61,6 +61,11 @@ SplitName SplitB(std::string_view line, bool upper) {
     return name;
 }
 
+void StoreCallerName(DoorInfoRecord& info, const SplitName& caller) {
+    StoreText(info.FirstName, caller.first, NameFieldLength);
+    StoreText(info.LastName, caller.last, NameFieldLength);
+}
+
 int16_t DropMinutes(int32_t minutes) {
     return int16_t(std::clamp<int32_t>(minutes, INT16_MIN, INT16_MAX));
 }

@@ -2,6 +2,8 @@
 // (the text reader drops CR and LF alike), so a CR LF file and an LF-only file read the same.
 #pragma once
 
+#include "doorrt/door_info.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,3 +41,7 @@ SplitName SplitA(std::string_view line);
 // character that is not a space, joined ("JOHN Q PUBLIC" gives JOHN and QPUBLIC). With upper
 // set, each character is upper-cased on the way.
 SplitName SplitB(std::string_view line, bool upper);
+
+// The caller's name as split from a drop-file line (or typed at the local logon), each part cut
+// to the name field's length.
+void StoreCallerName(DoorInfoRecord& info, const SplitName& caller);

@@ -43,9 +43,7 @@ std::string CallerLine(int32_t comm_type, std::string_view handle_line) {
 void ParseDoor32Sys(DoorInfoRecord& info, const DropLines& lines) {
     const int32_t comm_type = DropNumber(lines.Line(1));
     info.BaudRate = uint32_t(DropNumber(lines.Line(3)));
-    const SplitName caller = SplitB(lines.Line(6), true);
-    StoreText(info.FirstName, caller.first, NameFieldLength);
-    StoreText(info.LastName, caller.last, NameFieldLength);
+    StoreCallerName(info, SplitB(lines.Line(6), true));
     info.AccessLevel = uint16_t(DropNumber(lines.Line(8)));
     info.TimeAllowed = DropMinutes(DropNumber(lines.Line(9)));
     info.Graphics = DropNumber(lines.Line(10)) == 0 ? 1 : 3;

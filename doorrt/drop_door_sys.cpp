@@ -17,9 +17,7 @@ void ParseDoorSys(DoorInfoRecord& info, const DropLines& lines) {
     info.ComPort = PortFromComLine(lines.Line(1));
     info.LocalMode = info.ComPort == 0;
     info.BaudRate = uint32_t(DropNumber(lines.Line(5)));
-    const SplitName caller = SplitB(lines.Line(10), true);
-    StoreText(info.FirstName, caller.first, NameFieldLength);
-    StoreText(info.LastName, caller.last, NameFieldLength);
+    StoreCallerName(info, SplitB(lines.Line(10), true));
     info.AccessLevel = uint16_t(DropNumber(lines.Line(15)));
     info.TimeAllowed = DropMinutes(DropNumber(lines.Line(19)));
     info.Graphics = lines.Line(20) == "GR" ? 3 : 1;

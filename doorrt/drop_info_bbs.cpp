@@ -8,9 +8,7 @@
 namespace {
 
 void ParseInfoBbs(DoorInfoRecord& info, const DropLines& lines) {
-    const SplitName caller = SplitA(lines.Line(1));
-    StoreText(info.FirstName, caller.first, NameFieldLength);
-    StoreText(info.LastName, caller.last, NameFieldLength);
+    StoreCallerName(info, SplitA(lines.Line(1)));
     info.BaudRate = uint32_t(DropNumber(lines.Line(2)));
     info.ComPort = uint8_t(DropNumber(lines.Line(3)));
     info.AccessLevel = uint16_t(DropNumber(lines.Line(4)));

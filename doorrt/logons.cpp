@@ -66,9 +66,7 @@ void LocalLogon() {
     if (reply.empty()) {
         TakeSysopName(DoorInfo);
     } else {
-        const SplitName name = SplitB(reply, true);
-        StoreText(DoorInfo.FirstName, name.first, NameFieldLength);
-        StoreText(DoorInfo.LastName, name.last, NameFieldLength);
+        StoreCallerName(DoorInfo, SplitB(reply, true));
         if (DoorInfo.LastName.empty()) {
             platform::ConsoleWriteLn("Please enter your last name:");
             StoreText(DoorInfo.LastName, UpperCase(PromptLine()), NameFieldLength);
