@@ -9,6 +9,7 @@
 #include "platform/fd_line.h"
 #include "platform/fossil.h"
 #include "platform/host_line.h"
+#include "support/descriptor_wait.h"
 #include "support/socket_pair.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,7 @@ protected:
     }
 
     void Bind(int port, std::unique_ptr<platform::HostLine> line) {
+        if (line) m_bound_descriptor = line->Descriptor();
         platform::BindComLine(port, std::move(line));
     }
     // The program's end of the pair as the line option "fd:N" plus the suffixes opens it.
@@ -92,14 +94,13 @@ protected:
         for (const char byte : text) LinkSendChar(uint8_t(byte));
         LinkPushOutput();
     }
-    // Waits (briefly, for the socket) until the caller's bytes are ready at the link.
-    bool WaitCharReady() {
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            if (LinkCharReady()) return true;
-            poll(nullptr, 0, 5);
-        }
-        return false;
+    // Waits until the condition holds, blocked on the bound line between checks.
+    template <typename Condition>
+    bool WaitOnLine(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(1)) {
+        return WaitOnDescriptor(m_bound_descriptor, condition, limit);
     }
+    // Waits (up to a second) until the caller's bytes are ready at the link.
+    bool WaitCharReady() { return WaitOnLine([] { return LinkCharReady(); }); }
     std::string ReadAll() {
         std::string got;
         while (LinkCharReady()) got += char(LinkReadChar());
@@ -110,4 +111,5 @@ protected:
 
 private:
     int m_program_end = -1;
+    int m_bound_descriptor = -1;
 };

@@ -66,10 +66,10 @@ TEST_P(LinkStreamTest, TelnetCommandsFromTheClientNeverArriveAsKeys) {
               "\r" + std::string(1, '\0') + iac + "\xF6" + "n" + iac + "\xFB");
     pair.Send(std::string("\x18", 1) + "\x1B");  // the rest of a split WILL, then a lone ESC
     std::string keys;
-    for (int attempt = 0; attempt < 100 && keys.size() < 4; ++attempt) {
+    WaitOnLine([&] {
         keys += ReadAll();
-        poll(nullptr, 0, 5);
-    }
+        return keys.size() >= 4;
+    });
     EXPECT_EQ(keys, "y\rn\x1B");
 }
 
@@ -80,11 +80,15 @@ TEST_P(LinkStreamTest, FloodOfGarbageLeavesTheLinkWorking) {
     garbage.replace(1000, 3, std::string(3, '\0'));
     pair.Send(garbage);
     ASSERT_TRUE(WaitCharReady());
+    // The internal ring drops what arrives while it is full, so the whole flood may never come;
+    // the wait then ends when the line has stayed quiet to the end.
     std::string taken;
-    for (int attempt = 0; attempt < 200 && taken.size() < garbage.size(); ++attempt) {
-        taken += ReadAll();
-        poll(nullptr, 0, 2);
-    }
+    WaitOnLine(
+        [&] {
+            taken += ReadAll();
+            return taken.size() >= garbage.size();
+        },
+        std::chrono::milliseconds(400));
     EXPECT_TRUE(LinkCarrier());
     if (GetParam() == Driver::Internal) {
         // The ring keeps the first 2048 bytes; the rest arrived while it was full.

@@ -2,6 +2,7 @@
 
 #include "platform/com_ports.h"
 #include "platform/fd_line.h"
+#include "support/descriptor_wait.h"
 #include "support/socket_pair.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,11 @@ protected:
     FossilTest() {
         platform::ResetComPorts();
         platform::ResetFossil();
-        const int end = pair.TakeProgramEnd();
-        platform::BindComLine(2, std::make_unique<platform::FdLine>(end, end, true));
+        platform::BindComLine(2, std::make_unique<platform::FdLine>(program_end, program_end, true));
     }
     ~FossilTest() override { platform::ResetComPorts(); }
     SocketPair pair;
+    const int program_end = pair.TakeProgramEnd();
 };
 
 TEST_F(FossilTest, InitialisationAnswers1954OnlyForABoundPort) {
@@ -41,10 +42,10 @@ TEST_F(FossilTest, StatusShowsCarrierAndDataReady) {
     EXPECT_TRUE(status & 0x0080) << "DCD in AL bit 7";
     EXPECT_FALSE(status & 0x0100) << "nothing received yet";
     pair.Send("k");
-    for (int attempt = 0; attempt < 100 && !(status & 0x0100); ++attempt) {
-        poll(nullptr, 0, 5);
+    WaitOnDescriptor(program_end, [&] {
         status = Call(0x03, 1);
-    }
+        return (status & 0x0100) != 0;
+    });
     EXPECT_TRUE(status & 0x0100) << "data ready in AH bit 0";
     EXPECT_EQ(Call(0x02, 1), 'k');
     EXPECT_FALSE(Call(0x03, 1) & 0x0100);

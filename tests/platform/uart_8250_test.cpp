@@ -1,6 +1,7 @@
 #include "platform/uart_8250.h"
 
 #include "platform/fd_line.h"
+#include "support/descriptor_wait.h"
 #include "support/socket_pair.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,11 @@ protected:
 
     // Waits until the caller's bytes have reached the program's socket.
     void PollUntilDataReady() {
-        for (int attempt = 0; attempt < 200; ++attempt) {
+        const bool ready = WaitOnDescriptor(program_end, [this] {
             uart.PollLine();
-            if (uart.ReadRegister(Uart8250::Lsr) & Uart8250::LsrDataReady) return;
-            poll(nullptr, 0, 5);
-        }
-        FAIL() << "no data";
+            return (uart.ReadRegister(Uart8250::Lsr) & Uart8250::LsrDataReady) != 0;
+        });
+        if (!ready) FAIL() << "no data";
     }
 
     SocketPair pair;
