@@ -34,11 +34,8 @@ size_t Count(const std::string& text, std::string_view what) {
 
 class BulletinPageLink : public LinkFixture, public ::testing::WithParamInterface<Driver> {
 protected:
-    void Open(std::unique_ptr<platform::HostLine> line) {
-        Bind(1, std::move(line));
-        SelectDriver(GetParam());
-        ASSERT_TRUE(LinkOpen(1));
-        LinkSetBaud(38400);
+    void OpenDoorLink(std::unique_ptr<platform::HostLine> line) {
+        ASSERT_NO_FATAL_FAILURE(Open(GetParam(), std::move(line)));
         DoorInfo.LinkOpened = true;
         OpenDoorOutput();
     }
@@ -64,7 +61,7 @@ protected:
 };
 
 TEST_P(BulletinPageLink, FfInABulletinLineReachesATelnetClientAsOneFf) {
-    Open(PairLine(",telnet"));
+    OpenDoorLink(PairLine(",telnet"));
     const std::string wire = ShowPage(MakeBulletin({.title = "Yen", .lines = {"100\xFF today"}}));
     const std::string seen = AsTelnetClientSeesIt(wire);
     EXPECT_NE(seen.find("\x1B[1;33m100\xFF today "), std::string::npos);
@@ -75,7 +72,7 @@ TEST_P(BulletinPageLink, FfInABulletinLineReachesATelnetClientAsOneFf) {
 // A full bulletin: 200 lines, with the caller's keys for the paging prompts typed ahead.
 TEST_P(BulletinPageLink, PageOf200LinesCostsNoMoreHostWritesThanRuntimeCalls) {
     int writes = 0;
-    Open(std::make_unique<CountingLine>(PairLine(""), writes));
+    OpenDoorLink(std::make_unique<CountingLine>(PairLine(""), writes));
     std::vector<std::string> texts;
     for (int line = 1; line <= 200; ++line) texts.push_back("Line " + std::to_string(line) + " of the news");
     const std::vector<std::string_view> lines(texts.begin(), texts.end());

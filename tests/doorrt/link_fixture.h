@@ -90,6 +90,13 @@ protected:
         return line;
     }
     void BindPair(int port, std::string_view suffixes = "") { Bind(port, PairLine(suffixes)); }
+    // The line bound to COM1 and the link opened there through the driver, at 38400 bps.
+    void Open(Driver driver, std::unique_ptr<platform::HostLine> line) {
+        Bind(1, std::move(line));
+        SelectDriver(driver);
+        ASSERT_TRUE(LinkOpen(1));
+        LinkSetBaud(38400);
+    }
     void SendText(std::string_view text) {
         for (const char byte : text) LinkSendChar(uint8_t(byte));
         LinkPushOutput();

@@ -7,12 +7,6 @@ namespace {
 
 class LinkStreamTest : public LinkFixture, public ::testing::WithParamInterface<Driver> {
 protected:
-    void Open(std::unique_ptr<platform::HostLine> line) {
-        Bind(1, std::move(line));
-        SelectDriver(GetParam());
-        ASSERT_TRUE(LinkOpen(1));
-        LinkSetBaud(38400);
-    }
     std::string ReceiveAtLeast(size_t size) {
         std::string received;
         while (received.size() < size) {
@@ -27,7 +21,7 @@ protected:
 
 // 200 lines as the door sends them: a colour, the text, a line end, each one runtime call.
 TEST_P(LinkStreamTest, PageOf200LinesCostsNoMoreWritesThanRuntimeCalls) {
-    Open(std::make_unique<CountingLine>(PairLine(), writes));
+    Open(GetParam(), std::make_unique<CountingLine>(PairLine(), writes));
     writes = 0;
     std::string page;
     for (int line = 1; line <= 200; ++line) {
@@ -53,14 +47,14 @@ TEST_P(LinkStreamTest, PageOf200LinesCostsNoMoreWritesThanRuntimeCalls) {
 }
 
 TEST_P(LinkStreamTest, ByteFfReachesATelnetClientAsOneFf) {
-    Open(PairLine(",telnet"));
+    Open(GetParam(), PairLine(",telnet"));
     const std::string line = "\x1B[0;37mPrice: 100\xFF yen \xFF\xFF\r\n";
     SendText(line);
     EXPECT_EQ(AsTelnetClientSeesIt(pair.Received(1000)), line);
 }
 
 TEST_P(LinkStreamTest, TelnetCommandsFromTheClientNeverArriveAsKeys) {
-    Open(PairLine(",telnet"));
+    Open(GetParam(), PairLine(",telnet"));
     const std::string iac = "\xFF";
     pair.Send(iac + "\xFD\x01" + "y" + iac + "\xF1" + iac + "\xFA\x18\x00" "ANSI" + iac + "\xF0" +
               "\r" + std::string(1, '\0') + iac + "\xF6" + "n" + iac + "\xFB");
@@ -74,7 +68,7 @@ TEST_P(LinkStreamTest, TelnetCommandsFromTheClientNeverArriveAsKeys) {
 }
 
 TEST_P(LinkStreamTest, FloodOfGarbageLeavesTheLinkWorking) {
-    Open(PairLine());
+    Open(GetParam(), PairLine());
     std::string garbage;
     for (int i = 0; i < 100 * 1024; ++i) garbage += char((i * 7919) % 256);
     garbage.replace(1000, 3, std::string(3, '\0'));
@@ -105,7 +99,7 @@ TEST_P(LinkStreamTest, FloodOfGarbageLeavesTheLinkWorking) {
 }
 
 TEST_P(LinkStreamTest, HangUpInTheMiddleOfAPageEndsNothingButTheCarrier) {
-    Open(PairLine());
+    Open(GetParam(), PairLine());
     SendText("first half\r\n");
     EXPECT_EQ(pair.Received(1000), "first half\r\n");
     pair.CloseCaller();
