@@ -5,8 +5,9 @@
 //
 // Run: build/bench/news_files_bench [runs]   (default 10; the best run of each is reported)
 #include "common/data_files.h"
+#include "common/news_files.h"
 #include "common/records.h"
-#include "door/news_files.h"
+#include "door/news_progress.h"
 #include "doorrt/door_info.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
@@ -87,14 +88,14 @@ int main(int argc, char** argv) {
     DoorInfo.BbsName = "Benchmark Board";
     WriteBoard();
 
-    CompileNewsFiles(DoorDefaultColors);
+    CompileNewsFilesForCaller(DoorDefaultColors);
     const size_t asc_bytes = std::filesystem::file_size(NewsAscFileName);
     const size_t ans_bytes = std::filesystem::file_size(NewsAnsFileName);
     // The two are timed in turn, so that a busy moment of the machine hits both alike.
     double compile_seconds = 1e30;
     double io_seconds = 1e30;
     for (int run = 0; run < runs; ++run) {
-        compile_seconds = std::min(compile_seconds, Seconds([] { CompileNewsFiles(DoorDefaultColors); }));
+        compile_seconds = std::min(compile_seconds, Seconds([] { CompileNewsFilesForCaller(DoorDefaultColors); }));
         io_seconds = std::min(io_seconds, Seconds([&] { ReadAndWriteOnly(asc_bytes, ans_bytes); }));
     }
 

@@ -5,7 +5,7 @@
 #include "door/bulletin_walk.h"
 #include "door/caller_record.h"
 #include "door/help_screen.h"
-#include "door/news_files.h"
+#include "door/news_progress.h"
 #include "doorrt/door_arguments.h"
 #include "doorrt/door_colors.h"
 #include "doorrt/door_info.h"
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     WriteCallerBack(user_file, caller);
 
     ShowCredit();
-    CompileNewsFiles(colors);
+    CompileNewsFilesForCaller(colors);
     SayGoodbye(colors);
     platform::RunCommandInterpreter("/C COPY KIVOTA.ASC KIVOTA.AVT");
     platform::Halt(0);

@@ -3,7 +3,7 @@
 // rules, 0xF7 in the ASC and 0xF0 in the ANS, and "QWK" spelt "Qwk" in the ANS area header).
 // Missing or misplaced escape bytes, or padding counted wrongly around them, show up here as
 // shifted text.
-#include "door/news_files.h"
+#include "door/news_progress.h"
 
 #include "common/data_files.h"
 #include "news_board.h"
@@ -71,7 +71,7 @@ TEST(NewsAnsScreen, ShowsTheSameTextAsTheAscFile) {
     TemporaryDirectory directory;
     platform::StartHeadlessConsole();
     WriteFixtureBoard("1", true);
-    CompileNewsFiles(DoorDefaultColors);
+    CompileNewsFilesForCaller(DoorDefaultColors);
 
     const std::string asc = ReadFileBytes("KIVOTA.ASC");
     const std::string ans = ReadFileBytes("KIVOTA.ANS");

@@ -1,6 +1,6 @@
 // The QWK area reference of the news files: the name field's colour-code stripping and cut, the
 // lead blanks of both columns, and the whole section for the fixture's five areas.
-#include "door/news_area_reference.h"
+#include "common/news_area_reference.h"
 
 #include "news_fixture.h"
 

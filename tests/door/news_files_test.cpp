@@ -1,7 +1,7 @@
 // The news-file compiler run on a board in a temporary directory: both files byte for byte with
 // and without the area reference, the progress lines on the local screen, and the replacement
 // of the old files as a whole.
-#include "door/news_files.h"
+#include "door/news_progress.h"
 
 #include "common/data_files.h"
 #include "news_board.h"
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(NewsFilesTest, AreaReferenceOnGivesAreasTwoEmptyLinesAndTheListing) {
     WriteFixtureBoard("1", true);
-    CompileNewsFiles(DoorDefaultColors);
+    CompileNewsFilesForCaller(DoorDefaultColors);
     EXPECT_EQ(ReadFileBytes("KIVOTA.ASC"), ExpectedAscAreaReference() + "\r\n\r\n" + ExpectedAscListing());
     EXPECT_EQ(ReadFileBytes("KIVOTA.ANS"), ExpectedAnsAreaReference() + "\r\n\r\n" + ExpectedAnsListing());
 }
@@ -48,7 +48,7 @@ TEST_F(NewsFilesTest, AreaReferenceOffStartsBothFilesWithTwoEmptyLines) {
     for (const auto& c : cases) {
         TemporaryDirectory directory;
         WriteFixtureBoard(c.config_first_line, c.with_areas);
-        CompileNewsFiles(DoorDefaultColors);
+        CompileNewsFilesForCaller(DoorDefaultColors);
         const std::string area_asc = c.reference_on ? ExpectedAscAreaReference() : "";
         const std::string area_ans = c.reference_on ? ExpectedAnsAreaReference() : "";
         EXPECT_EQ(ReadFileBytes("KIVOTA.ASC"), area_asc + "\r\n\r\n" + ExpectedAscListing())
@@ -65,7 +65,7 @@ TEST_F(NewsFilesTest, ProgressLinesUseTheDoorColoursAndEndAfterDone) {
     colors.TitleText = 11;
     colors.MainText = 2;
     DoorInfo.Ansi = true;  // a caller without ANSI leaves both screens in their colours
-    CompileNewsFiles(colors);
+    CompileNewsFilesForCaller(colors);
     DoorInfo.Ansi = false;
 
     const platform::ScreenModel& screen = platform::Screen();
@@ -96,7 +96,7 @@ TEST_F(NewsFilesTest, OldFilesAreReplacedWholeUnderTheReadersFeet) {
     std::ifstream avt_packer("KIVOTA.AVT", std::ios::binary);
     ASSERT_TRUE(packer && avt_packer);
 
-    CompileNewsFiles(DoorDefaultColors);
+    CompileNewsFilesForCaller(DoorDefaultColors);
     // The door run's copy that follows the compilation.
     platform::RunCommandInterpreter("/C COPY KIVOTA.ASC KIVOTA.AVT");
 

@@ -6,7 +6,7 @@
 
 #include "common/records.h"
 #include "cp437_notation.h"
-#include "door/news_listing.h"
+#include "common/news_listing.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // The bulletin listing of the news files: the header and the blocks of the fixture's two live
 // bulletins (the deleted one between them adds nothing).
-#include "door/news_listing.h"
+#include "common/news_listing.h"
 
 #include "news_fixture.h"
 

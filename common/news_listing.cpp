@@ -2,9 +2,9 @@
 // L + 5 columns with a shadow row of L + 3, and a text box of 78 columns whose rows hold the
 // text lines padded to 74 characters. The shadow runs down the left edge (a lower half block on
 // the first row, full blocks below) and along the bottom.
-#include "door/news_listing.h"
+#include "common/news_listing.h"
 
-#include "door/news_headline.h"
+#include "common/news_headline.h"
 
 #include <string>
 

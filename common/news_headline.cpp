@@ -1,6 +1,6 @@
 // The headline of the news files' parts. KIVOTA.ASC draws its rules with 0xF7, KIVOTA.ANS with
 // 0xF0 in blue.
-#include "door/news_headline.h"
+#include "common/news_headline.h"
 
 #include <string>
 

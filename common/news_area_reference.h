@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/records.h"
-#include "door/news_text.h"
+#include "common/news_text.h"
 
 #include <span>
 #include <string>

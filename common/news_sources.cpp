@@ -1,6 +1,6 @@
 // Reading the area switch and the area list. Only the first character of KIVQWK.CFG counts, so
 // "10" switches the reference on and an empty first line leaves it off.
-#include "door/news_sources.h"
+#include "common/news_sources.h"
 
 #include "common/data_files.h"
 #include "platform/text_file.h"

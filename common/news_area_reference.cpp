@@ -1,9 +1,9 @@
 // The area reference of the news files. The ASC and ANS entries have the same visible width:
 // the left ANS column is padded counting its 22 bytes of colour sequences, so both columns line
 // up in both files.
-#include "door/news_area_reference.h"
+#include "common/news_area_reference.h"
 
-#include "door/news_headline.h"
+#include "common/news_headline.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/records.h"
-#include "door/news_text.h"
+#include "common/news_text.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 // part's name, closed by a square; then a second rule.
 #pragma once
 
-#include "door/news_text.h"
+#include "common/news_text.h"
 
 #include <string_view>
 

@@ -3,15 +3,12 @@
 // names and renamed into place only when complete, so the BBS's QWK packer, or a second node
 // finishing its run at the same moment, never reads half a file: until the rename it finds the
 // previous news, after it the new.
-#include "door/news_files.h"
+#include "common/news_files.h"
 
 #include "common/data_files.h"
-#include "door/news_area_reference.h"
-#include "door/news_listing.h"
-#include "door/news_sources.h"
-#include "doorrt/door_info.h"
-#include "doorrt/door_colors.h"
-#include "doorrt/door_output.h"
+#include "common/news_area_reference.h"
+#include "common/news_listing.h"
+#include "common/news_sources.h"
 #include "platform/text_file.h"
 #include "platform/typed_file.h"
 
@@ -21,18 +18,6 @@ namespace {
 
 // Composed text is handed to the files once it has grown past this.
 constexpr size_t WriteChunkBytes = 256 * 1024;
-
-void ShowProgressLabel(const ColorRecord& colors, std::string_view label) {
-    DoorSetFore(colors.Box);
-    DoorWrite("\xFA");
-    DoorSetFore(colors.MainText);
-    DoorWrite(label);
-}
-
-void ShowDone(const ColorRecord& colors) {
-    DoorSetFore(colors.TitleText);
-    DoorWrite("Done.");
-}
 
 class NewsFileWriter {
 public:
@@ -74,24 +59,19 @@ void WriteBulletinBlocks(NewsFileWriter& writer) {
 
 }  // namespace
 
-void CompileNewsFiles(const ColorRecord& colors) {
-    DoorSetFore(colors.Box);
-    DoorWrite("\xFE");
-    DoorSetFore(colors.TitleText);
-    DoorWriteLn(" Processing QWK Newsfile");
+void CompileNewsFiles(std::string_view bbs_name, NewsProgress& progress) {
     NewsFileWriter writer;
 
     if (AreaReferenceSwitchOn()) {
-        ShowProgressLabel(colors, " QWK Area Reference : ");
-        AppendAreaReference(writer.Text(), DoorInfo.BbsName, ReadQwkAreas());
-        ShowDone(colors);
-        DoorWriteLn("");
+        progress.AreaReferenceStarted();
+        AppendAreaReference(writer.Text(), bbs_name, ReadQwkAreas());
+        progress.AreaReferenceDone();
     }
 
-    ShowProgressLabel(colors, " News Bulletin List : ");
+    progress.ListingStarted();
     writer.Text().EndLines(2);
-    AppendListingHeader(writer.Text(), DoorInfo.BbsName);
+    AppendListingHeader(writer.Text(), bbs_name);
     WriteBulletinBlocks(writer);
     writer.Commit();
-    ShowDone(colors);
+    progress.ListingDone();
 }
