@@ -66,8 +66,11 @@ void MorePause() {
     platform::ConsoleWrite(Backspaces);
 }
 
+// A form feed clears a BBS terminal's screen; VT-style terminals (xterm, PuTTY, telnet in a
+// Linux console) take it as a line feed, so a caller with ANSI gets the cursor home and the
+// erase as well.
 void DoorClearScreen() {
-    SendToCaller("\f");
+    SendToCaller(DoorInfo.Ansi ? "\f\x1B[H\x1B[2J" : "\f");
     platform::ClrScr();
     DoorInfo.LineCount = 1;
 }

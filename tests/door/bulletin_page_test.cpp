@@ -109,7 +109,7 @@ TEST_F(BulletinPageBytes, WhatTheCallerReceives) {
     const std::string stats = Fore("1;32"), bright = Fore("1;37"), box = Fore("1;34"),
                       shaded = Fore("0;34"), text = Fore("1;33"), black = Fore("40");
     const std::string expected =
-        "\f" + stats + "  Read: " + bright + "One Time Only\r\n" +
+        "\f\x1B[H\x1B[2J" + stats + "  Read: " + bright + "One Time Only\r\n" +
         stats + "Posted: " + bright + "03-09-126\r\n" +
         "\r\n" +
         box + " \xDA\xC4\xC4\xC4\xC4\xBF\r\n" +

@@ -40,11 +40,18 @@ TEST_F(DoorLink, WithoutAnsiOnlyTheClearToEndOfLineIsSent) {
 }
 
 TEST_F(DoorLink, TextLinesAndClearScreen) {
-    DoorWrite("Hi");
-    DoorWriteLn(" there");
-    DoorClearScreen();
-    DoorWriteLn();
-    EXPECT_EQ(Received(), "Hi there\r\n\f\r\n");
+    const struct {
+        bool ansi;
+        const char* clear;
+    } cases[] = {{true, "\f\x1B[H\x1B[2J"}, {false, "\f"}};
+    for (const auto& c : cases) {
+        DoorInfo.Ansi = c.ansi;
+        DoorWrite("Hi");
+        DoorWriteLn(" there");
+        DoorClearScreen();
+        DoorWriteLn();
+        EXPECT_EQ(Received(), std::string("Hi there\r\n") + c.clear + "\r\n") << c.ansi;
+    }
 }
 
 TEST_F(DoorLink, QuietStillSendsTheBell) {
