@@ -1,19 +1,19 @@
 // CHAIN.TXT (WWIV): line 2 the caller's name, 11 the security level, 14 ANSI (0 none),
-// 15 remote (0 local), 16 the seconds left as a real number ("3600.00"), 20 the rate, 21 the
-// port, 22 the board's name, 23 the sysop's name.
+// 15 remote (0 local), 16 the seconds left (WWIV writes "3600.00", Synchronet "14397"), 20 the
+// rate, 21 the port, 22 the board's name, 23 the sysop's name.
 #include "doorrt/text_drop_files.h"
 
 #include "doorrt/drop_conversions.h"
 
+#include <algorithm>
+
 namespace {
 
-// Leading spaces and the last three characters (the point and two decimals) go; the rest is
-// whole seconds, rounded to the nearest minute with halves up.
+// Whole seconds with any decimals, rounded to the nearest minute with halves up. The decimals
+// can be dropped before rounding: a minute's half is a whole second.
 int16_t MinutesFromSecondsLine(std::string_view line) {
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-    line.remove_suffix(std::min<size_t>(3, line.size()));
-    const uint16_t seconds = uint16_t(DropNumber(line));
-    return int16_t((seconds + 30) / 60);
+    const int32_t seconds = std::max(DropNumber(line), 0);
+    return DropMinutes(int32_t((int64_t(seconds) + 30) / 60));
 }
 
 void ParseChainTxt(DoorInfoRecord& info, const DropLines& lines) {
