@@ -3,6 +3,7 @@
 #include "doorrt/idle_limit.h"
 
 #include "doorrt/door_input.h"
+#include "doorrt/door_output.h"
 #include "support/door_link_fixture.h"
 
 #include <optional>
@@ -41,8 +42,11 @@ TEST_F(IdleLimit, BellOneMinuteBeforeThenTheEndAtTheLimit) {
     watch.Pass();
     EXPECT_EQ(Arrived(), "") << "one bell only";
     Clock().Advance(10);
+    DoorWrite("Next");
     EXPECT_EQ(HaltOf([&] { watch.Pass(); }), 0);
-    EXPECT_EQ(Arrived(), "(*** Idle limit reached ***)\r\n\r\n");
+    EXPECT_EQ(Arrived(), "Next\r\n(*** Idle limit reached ***)\r\n\r\n");
+    EXPECT_EQ(Row(0), "Next");
+    EXPECT_EQ(Row(1), "(*** Idle limit reached ***)");
 }
 
 TEST_F(IdleLimit, AKeyStartsTheCountAgainWithItsBell) {
@@ -119,8 +123,8 @@ TEST_F(IdleLimit, TheKeyWaitEndsTheCallAtTheLimit) {
     const int64_t waited = Clock().ElapsedMs() - waiting_since;
     EXPECT_GE(waited, 2 * Minute);
     EXPECT_LE(waited, 2 * Minute + 1000);
-    EXPECT_EQ(Arrived(), "\a(*** Idle limit reached ***)\r\n\r\n");
-    EXPECT_EQ(Row(0), "(*** Idle limit reached ***)");
+    EXPECT_EQ(Arrived(), "\a\r\n(*** Idle limit reached ***)\r\n\r\n");
+    EXPECT_EQ(Row(1), "(*** Idle limit reached ***)");
 }
 
 }  // namespace
