@@ -1,6 +1,9 @@
 #include "door/help_screen.h"
 
+#include "common/data_files.h"
+#include "doorrt/sysop_notice.h"
 #include "platform/console.h"
+#include "platform/dos_path.h"
 
 #include <string_view>
 
@@ -53,4 +56,7 @@ void ShowMissingDataFileMessage() {
     platform::ConsoleWriteLn("A New Bulletin Before Running KIVOTA.EXE");
     platform::TextColor(7);
     platform::ConsoleWriteLn();
+    TellSysop(platform::FullHostPath(BulletinFileName) +
+              " does not exist: run MORVEK in this directory and create a bulletin, or start the door in the "
+              "directory that holds KIVOTA.DAT");
 }

@@ -1,9 +1,12 @@
 #include "doorrt/call_log.h"
 
 #include "doorrt/call_end.h"
+#include "doorrt/door_config.h"
 #include "doorrt/door_info.h"
+#include "doorrt/sysop_notice.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/dos_path.h"
 #include "platform/exit_chain.h"
 #include "platform/shared_log_file.h"
 
@@ -17,6 +20,9 @@ platform::SharedLogFile g_log;
 void SayLogUnwritable(std::string_view why_not) {
     platform::ConsoleWriteLn("Call log " + DoorInfo.LogFile + " cannot be written (" + std::string(why_not) +
                              "); going on without it.");
+    TellSysop("call log " + platform::FullHostPath(DoorInfo.LogFile) + " cannot be written (" + std::string(why_not) +
+              "); the run goes on without it: correct LOGFILE in " + ConfigPlaceOf("LOGFILE") +
+              " (a file in a directory the door may write to)");
 }
 
 std::string Stamp() {
@@ -56,6 +62,8 @@ void StartCallLog() {
 }
 
 void LogCaller() { Log("caller " + DoorInfo.FirstName + " " + DoorInfo.LastName); }
+
+void LogNotice(std::string_view line) { Log("notice " + std::string(line)); }
 
 void LogBulletinShown(int64_t number, std::string_view title) {
     Log("bulletin " + std::to_string(number) + " " + std::string(title));

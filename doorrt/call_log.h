@@ -13,5 +13,7 @@
 void StartCallLog();
 // "caller " and the caller's names, once the drop file has told who it is.
 void LogCaller();
+// "notice " and the line of a notice that ends or degrades the run (TellSysop writes these).
+void LogNotice(std::string_view line);
 // "bulletin " with its number (its record position in KIVOTA.DAT) and title.
 void LogBulletinShown(int64_t number, std::string_view title);

@@ -85,11 +85,20 @@ bool SetStatusLine(DoorInfoRecord& info, const ConfigLine& line) {
     return true;
 }
 
+std::string BbsTypeChoices() {
+    std::string choices;
+    for (const auto& type : BbsTypeValues) choices += (choices.empty() ? "" : ", ") + std::string(type.value);
+    return "a BBS type (" + choices + ")";
+}
+
+std::string StatusChoices() { return "ON or OFF"; }
+
 // Tested in this order; the first keyword that matches decides. Only BBSTYPE and STATUS can
-// refuse their value.
+// refuse their value, and say which values they take.
 constexpr struct {
     std::string_view keyword;
     KeywordAction action;
+    std::string (*choices)() = nullptr;
 } Keywords[] = {
     {"QUIET", [](DoorInfoRecord& info, const ConfigLine&) { info.Quiet = true; return true; }},
     {"FORCECOM", [](DoorInfoRecord& info, const ConfigLine& line) {
@@ -111,8 +120,8 @@ constexpr struct {
          StoreText(info.BbsName, line.rest, BbsNameFieldLength);
          return true;
      }},
-    {"BBSTYPE", SetBbsType},
-    {"STATUS", SetStatusLine},
+    {"BBSTYPE", SetBbsType, BbsTypeChoices},
+    {"STATUS", SetStatusLine, StatusChoices},
     {"MAXTIME", [](DoorInfoRecord& info, const ConfigLine& line) { info.MaxTime = uint16_t(Number(line)); return true; }},
     {"INTERNAL", [](DoorInfoRecord& info, const ConfigLine&) { info.UseFossil = false; return true; }},
     {"STATFORE", [](DoorInfoRecord& info, const ConfigLine& line) { info.StatusFore = uint8_t(Number(line)); return true; }},
@@ -157,14 +166,19 @@ void SetConfigDefaults(DoorInfoRecord& info) {
     info.LogFile.clear();
 }
 
-ConfigLineOutcome ApplyConfigLine(DoorInfoRecord& info, std::string_view line) {
+ConfigLineOutcome ApplyConfigLine(DoorInfoRecord& info, std::string_view line, ConfigLineReport* report) {
     if (IsIgnored(line)) return ConfigLineOutcome::Ignored;
     const ConfigLine parts = SplitConfigLine(line);
     for (const auto& entry : Keywords) {
-        if (parts.keyword == entry.keyword) {
-            return entry.action(info, parts) ? ConfigLineOutcome::Applied
-                                             : ConfigLineOutcome::InvalidParameter;
+        if (parts.keyword != entry.keyword) continue;
+        if (report) report->keyword = parts.keyword;
+        if (entry.action(info, parts)) return ConfigLineOutcome::Applied;
+        if (report) {
+            report->fault = parts.value.empty()
+                                ? parts.keyword + " has no value: write " + entry.choices()
+                                : parts.keyword + " " + parts.value + " is not " + entry.choices();
         }
+        return ConfigLineOutcome::InvalidParameter;
     }
     return ConfigLineOutcome::Ignored;
 }

@@ -8,13 +8,22 @@
 
 #include "doorrt/door_info.h"
 
+#include <string>
 #include <string_view>
 
 enum class ConfigLineOutcome { Applied, Ignored, InvalidParameter };
+
+// What a line was, for the notices that name it: its keyword (upper case, empty for an ignored
+// line) and, for an invalid parameter, what is wrong with the value ("BBSTYPE SYNCHRONET is not
+// a BBS type (LOCAL, ...)").
+struct ConfigLineReport {
+    std::string keyword;
+    std::string fault;
+};
 
 // The settings a configuration file may change, at the values they have when it says nothing.
 void SetConfigDefaults(DoorInfoRecord& info);
 
 // Applies the first keyword of the table that the line's keyword matches. InvalidParameter
 // for a BBSTYPE or STATUS value that is not one of theirs (a missing value included).
-ConfigLineOutcome ApplyConfigLine(DoorInfoRecord& info, std::string_view line);
+ConfigLineOutcome ApplyConfigLine(DoorInfoRecord& info, std::string_view line, ConfigLineReport* report = nullptr);

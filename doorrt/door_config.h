@@ -1,6 +1,7 @@
 // The door configuration file (KIVOTA.CTL) and the door's command-line switches.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The exit code after the notice that the configuration file is missing: 2, DOS's "file not
@@ -11,8 +12,14 @@ constexpr int MissingConfigExitCode = 2;
 // Sets the defaults, reads the configuration file, then the command line (DoorArguments).
 void ReadDoorConfig(std::string_view file_name);
 // The runtime's error notice on the local screen: two bells, "ERROR: " + message, two bells,
-// then a pause of 2000 ms. Returns to its caller.
-void ReportError(std::string_view message);
+// then a pause of 2000 ms; and the sysop's line (TellSysop) that says which file and line are at
+// fault and what to do. Returns to its caller.
+void ReportError(std::string_view message, std::string_view sysop_line);
 // The runtime's fatal conditions: the notice, then the program ends with exit code 0 (through
 // the exit chain, so DoorExit runs).
-[[noreturn]] void StopWithError(std::string_view message);
+[[noreturn]] void StopWithError(std::string_view message, std::string_view sysop_line);
+
+// For the notices that send the sysop to the configuration: the full path of the file read and
+// the line that last set the keyword ("/srv/kivota/kivota.ctl line 4"), the path alone when no
+// line did.
+std::string ConfigPlaceOf(std::string_view keyword);

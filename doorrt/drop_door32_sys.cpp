@@ -14,6 +14,7 @@
 #include "doorrt/door_config.h"
 #include "doorrt/drop_conversions.h"
 #include "doorrt/number_text.h"
+#include "platform/dos_path.h"
 #include "platform/program.h"
 
 #include <optional>
@@ -60,8 +61,10 @@ void ParseDoor32Sys(DoorInfoRecord& info, const DropLines& lines) {
         platform::SetComLine(CallerPort, CallerLine(comm_type, lines.Line(2)));
         break;
     default:
-        StopWithError("Unknown comm type " + std::string(lines.Line(1)) +
-                      " in DOOR32.SYS (0 local, 1 serial, 2 telnet)");
+        StopWithError("Unknown comm type " + std::string(lines.Line(1)) + " in DOOR32.SYS (0 local, 1 serial, 2 telnet)",
+                      platform::FullHostPath(info.DropPath + "DOOR32.SYS") + " line 1: comm type " +
+                          std::string(lines.Line(1)) +
+                          " is not 0 (local), 1 (serial) or 2 (telnet): set the BBS to hand the door its caller on one of these");
     }
 }
 

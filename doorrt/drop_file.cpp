@@ -12,6 +12,7 @@
 #include "doorrt/text_drop_files.h"
 #include "platform/byte_file.h"
 #include "platform/console.h"
+#include "platform/dos_path.h"
 #include "platform/io_error.h"
 #include "platform/text_file.h"
 
@@ -21,10 +22,18 @@ namespace {
 
 constexpr size_t DropLineLength = 255;
 
+// A drop file that cannot be opened was looked for in the wrong place or is another type's.
+[[noreturn]] void StopOnMissingDropFile(std::string_view fatal_notice, const std::string& name) {
+    StopWithError(fatal_notice, platform::FullHostPath(name) +
+                                    " cannot be opened: check the drop-file directory (/P on the door's command "
+                                    "line) and BBSTYPE in " + ConfigPlaceOf("BBSTYPE"));
+}
+
 void ReadTextDropFile(const TextDropFile& drop_file) {
     if (!drop_file.opening_line.empty()) platform::ConsoleWriteLn(drop_file.opening_line);
+    const std::string name = DoorInfo.DropPath + drop_file.file_name;
     platform::TextFileReader file;
-    if (!file.TryOpen(DoorInfo.DropPath + drop_file.file_name)) StopWithError(drop_file.fatal_notice);
+    if (!file.TryOpen(name)) StopOnMissingDropFile(drop_file.fatal_notice, name);
     std::vector<std::string> lines;
     for (size_t line = 0; line < drop_file.lines_used; ++line) lines.push_back(file.ReadLine(DropLineLength));
     file.Close();
@@ -37,7 +46,7 @@ void ReadTextDropFile(const TextDropFile& drop_file) {
 void ReadPcboardDropFile(const PcboardDropFile& drop_file) {
     const std::string name = DoorInfo.DropPath + std::string(drop_file.file_name);
     platform::ByteFileReader file;
-    if (!file.TryOpen(name)) StopWithError(drop_file.fatal_notice);
+    if (!file.TryOpen(name)) StopOnMissingDropFile(drop_file.fatal_notice, name);
     std::array<uint8_t, PcboardRecordSize> record;
     if (file.Read(record) < record.size()) platform::StopOnIoError(platform::DosDiskReadError, "cannot read", name);
     file.Close();

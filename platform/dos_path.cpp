@@ -12,6 +12,7 @@
 #include <optional>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -92,6 +93,16 @@ std::string HostPath(std::string_view dos_name) {
     if (path.empty() && !slashed.empty())
         return ".";
     return path;
+}
+
+std::string FullHostPath(std::string_view dos_name) {
+    const std::string path = HostPath(dos_name);
+    if (!path.empty() && path[0] == '/')
+        return path;
+    char directory[4096];
+    if (!getcwd(directory, sizeof directory))
+        return path;
+    return path == "." ? std::string(directory) : std::string(directory) + "/" + path;
 }
 
 void SetDriveDirectory(char drive_letter, std::string directory) {

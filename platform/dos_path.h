@@ -12,6 +12,9 @@ namespace platform {
 // The host path that a DOS name stands for; relative names are relative to the current
 // directory.
 std::string HostPath(std::string_view dos_name);
+// HostPath from the root (the current directory put before a relative one), for the messages
+// that tell a sysop exactly which file was meant.
+std::string FullHostPath(std::string_view dos_name);
 
 // Map drive letter X: to a host directory (from --drive-X=DIR).
 void SetDriveDirectory(char drive_letter, std::string directory);

@@ -8,6 +8,7 @@
 #include "platform/dos_path.h"
 #include "platform/exit_chain.h"
 #include "platform/line_option.h"
+#include "platform/standard_error.h"
 
 #include <algorithm>
 #include <cctype>
@@ -120,6 +121,12 @@ std::string WithUtf8IfAsked(std::string line) {
     return line;
 }
 
+// The lines held for standard error go out once the terminal is the shell's again.
+void StopConsoleAndWriteHeldLines() {
+    StopConsole();
+    WriteHeldStandardErrorLines();
+}
+
 }  // namespace
 
 PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, bool takes_com_options) {
@@ -175,6 +182,7 @@ PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, 
 
 std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** argv) {
     NoteInheritedDescriptors();
+    SetStandardErrorName(info.name);
     const PlatformOptions options =
         ParsePlatformOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), info.takes_com_options);
     if (!options.error.empty()) {
@@ -221,7 +229,7 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
         StartHeadlessConsole();
     // After the console has started, so that returning from main restores the terminal while
     // the console's own state still exists.
-    SetTerminalRestore(StopConsole);
+    SetTerminalRestore(StopConsoleAndWriteHeldLines);
     return options.program_arguments;
 }
 

@@ -178,11 +178,18 @@ TEST_F(KivotaDoor32, HandleThatIsNoOpenDescriptorServesTheCallerOnStdio) {
 
 TEST_F(KivotaDoor32, UnknownCommTypeEndsWithANotice) {
     WriteDoor32("7", "5");
-    auto door = StartDoor();
-    EXPECT_TRUE(door->WaitForText("ERROR: Unknown comm type 7 in DOOR32.SYS (0 local, 1 serial, 2 telnet)"))
-        << door->ScreenText();
-    EXPECT_EQ(door->WaitForExit(), 0);
+    support::PtyProgram door("kivota", {.arguments = {"/P" + m_board.Path() + "/"},
+                                        .working_directory = m_board.Path(),
+                                        .standard_error_file = m_board.PathOf("stderr.txt")});
+    EXPECT_TRUE(door.WaitForText("ERROR: Unknown comm type 7 in DOOR32.SYS (0 local, 1 serial, 2 telnet)"))
+        << door.ScreenText();
+    EXPECT_EQ(door.WaitForExit(), 0);
+    const std::string line = m_board.PathOf("DOOR32.SYS") +
+                             " line 1: comm type 7 is not 0 (local), 1 (serial) or 2 (telnet): set the BBS to hand "
+                             "the door its caller on one of these";
+    EXPECT_EQ(ReadFileBytes(m_board.PathOf("stderr.txt")), "kivota: " + line + "\n");
     EXPECT_EQ(LogEvents(), (std::vector<std::string>{
+                               "node 2: notice " + line,
                                "node 2: end error: Unknown comm type 7 in DOOR32.SYS (0 local, 1 serial, 2 telnet)"}));
 }
 

@@ -64,8 +64,10 @@ TEST_F(CallLog, EndsOfTheRuntimesStopPaths) {
     const struct {
         void (*stop)();
         std::string end;
+        std::string notice = {};
     } cases[] = {
-        {[] { StopWithError("Cannot load DOOR32.SYS"); }, "end error: Cannot load DOOR32.SYS"},
+        {[] { StopWithError("Cannot load DOOR32.SYS", "/bbs/DOOR32.SYS cannot be opened"); }, "end error: Cannot load DOOR32.SYS",
+         "notice /bbs/DOOR32.SYS cannot be opened"},
         {[] { platform::StopOnIoError(platform::DosDiskWriteError, "cannot write", "KIVOTA.USR"); },
          "end error: Runtime error 101: cannot write KIVOTA.USR: Disk write error"},
         {[] { platform::Halt(5); }, "end exit code 5"},
@@ -79,9 +81,11 @@ TEST_F(CallLog, EndsOfTheRuntimesStopPaths) {
         std::remove(m_directory.PathOf("calls.log").c_str());
         StartCallLog();
         HaltOf(c.stop);
-        const std::vector<std::string> log = Log();
-        ASSERT_EQ(log.size(), 1u) << c.end;
-        EXPECT_EQ(log[0].substr(log[0].find(": ") + 2), c.end);
+        std::vector<std::string> events;
+        for (const std::string& line : Log()) events.push_back(line.substr(line.find(": ") + 2));
+        std::vector<std::string> expected{c.end};
+        if (!c.notice.empty()) expected.insert(expected.begin(), c.notice);
+        EXPECT_EQ(events, expected);
     }
 }
 

@@ -89,7 +89,7 @@ TEST_F(DoorConfig, EmptyAndBinaryFilesLeaveTheDefaults) {
 }
 
 TEST_F(DoorConfig, ReportErrorRingsAroundTheLineAndPauses) {
-    ReportError("Something went wrong");
+    ReportError("Something went wrong", "what the sysop is told");
     EXPECT_EQ(ScreenText(), "ERROR: Something went wrong\n" + std::string(24, '\n'));
     EXPECT_EQ(PausedMs(), 2000);
 }

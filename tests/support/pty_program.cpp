@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -138,6 +139,10 @@ void PtyProgram::Launch(const std::function<void()>& child) {
         if (!m_options.working_directory.empty() && chdir(m_options.working_directory.c_str()) != 0) {
             std::fprintf(stderr, "cannot enter %s\r\n", m_options.working_directory.c_str());
             _exit(127);
+        }
+        if (!m_options.standard_error_file.empty()) {
+            const int file = open(m_options.standard_error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(127);
         }
         child();
         _exit(127);

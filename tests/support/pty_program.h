@@ -50,6 +50,7 @@ struct PtyOptions {
     int rows = 25;
     int columns = 80;
     std::string term = "xterm-256color";
+    std::string standard_error_file{};  // empty: standard error is the terminal too
 };
 
 // One cell of the terminal's screen. Colours are palette indexes: the foreground 0-15 (-1 for a

@@ -1,0 +1,102 @@
+// build/bin/kivota under a pseudo-terminal with its standard error in a file: every notice that
+// ends or degrades a run keeps its screen text and also tells the sysop, on standard error and
+// in the call log once LOGFILE is known, which file (full path) and line are at fault and what
+// to do; the exit codes are those of the screens alone.
+#include "bulletin_builder.h"
+#include "support/pty_program.h"
+#include "support/temporary_directory.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+class KivotaNotices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"text"}}}));
+    }
+    // Runs the door to its end; the screen text must show on the way.
+    int RunUntilExit(std::string_view screen_text) {
+        support::PtyProgram door("kivota", {.arguments = {"/P" + m_board.Path() + "/"},
+                                            .working_directory = m_board.Path(),
+                                            .standard_error_file = m_board.PathOf("stderr.txt")});
+        EXPECT_TRUE(door.WaitForText(screen_text)) << door.ScreenText();
+        const std::optional<int> exit_code = door.WaitForExit();
+        return exit_code.value_or(-1);
+    }
+    std::string StandardError() const { return ReadFileBytes(m_board.PathOf("stderr.txt")); }
+    // The log's lines without their date and time ("node 1: end normal").
+    std::vector<std::string> LogEvents() const {
+        std::vector<std::string> events;
+        const std::string log = ReadFileBytes(m_board.PathOf("calls.log"));
+        for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+            events.push_back(log.substr(start + 20, end - start - 20));
+        return events;
+    }
+
+    TemporaryDirectory m_board;
+};
+
+constexpr std::string_view BbsTypes =
+    "a BBS type (LOCAL, SYSOP, PCB14, PCB12, WWIV, QUICK, RBBS, PHOENIX, WILDCAT, DOORSYS, SPITFIRE, 2AM, DOOR32)";
+
+TEST_F(KivotaNotices, BadConfigurationValuesNameTheirLine) {
+    const struct {
+        std::string third_line;
+        std::string fault;
+    } cases[] = {
+        {"BBSTYPE Synchronet", "line 3: BBSTYPE SYNCHRONET is not " + std::string(BbsTypes)},
+        {"BBSTYPE", "line 3: BBSTYPE has no value: write " + std::string(BbsTypes)},
+        {"status maybe", "line 3: STATUS MAYBE is not ON or OFF"},
+    };
+    for (const auto& c : cases) {
+        std::remove(m_board.PathOf("calls.log").c_str());
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
+                       "LOGFILE " + m_board.PathOf("calls.log") + "\r\n; a comment\r\n" + c.third_line + "\r\nQUIET\r\n");
+        EXPECT_EQ(RunUntilExit("ERROR: Invalid parameter"), 0) << c.third_line;
+        const std::string line = m_board.PathOf("KIVOTA.CTL") + " " + c.fault;
+        EXPECT_EQ(StandardError(), "kivota: " + line + "\n");
+        EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + line, "node 1: end error: Invalid parameter"}));
+    }
+}
+
+// Before KIVOTA.CTL is read no log is known: standard error alone.
+TEST_F(KivotaNotices, MissingFilesBeforeTheConfiguration) {
+    EXPECT_EQ(RunUntilExit("ERROR: Configuration file, KIVOTA.CTL, is missing!"), 2);
+    EXPECT_EQ(StandardError(), "kivota: " + m_board.PathOf("KIVOTA.CTL") +
+                                   " is missing: start the door in the directory that holds its KIVOTA.CTL "
+                                   "(VELARIN writes one)\n");
+
+    std::remove(m_board.PathOf("KIVOTA.DAT").c_str());
+    EXPECT_EQ(RunUntilExit("Your Bulletin Data File Does Not Exist"), 0);
+    EXPECT_EQ(StandardError(), "kivota: " + m_board.PathOf("KIVOTA.DAT") +
+                                   " does not exist: run MORVEK in this directory and create a bulletin, or start "
+                                   "the door in the directory that holds KIVOTA.DAT\n");
+}
+
+TEST_F(KivotaNotices, MissingDropFileNamesThePathLookedIn) {
+    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n");
+    EXPECT_EQ(RunUntilExit("ERROR: Cannot load DOOR.SYS"), 0);
+    const std::string line = m_board.PathOf("DOOR.SYS") +
+                             " cannot be opened: check the drop-file directory (/P on the door's command line) and "
+                             "BBSTYPE in " + m_board.PathOf("KIVOTA.CTL") + " line 2";
+    EXPECT_EQ(StandardError(), "kivota: " + line + "\n");
+    EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + line, "node 1: end error: Cannot load DOOR.SYS"}));
+}
+
+// The run goes on without its log (and here ends at the missing drop file).
+TEST_F(KivotaNotices, LogFileThatIsADirectory) {
+    ASSERT_EQ(mkdir(m_board.PathOf("logs").c_str(), 0755), 0);
+    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSTYPE DOORSYS\r\n\r\nLOGFILE logs\r\n");
+    EXPECT_EQ(RunUntilExit("ERROR: Cannot load DOOR.SYS"), 0);
+    EXPECT_EQ(StandardError(), "kivota: call log " + m_board.PathOf("logs") +
+                                   " cannot be written (Is a directory); the run goes on without it: correct LOGFILE "
+                                   "in " + m_board.PathOf("KIVOTA.CTL") +
+                                   " line 3 (a file in a directory the door may write to)\n"
+                                   "kivota: " + m_board.PathOf("DOOR.SYS") +
+                                   " cannot be opened: check the drop-file directory (/P on the door's command line) "
+                                   "and BBSTYPE in " + m_board.PathOf("KIVOTA.CTL") + " line 1\n");
+}
+
+}  // namespace
