@@ -5,6 +5,7 @@
 #include "common/news_listing.h"
 
 #include "common/news_headline.h"
+#include "common/posting_date.h"
 
 #include <string>
 
@@ -13,16 +14,6 @@ namespace {
 using namespace news_cp437;
 
 constexpr size_t TextBoxInnerWidth = 76;
-
-// A month or day as two digits; a value of 100 or more keeps all its digits.
-std::string TwoDigits(uint16_t value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
-std::string PostingDate(const BulletinRecord& bulletin) {
-    return TwoDigits(bulletin.PostedMonth) + "-" + TwoDigits(bulletin.PostedDay) + "-" +
-           std::to_string(bulletin.PostedYear);
-}
 
 void AppendBoxTop(NewsText& text, size_t inner_width) {
     const std::string edge = TopLeft + std::string(inner_width, Horizontal) + TopRight;
@@ -111,7 +102,7 @@ void AppendBulletinBlock(NewsText& text, const BulletinRecord& bulletin) {
     if (bulletin.Active == 0)
         return;
     text.ans += news_ansi::BrightGreen;
-    text.Append("Posted: " + PostingDate(bulletin));
+    text.Append("Posted: " + PostingDateText(bulletin));
     text.EndLines(2);
     AppendTitleBox(text, bulletin.Title.Text());
     text.EndLines();

@@ -1,5 +1,6 @@
 #include "door/bulletin_page.h"
 
+#include "common/posting_date.h"
 #include "doorrt/door_colors.h"
 #include "doorrt/door_input.h"
 #include "doorrt/door_output.h"
@@ -41,21 +42,12 @@ void WriteLnIn(int16_t color, std::string_view text) {
     DoorWriteLn(text);
 }
 
-void WriteTwoDigits(uint16_t number) {
-    if (number < 10)
-        DoorWrite("0");
-    DoorOutput << number;
-}
-
 void ShowStats(const BulletinRecord& bulletin, const ColorRecord& colors) {
     WriteIn(colors.StatsDescription, "  Read: ");
     WriteLnIn(colors.Stats, bulletin.EveryLogon == 1 ? "Every Logon" : "One Time Only");
     WriteIn(colors.StatsDescription, "Posted: ");
     DoorSetFore(uint16_t(colors.Stats));
-    WriteTwoDigits(bulletin.PostedMonth);
-    DoorWrite("-");
-    WriteTwoDigits(bulletin.PostedDay);
-    DoorOutput << "-" << bulletin.PostedYear << '\n';
+    DoorOutput << PostingDateText(bulletin) << '\n';
     DoorWriteLn();
 }
 

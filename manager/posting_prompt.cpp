@@ -5,14 +5,13 @@
 #include "manager/prompts.h"
 #include "manager/working_state.h"
 
+#include "common/posting_date.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 
 namespace {
 
 constexpr size_t MaxTitleLength = 50;
-
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 }  // namespace
 
@@ -21,11 +20,6 @@ void TakeTodaysDate() {
     CurrentBulletin.PostedMonth = uint16_t(today.month);
     CurrentBulletin.PostedDay = uint16_t(today.day);
     CurrentBulletin.PostedYear = uint16_t(today.year - 1900);
-}
-
-std::string PostingDateText(const BulletinRecord& record) {
-    return TwoDigits(record.PostedMonth) + "-" + TwoDigits(record.PostedDay) + "-" +
-           std::to_string(record.PostedYear);
 }
 
 bool AskTitle() {

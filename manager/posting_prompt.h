@@ -8,9 +8,6 @@
 
 // Today's date into PostedMonth, PostedDay and PostedYear (the year minus 1900).
 void TakeTodaysDate();
-// Month "-" day "-" PostedYear, month and day with a leading 0 below 10, the year as stored:
-// "07-04-93", "01-01-100".
-std::string PostingDateText(const BulletinRecord& record);
 // "Posting: [date] [Title]: " and the title edited in white, at most 50 characters, starting
 // from the current title; then a line end. False when the title came back empty.
 bool AskTitle();

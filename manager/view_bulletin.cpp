@@ -7,12 +7,12 @@
 #include "manager/bulletin_page.h"
 #include "manager/choose_bulletin.h"
 #include "manager/colored_text.h"
-#include "manager/posting_prompt.h"
 #include "manager/prompts.h"
 #include "manager/screens.h"
 #include "manager/working_state.h"
 
 #include "common/data_files.h"
+#include "common/posting_date.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 

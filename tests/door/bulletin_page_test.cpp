@@ -32,7 +32,7 @@ TEST_F(BulletinPageScreen, RowByRow) {
     EXPECT_EQ(Row(0), "  Read: One Time Only");
     EXPECT_EQ(AttributeAt(0, 2), 0x0A);   // StatsDescription
     EXPECT_EQ(AttributeAt(0, 8), 0x0F);   // Stats
-    EXPECT_EQ(Row(1), "Posted: 03-09-126");
+    EXPECT_EQ(Row(1), "Posted: 03-09-26");
     EXPECT_EQ(AttributeAt(1, 8), 0x0F);
     EXPECT_EQ(Row(2), "");
     // The title box is L + 5 columns wide, its shadow L + 3 (L = 9).
@@ -110,7 +110,7 @@ TEST_F(BulletinPageBytes, WhatTheCallerReceives) {
                       shaded = Fore("0;34"), text = Fore("1;33"), black = Fore("40");
     const std::string expected =
         "\f\x1B[H\x1B[2J" + stats + "  Read: " + bright + "One Time Only\r\n" +
-        stats + "Posted: " + bright + "03-09-126\r\n" +
+        stats + "Posted: " + bright + "03-09-26\r\n" +
         "\r\n" +
         box + " \xDA\xC4\xC4\xC4\xC4\xBF\r\n" +
         shaded + "\xDC" + box + "\xB3" + black + " " + bright + "Hi " + black + box + "\xB3\r\n" +

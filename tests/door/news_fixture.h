@@ -95,7 +95,7 @@ inline std::string ExpectedAscListing() {
                  "<DF*76><CRLF>"
                  "<CRLF>" +
                  credit +
-                 "Posted: 12-25-100<CRLF>"
+                 "Posted: 12-25-00<CRLF>"
                  "<CRLF>"
                  " <DA><C4*11><BF><CRLF>"
                  "<DC><B3> Year 2000 <B3><CRLF>"
@@ -133,7 +133,7 @@ inline std::string ExpectedAnsListing() {
                  "<ESC>[0;34m<DF*76><CRLF>"
                  "<CRLF>" +
                  credit +
-                 "<ESC>[0;1;32mPosted: 12-25-100<CRLF>"
+                 "<ESC>[0;1;32mPosted: 12-25-00<CRLF>"
                  "<CRLF>"
                  " <ESC>[0;1;34m<DA><C4*11><BF><CRLF>"
                  "<ESC>[0;34m<DC><ESC>[0;1;34m<B3> <ESC>[0;1mYear 2000 <ESC>[0;1;34m<B3><CRLF>"

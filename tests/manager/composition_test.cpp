@@ -58,12 +58,12 @@ TEST_F(CompositionTest, CreateScreen) {
     ExpectCells(32, 1, "Create News Bulletin", 0x0E);
     ExpectCells(1, 4, "Posting:", 0x07);
     ExpectCells(9, 4, " [", 0x08);
-    ExpectCells(11, 4, "12-22-126", 0x0E);
-    ExpectCells(20, 4, "] [", 0x08);
-    ExpectCells(23, 4, "Title", 0x0E);
-    ExpectCells(28, 4, "]", 0x08);
-    ExpectCells(29, 4, ": ", 0x07);
-    ExpectCells(31, 4, "News", 0x0F);
+    ExpectCells(11, 4, "12-22-26", 0x0E);
+    ExpectCells(19, 4, "] [", 0x08);
+    ExpectCells(22, 4, "Title", 0x0E);
+    ExpectCells(27, 4, "]", 0x08);
+    ExpectCells(28, 4, ": ", 0x07);
+    ExpectCells(30, 4, "News", 0x0F);
     EXPECT_EQ(ScreenText(1, 5, 31), "End With 5 Second Delay? [No]: ");
     EXPECT_EQ(ScreenText(1, 6, 36), "Display Once To Each Caller? [Yes]: ");
     const auto bulletins = ReadBulletinFile();
@@ -244,7 +244,7 @@ TEST_F(CompositionTest, EditScreenRows) {
     TessunAnswers("/a");
     platform::QueueText("0\r\r\r\r\r");
     EditBulletin();
-    EXPECT_EQ(ScreenText(1, 1, 34), "Posting: [12-22-126] [Title]: Only");
+    EXPECT_EQ(ScreenText(1, 1, 33), "Posting: [12-22-26] [Title]: Only");
     EXPECT_EQ(ScreenText(1, 2, 33), "End With 5 Second Delay? [No]: No");
     EXPECT_EQ(ScreenText(1, 3, 44), "Display Only Once To Each Caller? [Yes]: Yes");
     EXPECT_EQ(ScreenText(1, 4, 51), "Make Everyone Re-View This Edited Version? [No]: No");

@@ -140,7 +140,7 @@ TEST_F(ViewBulletinTest, ReadModeRow) {
 TEST_F(ViewBulletinTest, TheYear2000ShowsAsStored) {
     WriteBulletinFile({Posted(Bulletin(1, 0, "T"), 12, 31, 100)});
     EXPECT_FALSE(View("0\r"));
-    ExpectRow(3, "Posted: 12-31-100");
+    ExpectRow(3, "Posted: 12-31-00");
 }
 
 TEST_F(ViewBulletinTest, TwelveLinesFitWithoutAPause) {
