@@ -3,17 +3,36 @@
 #include "doorrt/call_end.h"
 #include "doorrt/door_info.h"
 #include "doorrt/link.h"
+#include "doorrt/sysop_notice.h"
+#include "platform/com_ports.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/exit_chain.h"
+
+#include <string>
 
 namespace {
 
 constexpr int FossilWarningPauseMs = 1000;
 
+// A remote call on a port nobody gave a line would only end at once as a carrier loss, with
+// either driver: what is missing is the door's option, not another driver.
+[[noreturn]] void StopOnPortWithoutLine() {
+    const std::string port = std::to_string(DoorInfo.ComPort);
+    const std::string notice = "COM" + port + " has no line: start the door with --com" + port +
+                               "=stdio, fd:N, tcp:, listen: or a device";
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn(notice);
+    TellSysop(notice);
+    platform::Delay(FossilWarningPauseMs);
+    NoteCallEnd(CallEndReason::Error, "COM" + port + " has no line");
+    platform::Halt(0);
+}
+
 }  // namespace
 
 void OpenCallerLink() {
+    if (!platform::ComPortHasLine(DoorInfo.ComPort)) StopOnPortWithoutLine();
     if (DoorInfo.UseFossil)
         LinkSelectFossil();
     else

@@ -4,8 +4,9 @@
 #pragma once
 
 // DoorStart for a remote call (LocalMode false): the driver from UseFossil, LinkOpen(ComPort),
-// LinkSetBaud(BaudRate), LinkOpened; a FOSSIL that refused the port is warned about on the
-// local screen, and the door goes on.
+// LinkSetBaud(BaudRate), LinkOpened; a FOSSIL that refused the port (its line could not be
+// opened) is warned about on the local screen, and the door goes on. A port that was given no
+// line at all ends the run with a notice that names the missing option (exit code 0).
 void OpenCallerLink();
 
 // The first step of every pass of the key wait: when the link is open and the carrier has

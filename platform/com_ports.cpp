@@ -60,6 +60,10 @@ bool ValidPort(int port) { return port >= 1 && port <= ComPortCount; }
 
 bool ComPortBound(int port) { return ValidPort(port) && PortRecord(port).line != nullptr; }
 
+bool ComPortHasLine(int port) {
+    return ValidPort(port) && (g_ports[size_t(port - 1)].line != nullptr || !ComLineOption(port).empty());
+}
+
 HostLine& ComLine(int port) {
     ComPort& record = PortRecord(port);
     if (record.line) return *record.line;

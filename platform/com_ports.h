@@ -24,6 +24,9 @@ constexpr ComPortAddress ComPortAddresses[ComPortCount] = {
 
 // True when a host line backs the port (1-4).
 bool ComPortBound(int port);
+// True when the port has a line to open or open already, without opening it (a listen: line
+// would wait for its caller): false tells a port that nobody gave a line.
+bool ComPortHasLine(int port);
 // The port's line, through its output queue.
 HostLine& ComLine(int port);
 // The descriptor poll() waits on for the port's input, or -1.

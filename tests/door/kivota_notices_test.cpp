@@ -99,4 +99,24 @@ TEST_F(KivotaNotices, LogFileThatIsADirectory) {
                                    "and BBSTYPE in " + m_board.PathOf("KIVOTA.CTL") + " line 1\n");
 }
 
+// A DOOR.SYS for a caller on COM1 and no --com1= line: with the FOSSIL driver or INTERNAL.
+TEST_F(KivotaNotices, RemoteCallOnAPortWithoutALine) {
+    std::string door_sys;
+    for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange", "555",
+                             "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
+        door_sys += std::string(line) + "\r\n";
+    WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
+    const std::string notice = "COM1 has no line: start the door with --com1=stdio, fd:N, tcp:, listen: or a device";
+    for (const std::string driver : {"", "INTERNAL\r\n"}) {
+        std::remove(m_board.PathOf("calls.log").c_str());
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
+                       "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n" + driver);
+        EXPECT_EQ(RunUntilExit("COM1 has no line: start the door with --com1=stdio, fd:N, tcp:,"), 0) << driver;
+        EXPECT_EQ(StandardError(), "kivota: " + notice + "\n") << driver;
+        EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: caller ANNA KARLSSON", "node 1: notice " + notice,
+                                                         "node 1: end error: COM1 has no line"}))
+            << driver;
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "link_fixture.h"
 #include "platform/console.h"
 #include "platform/exit_chain.h"
+#include "platform/program.h"
 
 namespace {
 
@@ -32,15 +33,39 @@ private:
     std::unique_ptr<platform::Clock> m_previous_clock;
 };
 
+// COM2's line was given but cannot be opened (no such descriptor), so the FOSSIL refuses it.
 TEST_F(LinkStartTest, FossilThatRefusesThePortIsWarnedAboutAndTheDoorGoesOn) {
-    DoorInfo.ComPort = 2;  // nothing bound to COM2
+    platform::SetComLine(2, "fd:999");
+    DoorInfo.ComPort = 2;
     DoorInfo.BaudRate = 2400;
     OpenCallerLink();
+    platform::SetComLine(2, "");
     EXPECT_TRUE(DoorInfo.LinkOpened);
     EXPECT_EQ(Row(0), "");
     EXPECT_EQ(Row(1), "Fossil was not initialized properly! You should change to INTERNAL");
     EXPECT_EQ(Row(2), "communications routines.");
     EXPECT_EQ(clock->ElapsedMs(), 1000);
+}
+
+// Nothing bound to COM2 and no line given for it: with either driver the call could only end at
+// once as a carrier loss.
+TEST_F(LinkStartTest, PortWithoutALineEndsTheRunNamingTheOption) {
+    for (const bool fossil : {true, false}) {
+        platform::ClrScr();
+        DoorInfo.UseFossil = fossil;
+        DoorInfo.ComPort = 2;
+        int exit_code = -1;
+        try {
+            OpenCallerLink();
+        } catch (const platform::ProgramHalted& halted) {
+            exit_code = halted.exit_code;
+        }
+        EXPECT_EQ(exit_code, 0) << fossil;
+        EXPECT_FALSE(DoorInfo.LinkOpened) << fossil;
+        EXPECT_EQ(Row(0), "") << fossil;
+        EXPECT_EQ(Row(1) + Row(2), "COM2 has no line: start the door with --com2=stdio, fd:N, tcp:, listen: or a device")
+            << fossil;
+    }
 }
 
 TEST_F(LinkStartTest, AcceptedPortOpensQuietly) {
