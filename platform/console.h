@@ -9,6 +9,7 @@
 #include "platform/screen_model.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -107,6 +108,9 @@ BiosKey ReadBiosKey();
 uint8_t ReadKey();
 // Line input with echo and Backspace, ended by Enter (not part of the result), up to max_length.
 std::string ReadLine(size_t max_length = 255);
+// The same, except that a key whose character is one of leave_characters (Esc, Ctrl-C) ends the
+// entry at once with nothing, the sysop having chosen to leave; nothing more is echoed.
+std::optional<std::string> ReadLineUnlessLeft(size_t max_length, std::string_view leave_characters);
 
 // Descriptor that becomes readable when a local key may be waiting, or -1 when there is none
 // (headless). Loops that wait on the keyboard and something else poll it through the Clock.

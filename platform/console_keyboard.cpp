@@ -38,10 +38,16 @@ uint8_t ReadKey() {
 }
 
 std::string ReadLine(size_t max_length) {
+    return *ReadLineUnlessLeft(max_length, {});
+}
+
+std::optional<std::string> ReadLineUnlessLeft(size_t max_length, std::string_view leave_characters) {
     std::string line;
     for (;;) {
         const BiosKey key = ReadBiosKey();
         if (key.character == EnterCharacter) break;
+        if (key.character != 0 && leave_characters.find(char(key.character)) != std::string_view::npos)
+            return std::nullopt;
         if (key.character == BackspaceCharacter) {
             if (!line.empty()) {
                 line.pop_back();

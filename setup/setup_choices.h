@@ -12,7 +12,7 @@ struct DoorChoice {
 };
 
 struct BbsTypeChoice {
-    char key;
+    std::string_view keys;  // a letter in either case
     std::string_view menu_line;
     std::string_view keyword;
 };

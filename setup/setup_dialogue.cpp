@@ -2,11 +2,15 @@
 // cyan, 12 light red, 14 yellow, 143 blinking white.
 #include "setup/setup_dialogue.h"
 
+#include "setup/com_port_answer.h"
+#include "setup/config_file.h"
 #include "setup/setup_choices.h"
 #include "platform/console.h"
-#include "platform/text_file.h"
+#include "platform/exit_chain.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,7 +22,19 @@ constexpr int LightRed = 12;
 constexpr int Yellow = 14;
 constexpr int BlinkingWhite = 143;
 
-constexpr char Enter = 13;
+// Either key at any question leaves the program before anything is written.
+constexpr std::string_view LeaveKeys = "\x1B\x03";  // Esc, Ctrl-C
+
+// What the sysop answered; written only once every question has been answered.
+struct SetupAnswers {
+    std::string first_name;
+    std::string last_name;
+    std::string bbs_name;
+    std::string_view bbs_type;
+    std::string com_port;
+    bool internal = false;
+    bool mono = false;
+};
 
 void ShowBanner() {
     platform::TextColor(Grey);
@@ -31,25 +47,41 @@ void ShowBanner() {
     platform::ConsoleWriteLn();
 }
 
+// The sysop pressed Esc or Ctrl-C: nothing has been written, and the screen says so.
+[[noreturn]] void Leave(std::string_view file_name) {
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    platform::TextColor(LightRed);
+    platform::ConsoleWrite("\xFE ");
+    platform::TextColor(Grey);
+    if (file_name.empty())
+        platform::ConsoleWriteLn("Left without writing anything.");
+    else
+        platform::ConsoleWriteLn("Left without writing: " + std::string(file_name) + " is as it was.");
+    platform::Halt(0);
+}
+
 // The next key that is one of the wanted characters, without echo. An extended key arrives as
 // 0 and its scan code; both are passed over, so a scan code never counts as a character.
-char WaitForKey(std::string_view wanted) {
+char WaitForKey(std::string_view wanted, std::string_view file_name) {
     for (;;) {
         const char key = char(platform::ReadKey());
         if (key == 0) {
             platform::ReadKey();
             continue;
         }
+        if (LeaveKeys.find(key) != std::string_view::npos) Leave(file_name);
         if (wanted.find(key) != std::string_view::npos) return key;
     }
 }
 
-void Ask(platform::TextFileWriter& file, std::string_view prompt, std::string_view keyword) {
+std::string Ask(std::string_view prompt, std::string_view file_name) {
     platform::TextColor(Yellow);
     platform::ConsoleWrite(prompt);
     platform::TextColor(LightRed);
-    const std::string answer = platform::ReadLine(255);
-    file.WriteLn(std::string(keyword) + " " + answer);
+    const std::optional<std::string> answer = platform::ReadLineUnlessLeft(255, LeaveKeys);
+    if (!answer) Leave(file_name);
+    return *answer;
 }
 
 std::string_view ChooseDoorFile() {
@@ -65,36 +97,47 @@ std::string_view ChooseDoorFile() {
     platform::ConsoleWriteLn();
     platform::TextColor(Yellow);
     platform::ConsoleWrite("Command Number : ");
-    const char key = WaitForKey(keys);
+    const char key = WaitForKey(keys, {});
     for (const DoorChoice& door : DoorChoices()) {
         if (door.key == key) return door.file_name;
     }
     return {};
 }
 
-void AskBbsType(platform::TextFileWriter& file) {
+std::string_view AskBbsType(std::string_view file_name) {
     platform::ClrScr();
     platform::TextColor(LightBlue);
     std::string keys;
     for (const BbsTypeChoice& type : BbsTypeChoices()) {
         platform::ConsoleWriteLn(type.menu_line);
-        keys += type.key;
+        keys += type.keys;
     }
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     platform::TextColor(Yellow);
     platform::ConsoleWrite("BBS Type : ");
-    const char key = WaitForKey(keys);
+    const char key = WaitForKey(keys, file_name);
     for (const BbsTypeChoice& type : BbsTypeChoices()) {
-        if (type.key != key) continue;
+        if (type.keys.find(key) == std::string_view::npos) continue;
         platform::TextColor(LightBlue);
         platform::ConsoleWriteLn();
         platform::ConsoleWriteLn(type.keyword);
-        file.WriteLn("BBSTYPE " + std::string(type.keyword));
+        return type.keyword;
+    }
+    return {};
+}
+
+// Asked again until the answer is a port the door can read.
+std::string AskComPort(std::string_view file_name) {
+    for (;;) {
+        const std::optional<std::string> port = ComPortNumber(Ask("Modem Commport : ", file_name));
+        if (port) return *port;
+        platform::TextColor(LightBlue);
+        platform::ConsoleWriteLn("Type COM1 to COM4, or the port's number (0 to 255).");
     }
 }
 
-void AskInternalRoutines(platform::TextFileWriter& file) {
+bool AskInternalRoutines(std::string_view file_name) {
     platform::ClrScr();
     platform::TextColor(LightBlue);
     platform::ConsoleWriteLn("Selecting this option will cause jambrel to use it's internal");
@@ -103,31 +146,53 @@ void AskInternalRoutines(platform::TextFileWriter& file) {
     platform::ConsoleWriteLn();
     platform::TextColor(Yellow);
     platform::ConsoleWrite("Internal (No): ");
-    const char key = WaitForKey("YyNn\r");
+    const char key = WaitForKey("YyNn\r", file_name);
     const bool internal = key == 'Y' || key == 'y';
-    if (internal) file.WriteLn("INTERNAL");
     platform::TextColor(LightRed);
     platform::ConsoleWriteLn(internal ? "Yes" : "No");
+    return internal;
 }
 
-void AskColor(platform::TextFileWriter& file) {
+bool AskMono(std::string_view file_name) {
     platform::TextColor(Yellow);
     platform::ConsoleWrite("Do you have COLOR? (Yes): ");
-    const char key = WaitForKey("YyNn\r");
+    const char key = WaitForKey("YyNn\r", file_name);
     const bool mono = key == 'N' || key == 'n';
-    if (mono) file.WriteLn("MONO");
     platform::TextColor(LightRed);
     platform::ConsoleWriteLn(mono ? "No" : "Yes");
+    return mono;
 }
 
-void ShowDone(platform::TextFileWriter& file, std::string_view file_name) {
+std::optional<std::string> LineIf(bool wanted, std::string_view line) {
+    if (!wanted) return std::nullopt;
+    return std::string(line);
+}
+
+// In the order of a new file. The colour answer governs COLOR too, so an old COLOR line cannot
+// undo a MONO answer; the status-line settings are never asked about and keep the sysop's own.
+std::vector<ConfigSetting> SettingsOf(const SetupAnswers& answers) {
+    return {
+        {{"SYSOPFIRST"}, "SYSOPFIRST " + answers.first_name},
+        {{"SYSOPLAST"}, "SYSOPLAST " + answers.last_name},
+        {{"BBSNAME"}, "BBSNAME " + answers.bbs_name},
+        {{"BBSTYPE"}, "BBSTYPE " + std::string(answers.bbs_type)},
+        {{"COMPORT"}, "COMPORT " + answers.com_port},
+        {{"INTERNAL"}, LineIf(answers.internal, "INTERNAL")},
+        {{"MONO", "COLOR"}, LineIf(answers.mono, "MONO")},
+        {{"STATUS"}, "STATUS ON", true},
+        {{"STATFORE"}, "STATFORE 0", true},
+        {{"STATBACK"}, "STATBACK 7", true},
+    };
+}
+
+void WriteAndShowDone(const SetupAnswers& answers, std::string_view file_name) {
     platform::ClrScr();
     ShowBanner();
     platform::TextColor(LightRed);
     platform::ConsoleWrite("\xFE ");
     platform::TextColor(Grey);
     platform::ConsoleWrite("Writing " + std::string(file_name) + ": ");
-    file.Close();
+    WriteConfigFile(file_name, SettingsOf(answers));
     platform::TextColor(BlinkingWhite);
     platform::ConsoleWriteLn("Done.");
     platform::ConsoleWriteLn();
@@ -144,19 +209,15 @@ void ShowDone(platform::TextFileWriter& file, std::string_view file_name) {
 void RunSetupDialogue() {
     const std::string_view file_name = ChooseDoorFile();
     platform::TextColor(LightRed);
-    platform::TextFileWriter file;
-    file.Create(file_name);
 
+    SetupAnswers answers;
     platform::ClrScr();
-    Ask(file, "SysOps First Name : ", "SYSOPFIRST");
-    Ask(file, "SysOps Last Name  : ", "SYSOPLAST");
-    Ask(file, "BBS Name          : ", "BBSNAME");
-    AskBbsType(file);
-    Ask(file, "Modem Commport : ", "COMPORT");
-    AskInternalRoutines(file);
-    AskColor(file);
-    file.WriteLn("STATUS ON");
-    file.WriteLn("STATFORE 0");
-    file.WriteLn("STATBACK 7");
-    ShowDone(file, file_name);
+    answers.first_name = Ask("SysOps First Name : ", file_name);
+    answers.last_name = Ask("SysOps Last Name  : ", file_name);
+    answers.bbs_name = Ask("BBS Name          : ", file_name);
+    answers.bbs_type = AskBbsType(file_name);
+    answers.com_port = AskComPort(file_name);
+    answers.internal = AskInternalRoutines(file_name);
+    answers.mono = AskMono(file_name);
+    WriteAndShowDone(answers, file_name);
 }

@@ -63,7 +63,7 @@ TEST(SetupDialogue, EachBbsTypeKeyWritesItsKeyword) {
 }
 
 // Runs until the typed keys are used up: the keyboard then ends the program, as a sysop
-// leaving part-way would, and the screen and the file show where it stood.
+// leaving part-way would, and the screen shows where it stood.
 DialogueRun RunUntilKeysRunOut(std::string_view typed) {
     TemporaryDirectory directory;
     platform::StartHeadlessConsole();
@@ -87,9 +87,11 @@ TEST(SetupDialogue, InternalQuestionDefaultsToNo) {
                  {'y', true, "Internal (No): Yes\n"},  {'N', false, "Internal (No): No\n"},
                  {'n', false, "Internal (No): No\n"}};
     for (const auto& c : cases) {
-        const DialogueRun run = RunUntilKeysRunOut(std::string("1a\rb\rc\r81\rxq ") + c.key);
-        EXPECT_EQ(run.file.find("INTERNAL\r\n") != std::string::npos, c.writes_internal) << int(c.key);
+        const std::string typed = std::string("1a\rb\rc\r81\rxq ") + c.key;
+        const DialogueRun run = RunUntilKeysRunOut(typed);
         EXPECT_NE(run.screen.find(c.shown + "Do you have COLOR? (Yes):\n"), std::string::npos) << run.screen;
+        const std::string file = RunDialogue(typed + "\r", "KIVOTA.CTL").file;
+        EXPECT_EQ(file.find("INTERNAL\r\n") != std::string::npos, c.writes_internal) << int(c.key);
     }
 }
 
@@ -113,19 +115,30 @@ TEST(SetupDialogue, OtherKeysAtTheMenusDoNothing) {
     platform::StartHeadlessConsole();
     const platform::BiosKey alt_n{0, 0x31};
     platform::QueueKeys(std::span(&alt_n, 1));
-    platform::QueueText("x0 4\r2a\rb\rc\r0A\r");
-    platform::ThrowOnHalt(true);
-    EXPECT_THROW(RunSetupDialogue(), platform::ProgramHalted);
-    platform::ThrowOnHalt(false);
+    platform::QueueText("x0 4\r2a\rb\rc\r0A\r81\r\r\r");
+    RunSetupDialogue();
     EXPECT_FALSE(PathExists(directory.PathOf("KIVOTA.CTL")));
-    EXPECT_EQ(ReadFileBytes(directory.PathOf("ZEMBRIK.CTL")), "SYSOPFIRST a\r\nSYSOPLAST b\r\nBBSNAME c\r\n");
-    EXPECT_NE(ScreenText().find("BBS Type :\n"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(directory.PathOf("ZEMBRIK.CTL")),
+              "SYSOPFIRST a\r\nSYSOPLAST b\r\nBBSNAME c\r\nBBSTYPE DOORSYS\r\nCOMPORT 1\r\nSTATUS ON\r\n"
+              "STATFORE 0\r\nSTATBACK 7\r\n");
 }
 
 TEST(SetupDialogue, FinalScreenNamesTheChosenFile) {
     const DialogueRun run = RunDialogue("2a\rb\rc\r81\r\r\r", "ZEMBRIK.CTL");
     EXPECT_NE(run.screen.find("\xFE Writing ZEMBRIK.CTL: Done.\n"), std::string::npos) << run.screen;
     EXPECT_NE(run.screen.find("* Velarin v1.1"), std::string::npos);
+}
+
+TEST(SetupDialogue, AsksForTheComPortAgainUntilItIsOneAndOffersDoor32) {
+    const DialogueRun run = RunDialogue("1a\rb\rc\rdCOM5\r\r300\r com2 \r\r\r", "KIVOTA.CTL");
+    EXPECT_EQ(run.file, "SYSOPFIRST a\r\nSYSOPLAST b\r\nBBSNAME c\r\nBBSTYPE DOOR32\r\nCOMPORT 2\r\nSTATUS ON\r\n"
+                        "STATFORE 0\r\nSTATBACK 7\r\n");
+    const std::string refused = RunUntilKeysRunOut("1a\rb\rc\rDCOM5\r").screen;
+    EXPECT_NE(refused.find("[D]  DOOR32.SYS    - Socket doors (Synchronet, Mystic, EleBBS, ENiGMA)\n"),
+              std::string::npos) << refused;
+    EXPECT_NE(refused.find("DOOR32\nModem Commport : COM5\nType COM1 to COM4, or the port's number (0 to 255).\n"
+                           "Modem Commport :\n"),
+              std::string::npos) << refused;
 }
 
 }  // namespace

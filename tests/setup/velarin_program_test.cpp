@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
 namespace {
@@ -87,6 +88,105 @@ TEST(VelarinProgram, WritesEachDoorsFileWithBothAnswersOfEachQuestion) {
         EXPECT_EQ(RunVelarin(c.answers, shown), c.expected) << c.answers.file_name;
         EXPECT_EQ(shown, c.internal_shown);
     }
+}
+
+// A board's KIVOTA.CTL, as a sysop keeps it: settings the dialogue never asks about, comments,
+// an old LF-only line end, and old answers that the new ones replace.
+constexpr std::string_view BoardConfig =
+    "; Kivota on the Fortress\r\n"
+    "SYSOPFIRST Old\r\n"
+    "SYSOPLAST Name\r\n"
+    "LOGFILE /var/log/bbs/kivota-node1.log\r\n"
+    "BBSNAME Old Board\n"
+    "BBSTYPE DOORSYS\r\n"
+    "IDLELIMIT 5\r\n"
+    "FORCECOM 2\r\n"
+    "COMPORT 1\r\n"
+    "MONO\r\n"
+    "STATFORE 3\r\n";
+
+// Answers every question up to the one named, for Kivota.
+void AnswerUpTo(support::PtyProgram& velarin, std::string_view question) {
+    ASSERT_TRUE(velarin.WaitForText("Command Number :")) << velarin.ScreenText();
+    if (question == "Command Number :") return;
+    velarin.SendText("1");
+    for (const std::string_view prompt : {"SysOps First Name :", "SysOps Last Name  :", "BBS Name          :"}) {
+        ASSERT_TRUE(velarin.WaitForText(prompt)) << velarin.ScreenText();
+        if (question == prompt) return;
+        velarin.SendText("Mary");
+        velarin.SendKey(VTERM_KEY_ENTER);
+    }
+    ASSERT_TRUE(velarin.WaitForText("BBS Type :")) << velarin.ScreenText();
+    if (question == "BBS Type :") return;
+    velarin.SendText("d");
+    ASSERT_TRUE(velarin.WaitForText("Modem Commport :")) << velarin.ScreenText();
+    if (question == "Modem Commport :") return;
+    velarin.SendText("COM3");
+    velarin.SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(velarin.WaitForText("Internal (No):")) << velarin.ScreenText();
+    if (question == "Internal (No):") return;
+    velarin.SendText("y");
+    ASSERT_TRUE(velarin.WaitForText("Do you have COLOR? (Yes):")) << velarin.ScreenText();
+}
+
+TEST(VelarinProgram, EscOrCtrlCAtAnyQuestionLeavesTheOldFileAsItWas) {
+    const struct {
+        std::string_view question;
+        std::string_view key;
+        std::string_view notice;
+    } cases[] = {
+        {"Command Number :", "\x1B", "Left without writing anything."},
+        {"SysOps First Name :", "\x03", "Left without writing: KIVOTA.CTL is as it was."},
+        {"BBS Type :", "\x1B", "Left without writing: KIVOTA.CTL is as it was."},
+        {"Modem Commport :", "\x03", "Left without writing: KIVOTA.CTL is as it was."},
+        {"Do you have COLOR? (Yes):", "\x1B", "Left without writing: KIVOTA.CTL is as it was."},
+        {"Do you have COLOR? (Yes):", "\x03", "Left without writing: KIVOTA.CTL is as it was."},
+    };
+    for (const auto& c : cases) {
+        TemporaryDirectory directory;
+        WriteFileBytes(directory.PathOf("KIVOTA.CTL"), BoardConfig);
+        support::PtyProgram velarin("velarin", {.working_directory = directory.Path()});
+        AnswerUpTo(velarin, c.question);
+        velarin.SendBytes(c.key);
+        EXPECT_EQ(velarin.WaitForExit(), 0) << c.question;
+        EXPECT_NE(velarin.ScreenText().find(c.notice), std::string::npos) << c.question << "\n" << velarin.ScreenText();
+        EXPECT_EQ(ReadFileBytes(directory.PathOf("KIVOTA.CTL")), BoardConfig) << c.question;
+        EXPECT_EQ(FileNamesIn(directory.Path()), std::vector<std::string>{"KIVOTA.CTL"}) << c.question;
+    }
+}
+
+TEST(VelarinProgram, KilledMidwayLeavesTheOldFileWhole) {
+    TemporaryDirectory directory;
+    WriteFileBytes(directory.PathOf("KIVOTA.CTL"), BoardConfig);
+    support::PtyProgram velarin("velarin", {.working_directory = directory.Path()});
+    AnswerUpTo(velarin, "Internal (No):");
+    ASSERT_EQ(kill(velarin.Pid(), SIGKILL), 0);
+    EXPECT_EQ(velarin.WaitForExit(), 128 + SIGKILL);
+    EXPECT_EQ(ReadFileBytes(directory.PathOf("KIVOTA.CTL")), BoardConfig);
+}
+
+TEST(VelarinProgram, KeepsEveryLineItDoesNotAskAbout) {
+    TemporaryDirectory directory;
+    WriteFileBytes(directory.PathOf("KIVOTA.CTL"), BoardConfig);
+    support::PtyProgram velarin("velarin", {.working_directory = directory.Path()});
+    AnswerUpTo(velarin, "Do you have COLOR? (Yes):");
+    velarin.SendKey(VTERM_KEY_ENTER);
+    EXPECT_EQ(velarin.WaitForExit(), 0);
+    EXPECT_EQ(ReadFileBytes(directory.PathOf("KIVOTA.CTL")),
+              "; Kivota on the Fortress\r\n"
+              "SYSOPFIRST Mary\r\n"
+              "SYSOPLAST Mary\r\n"
+              "LOGFILE /var/log/bbs/kivota-node1.log\r\n"
+              "BBSNAME Mary\r\n"
+              "BBSTYPE DOOR32\r\n"
+              "IDLELIMIT 5\r\n"
+              "FORCECOM 2\r\n"
+              "COMPORT 3\r\n"
+              "INTERNAL\r\n"
+              "STATUS ON\r\n"
+              "STATFORE 3\r\n"
+              "STATBACK 7\r\n");
+    EXPECT_EQ(FileNamesIn(directory.Path()), std::vector<std::string>{"KIVOTA.CTL"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TemporaryDirectory {
 public:
@@ -26,3 +27,5 @@ void WriteFileBytes(const std::string& path, std::string_view bytes);
 // The whole file; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
 bool PathExists(const std::string& path);
+// The names of the entries in a directory, sorted (what a program left behind).
+std::vector<std::string> FileNamesIn(const std::string& directory);

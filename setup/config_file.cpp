@@ -1,0 +1,24 @@
+#include "setup/config_file.h"
+
+#include "platform/text_file.h"
+
+#include <string>
+
+namespace {
+
+std::vector<std::string> OldLines(std::string_view dos_name) {
+    std::vector<std::string> lines;
+    platform::TextFileReader file;
+    if (!file.TryOpen(dos_name)) return lines;
+    while (!file.AtEnd()) lines.push_back(file.ReadLine(std::string::npos));
+    return lines;
+}
+
+}  // namespace
+
+void WriteConfigFile(std::string_view dos_name, const std::vector<ConfigSetting>& settings) {
+    const std::vector<std::string> lines = MergeConfigLines(OldLines(dos_name), settings);
+    platform::ReplacementFile file(dos_name);
+    for (const std::string& line : lines) file.WriteLn(line);
+    file.Commit();
+}
