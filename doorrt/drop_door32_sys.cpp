@@ -8,7 +8,9 @@
 // doors on a pseudo-terminal instead (ENiGMA½) writes -1 or leaves the number out, and the
 // caller is then on standard input and output. So COM1 becomes the descriptor when the door was
 // started with it open, and stdio otherwise (a stale number may meanwhile name a descriptor of
-// the door's own, such as its signal pipe); a --com1= option still wins over both.
+// the door's own, such as its signal pipe); a --com1= option still wins over both. Synchronet's
+// standard I/O writes comm type 0 with handle -1, which reads as a local call: a COM1 line
+// given on the command line makes the call remote on that line whatever the comm type says.
 #include "doorrt/text_drop_files.h"
 
 #include "doorrt/door_config.h"
@@ -51,6 +53,11 @@ void ParseDoor32Sys(DoorInfoRecord& info, const DropLines& lines) {
     info.Node = uint8_t(DropNumber(lines.Line(11)));
     switch (comm_type) {
     case LocalCommType:
+        if (platform::ComLineGiven(CallerPort)) {
+            info.LocalMode = false;
+            info.ComPort = CallerPort;
+            break;
+        }
         info.LocalMode = true;
         info.ComPort = 0;
         break;

@@ -239,6 +239,10 @@ std::string ComLineOption(int port) {
     return port >= 1 && port <= 4 ? g_com_lines[port - 1] : std::string();
 }
 
+bool ComLineGiven(int port) {
+    return port >= 1 && port <= 4 && g_com_line_given[size_t(port - 1)];
+}
+
 void SetComLine(int port, std::string_view line) {
     if (port < 1 || port > 4 || g_com_line_given[size_t(port - 1)])
         return;

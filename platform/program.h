@@ -31,6 +31,10 @@ bool Headless();
 // for a socket on standard input is "stdio".
 std::string ComLineOption(int port);
 
+// True when the command line gave COMn (1-4) its line with --comN= or --com=: the sysop said
+// where the caller is, whatever the drop file says.
+bool ComLineGiven(int port);
+
 // The host line a drop file names for COMn (1-4), in place of the default: a DOOR32.SYS hands
 // the caller over as an inherited descriptor or on standard input/output. A line given with
 // --comN= or --com= stays. Takes effect when the port is first used, so it must come before the

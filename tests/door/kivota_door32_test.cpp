@@ -1,7 +1,8 @@
 // build/bin/kivota handed its caller by a DOOR32.SYS, end to end: the caller's socket inherited
 // as the descriptor the file names (as Synchronet and Mystic hand it over), with telnet handled,
 // read byte for byte and through Debian's telnet client with --utf8; a handle that is no open
-// descriptor puts the caller on standard input and output; an unknown comm type; the call log
+// descriptor puts the caller on standard input and output, and so does comm type 0 started with
+// --com1=stdio; an unknown comm type; the call log
 // of a normal run and of a carrier drop.
 #include "bulletin_builder.h"
 #include "remote_caller.h"
@@ -174,6 +175,21 @@ TEST_F(KivotaDoor32, HandleThatIsNoOpenDescriptorServesTheCallerOnStdio) {
             << handle << ": the local screen reached the caller";
         EXPECT_EQ(caller->Output().find("\x1B[?1049h"), std::string::npos) << handle << ": curses started";
     }
+}
+
+// Synchronet's standard I/O: comm type 0 and handle -1 say "on your standard input and output";
+// started with --com1=stdio, the door serves the caller there instead of taking a local call.
+TEST_F(KivotaDoor32, CommTypeZeroWithAGivenLineIsARemoteCallOnThatLine) {
+    WriteDoor32("0", "-1");
+    auto caller = StartDoor({"--com1=stdio"});
+    ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << caller->ScreenText();
+    caller->SendBytes("\r");
+    ASSERT_TRUE(WaitForPage(*caller, "Beta")) << caller->ScreenText();
+    caller->SendBytes("\r");
+    EXPECT_TRUE(caller->WaitForText("Returning To The Test Board")) << caller->ScreenText();
+    EXPECT_EQ(caller->WaitForExit(), 0);
+    ASSERT_EQ(Callers().size(), 1u);
+    EXPECT_EQ(Callers()[0].SeenTags[1], 9);
 }
 
 TEST_F(KivotaDoor32, UnknownCommTypeEndsWithANotice) {
