@@ -1,6 +1,7 @@
 // "Edit News Bulletin": a live bulletin's title, settings and text reworked in Tessun. The text
-// goes to the editor through AAA.TXT, which stays behind until the next edit. The bulletin
-// keeps its position and its tag; it counts as posted today.
+// goes to the editor through AAA.TXT, removed once Tessun's answer has been read back, so no
+// copy of the text is left in the board directory. The bulletin keeps its position and its tag;
+// it counts as posted today.
 #include "manager/bulletin_text_file.h"
 #include "manager/choose_bulletin.h"
 #include "manager/colored_text.h"
@@ -13,6 +14,7 @@
 #include "manager/working_state.h"
 
 #include "common/data_files.h"
+#include "platform/command_interpreter.h"
 #include "platform/console.h"
 #include "platform/typed_file.h"
 
@@ -48,7 +50,9 @@ void EditChosenBulletin(platform::TypedFile& bulletins) {
     platform::ConsoleWriteLn();
     WriteBulletinTextFile(CurrentBulletin, ScratchFileName);
     RunEditor(ScratchFileName);
-    if (!ReadExchangeFile(true))
+    const bool abandoned = ReadExchangeFile(true);
+    platform::DeleteFile(ScratchFileName);
+    if (!abandoned)
         WriteBulletin(bulletins, position, CurrentBulletin);
 }
 

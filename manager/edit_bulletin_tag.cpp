@@ -1,9 +1,10 @@
 // "Edit Bulletin Tag" (menu key 3): a live bulletin gets a new tag, one that no live bulletin
-// carries (its own present tag included), and the callers' seen slots follow: the slots that
+// carries (its own present tag included) and not 100, the empty-slot mark, which would count as
+// read by every caller with an empty slot; the callers' seen slots follow: the slots that
 // held the old tag get the new one, so the callers who had read the bulletin keep it as read,
 // or the empty mark, so that they are shown it again.
 //
-// A bulletin can carry the tag 100, which is also the empty-slot mark: its readers' slots
+// A bulletin can still carry the tag 100 from an older file: its readers' slots
 // cannot be told from the empty slots of everyone. Such a change leaves every caller record as
 // it is; replacing the 100s would fill every empty slot of every caller with the new tag, after
 // which those callers could record no other bulletin. The new tag is then in nobody's slots, so
@@ -64,7 +65,7 @@ void ChangeTag(int64_t position, int16_t new_tag) {
     platform::ConsoleWriteLn();
     WriteColored(143, "Checking For Duplicate Tags");
     platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
-    if (LiveBulletinCarries(bulletins, new_tag)) {
+    if (new_tag == EmptySlot || LiveBulletinCarries(bulletins, new_tag)) {
         RefuseDuplicate();
         return;
     }

@@ -213,8 +213,9 @@ TEST_F(CompositionTest, EditReworksTheBulletinInPlaceAndResetsTheSeenMarks) {
     platform::QueueText("nny");          // no delay, every logon, everyone re-views
     EditBulletin();
 
-    EXPECT_EQ(ReadFileBytes("AAA.TXT"), "first\r\n\r\nthird\r\n");
+    EXPECT_EQ(ReadFileBytes("tessun_loaded.txt"), "first\r\n\r\nthird\r\n");
     EXPECT_EQ(ReadFileBytes("tessun_argument.txt"), "AAA.TXT");
+    EXPECT_FALSE(PathExists("AAA.TXT"));
     const auto bulletins = ReadBulletinFile();
     ASSERT_EQ(bulletins.size(), 3u);
     EXPECT_EQ(bulletins[1].Title.Text(), "Old New Title");
@@ -261,6 +262,8 @@ TEST_F(CompositionTest, EditAbandonedKeepsTheBulletinButTheResetStays) {
     EditBulletin();
     EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), before);
     EXPECT_EQ(ReadUserFile()[0].SeenTags[0], EmptySlot);
+    EXPECT_EQ(ReadFileBytes("tessun_argument.txt"), "AAA.TXT");
+    EXPECT_FALSE(PathExists("AAA.TXT"));
 }
 
 TEST_F(CompositionTest, EditWithoutAChoiceChangesNothing) {

@@ -117,14 +117,21 @@ TEST_F(EditBulletinTagTest, DuplicateNotice) {
     ExpectCells(7, 15, "]", 0x08);
 }
 
-// The deleted bulletin carries 100; no live one does, so 100 is free like any other number.
-TEST_F(EditBulletinTagTest, TheTagOfADeletedBulletinIsFree) {
+// 100 is the empty-slot mark: a live bulletin carrying it would count as read by every caller
+// with an empty slot. It is refused as a tag in use is, although only a deleted bulletin has it.
+TEST_F(EditBulletinTagTest, TheEmptySlotMarkIsRefusedAsATagInUse) {
     WriteBulletins();
     WriteCallers();
     const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
-    RunEditBulletinTag("1\r" "100" "n" "y");
-    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), WithTag(bulletins_before, 1, 100));
-    EXPECT_EQ(ReadUserFile()[0].SeenTags[4], EmptySlot);
+    const std::string callers_before = ReadFileBytes("KIVOTA.USR");
+    const int tones_before = platform::ToneCount();
+    RunEditBulletinTag("1\r" "100" "x");
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), bulletins_before);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.USR"), callers_before);
+    EXPECT_EQ(platform::ToneCount(), tones_before + 1);
+    EXPECT_EQ(platform::LastTone().frequency_hz, 1000);
+    ExpectCells(1, 13, "That Tag Is Already In Use.", 0x0C);
+    EXPECT_FALSE(platform::KeyPressed()) << "one key ends the notice";
 }
 
 TEST_F(EditBulletinTagTest, ATagTypedAs999OrLongerIsTakenAsItsFirstThreeDigits) {

@@ -146,7 +146,7 @@ TEST_F(MorvekOnATerminal, EditWithTheReViewReset) {
     morvek->SendText("Q");
     EXPECT_EQ(morvek->WaitForExit(), 0);
 
-    EXPECT_EQ(File("AAA.TXT"), "Old first line\r\nOld second line\r\n");
+    EXPECT_FALSE(Exists("AAA.TXT")) << "the text is taken back, so its copy for Tessun goes";
     const auto bulletins = DecodeBulletins(File("KIVOTA.DAT"));
     ASSERT_EQ(bulletins.size(), 2u);
     EXPECT_EQ(bulletins[1].Title.Text(), "Board News Updated");
