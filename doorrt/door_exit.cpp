@@ -12,6 +12,9 @@ void DoorExit() {
         LinkClose();
         DoorInfo.LinkOpened = false;
     }
+    // The mode switch clears the screen: the terminal keeps the one before it, so the sysop can
+    // still read why the call ended.
+    platform::KeepFinalScreen();
     SetTextMode(DoorInfo.SavedVideoMode);
     CursorOn();
 }

@@ -123,6 +123,10 @@ void RestoreScreen(const ScreenSnapshot& saved) {
     Model().Restore(saved);
 }
 
+void KeepFinalScreen() {
+    TheConsole().final_screen = Model();
+}
+
 void RefreshScreen() {
     StartPendingTerminalConsole();
     ConsoleState& console = TheConsole();

@@ -42,6 +42,10 @@ void ResumeConsole();
 // Restore the terminal for good; the exit chain's last step. Safe to call more than once. A
 // start still pending happens first, so the program's last screen is shown.
 void StopConsole();
+// The screen as it is now is the one left on the terminal when the console stops, whatever is
+// drawn after it: a program that clears its screen on the way out (a DOS program switches the
+// text mode back, and that clears it) still leaves its last words readable.
+void KeepFinalScreen();
 
 // --- the screen -------------------------------------------------------------------------------
 

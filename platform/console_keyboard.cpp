@@ -71,6 +71,7 @@ void StartHeadlessConsole(int rows) {
     StopConsole();
     ConsoleState& console = TheConsole();
     console.screen = ScreenModel(rows);
+    console.final_screen.reset();
     auto script = std::make_unique<HeadlessKeyboard>();
     console.key_script = script.get();
     console.keyboard = std::move(script);

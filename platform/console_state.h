@@ -9,6 +9,7 @@
 #include "platform/screen_model.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -16,6 +17,7 @@ class CursesRenderer;
 
 struct ConsoleState {
     ScreenModel screen{25};
+    std::optional<ScreenModel> final_screen;  // KeepFinalScreen's copy, left on the terminal at the end
     std::unique_ptr<Keyboard> keyboard = std::make_unique<HeadlessKeyboard>();
     HeadlessKeyboard* key_script = static_cast<HeadlessKeyboard*>(keyboard.get());  // null on a terminal
     CursesRenderer* renderer = nullptr;  // owned by the terminal console

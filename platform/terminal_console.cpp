@@ -157,7 +157,11 @@ void StopTerminalConsole(bool leave_last_screen) {
         endwin();
         // The alternate screen is gone with endwin: leave the last screen where a DOS program
         // left it, on the display above the prompt.
-        if (leave_last_screen) std::fputs(FinalScreenText(TheConsole().screen).c_str(), stdout);
+        if (leave_last_screen) {
+            const ConsoleState& console = TheConsole();
+            const ScreenModel& last = console.final_screen ? *console.final_screen : console.screen;
+            std::fputs(FinalScreenText(last).c_str(), stdout);
+        }
     }
     terminal.raw_mode.Restore();
     std::fflush(stdout);

@@ -1,8 +1,8 @@
 // The sysop at the door's local keyboard, end to end: build/bin/kivota under a pseudo-terminal
 // (the sysop's screen, read through libvterm) and, for a remote call, the caller on a socket
 // handed to the door as --com1=fd:N, so the test reads the exact bytes the caller gets. The
-// status line, the hot-key help, chat, the shell, the "?" help at start-up, and that nothing a
-// caller sends reaches the sysop's keys.
+// status line, the hot-key help, chat, the shell, the "?" help at start-up, that nothing a
+// caller sends reaches the sysop's keys, and the last screen left on the terminal.
 #include "bulletin_builder.h"
 #include "support/pty_program.h"
 #include "support/temporary_directory.h"
@@ -40,6 +40,10 @@ public:
     void CloseDoorEnd() {
         if (m_door >= 0) close(m_door);
         m_door = -1;
+    }
+    void HangUp() {
+        close(m_caller);
+        m_caller = -1;
     }
     void Send(std::string_view bytes) const {
         if (write(m_caller, bytes.data(), bytes.size()) != ssize_t(bytes.size())) throw std::runtime_error("send");
@@ -110,12 +114,13 @@ protected:
         return Start(std::move(arguments));
     }
     // A caller on COM1 at 38400 with 60 minutes left, described by DOOR.SYS.
-    std::unique_ptr<support::PtyProgram> StartRemote(std::string_view driver_line = "") {
+    std::unique_ptr<support::PtyProgram> StartRemote(std::string_view driver_line = "",
+                                                     const char* minutes_left = "60") {
         WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
                        "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n" + std::string(driver_line));
         std::string door_sys;
         for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange",
-                                 "555", "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
+                                 "555", "555", "secret", "100", "3", "01/01/26", "3600", minutes_left, "GR"})
             door_sys += std::string(line) + "\r\n";
         WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
         auto door = Start({caller.LineOption(), "/P" + m_board.Path() + "/"});
@@ -339,6 +344,33 @@ TEST_F(KivotaSysopKeys, ResizedTerminalGetsTheWholeScreenBack) {
     ASSERT_TRUE(WaitForPage(*door, "Beta")) << door->ScreenText();
     door->SendKey(VTERM_KEY_ENTER);
     EXPECT_EQ(door->WaitForExit(), 0);
+}
+
+// The door switches the text mode back as it leaves, which clears the PC screen; the terminal
+// keeps the screen from before the switch, so the sysop still reads why the call ended.
+TEST_F(KivotaSysopKeys, TheCarrierLossStaysOnTheTerminal) {
+    auto door = StartRemote();
+    ASSERT_TRUE(WaitForPage(*door, "Alpha")) << door->ScreenText();
+    caller.HangUp();
+    EXPECT_EQ(door->WaitForExit(), 0);
+    EXPECT_TRUE(Shows(*door, "Carrier Dropped, returning to BBS.\nDe-initializing fossil.")) << door->ScreenText();
+}
+
+TEST_F(KivotaSysopKeys, TheTimeLimitStaysOnTheTerminal) {
+    auto door = StartRemote("", "0");
+    EXPECT_EQ(door->WaitForExit(), 0);
+    // The notice starts where the time was drawn and wraps on the status row, as on the PC.
+    EXPECT_TRUE(Shows(*door, "Time limit exceeded ***)\n\nDe-initializing fossil.")) << door->ScreenText();
+}
+
+TEST_F(KivotaSysopKeys, TheGoodbyeStaysOnTheTerminal) {
+    auto door = StartLocal();
+    ASSERT_TRUE(WaitForPage(*door, "Alpha")) << door->ScreenText();
+    door->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(WaitForPage(*door, "Beta")) << door->ScreenText();
+    door->SendKey(VTERM_KEY_ENTER);
+    EXPECT_EQ(door->WaitForExit(), 0);
+    EXPECT_TRUE(Shows(*door, "Returning To The Test Board ...")) << door->ScreenText();
 }
 
 }  // namespace
