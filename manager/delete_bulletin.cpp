@@ -3,6 +3,7 @@
 // seen slots are emptied where they hold the bulletin's position, not its Tag: new and undeleted
 // bulletins take their tag from a position, so a bulletin whose tag the tag editor has changed
 // leaves the slots with that tag as they are.
+#include "manager/bulletin_changes.h"
 #include "manager/choose_bulletin.h"
 #include "manager/colored_text.h"
 #include "manager/prompts.h"
@@ -15,18 +16,14 @@
 #include "platform/console.h"
 #include "platform/typed_file.h"
 
-namespace {
-
-void MarkDeleted(int64_t position) {
-    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
+void DeleteBulletinAt(platform::TypedFile& bulletins, int64_t position) {
+    if (FileExists(UserFileName))
+        ReplaceSeenTag(int16_t(position), EmptySlot);
     BulletinRecord record = ReadBulletin(bulletins, position);
     record.Active = 0;
     record.Tag = EmptySlot;
     WriteBulletin(bulletins, position, record);
-    bulletins.Close();
 }
-
-}  // namespace
 
 void DeleteBulletin() {
     if (!OpenBulletinScreen("Delete News Bulletin", 28))
@@ -42,7 +39,7 @@ void DeleteBulletin() {
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     WriteColored(143, "Deleting Bulletin And Updating Records...");
-    if (FileExists(UserFileName))
-        ReplaceSeenTag(int16_t(position), EmptySlot);
-    MarkDeleted(position);
+    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
+    DeleteBulletinAt(bulletins, position);
+    bulletins.Close();
 }

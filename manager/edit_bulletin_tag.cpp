@@ -9,6 +9,7 @@
 // it is; replacing the 100s would fill every empty slot of every caller with the new tag, after
 // which those callers could record no other bulletin. The new tag is then in nobody's slots, so
 // every caller is shown the bulletin once more, whichever way the re-view question went.
+#include "manager/bulletin_changes.h"
 #include "manager/choose_bulletin.h"
 #include "manager/colored_text.h"
 #include "manager/key_wait.h"
@@ -33,15 +34,6 @@ std::optional<int> AskNewTag() {
     platform::TextColor(15);
     ReadNumber(3);
     return ChosenNumber;
-}
-
-bool LiveBulletinCarries(const platform::TypedFile& bulletins, int16_t tag) {
-    for (int64_t position = 0; position < bulletins.Count(); ++position) {
-        const BulletinRecord record = ReadBulletin(bulletins, position);
-        if (record.Active == 1 && record.Tag == tag)
-            return true;
-    }
-    return false;
 }
 
 void RefuseDuplicate() {
@@ -77,12 +69,26 @@ void ChangeTag(int64_t position, int16_t new_tag) {
     const bool review = AskYesNo("Make Users Re-View This Bulletin?", false);
     if (!AskYesNo("Are Your Sure?", false))
         return;
-    UpdateCallers(old_tag, new_tag, review);
-    WriteBulletin(bulletins, position, CurrentBulletin);
+    RetagBulletinAt(bulletins, position, old_tag, CurrentBulletin, review);
     bulletins.Close();
 }
 
 }  // namespace
+
+bool LiveBulletinCarries(const platform::TypedFile& bulletins, int16_t tag) {
+    for (int64_t position = 0; position < bulletins.Count(); ++position) {
+        const BulletinRecord record = ReadBulletin(bulletins, position);
+        if (record.Active == 1 && record.Tag == tag)
+            return true;
+    }
+    return false;
+}
+
+void RetagBulletinAt(platform::TypedFile& bulletins, int64_t position, int16_t old_tag,
+                     const BulletinRecord& retagged, bool review) {
+    UpdateCallers(old_tag, retagged.Tag, review);
+    WriteBulletin(bulletins, position, retagged);
+}
 
 void EditBulletinTag() {
     if (FileExists(BulletinFileName)) {

@@ -24,6 +24,10 @@ void RunEditor(std::string_view file_to_load) {
 bool ReadExchangeFile(bool blank_empty_lines) {
     platform::TextFileReader exchange;
     exchange.Open(ExchangeFileName);
+    return ReadBulletinText(exchange, blank_empty_lines);
+}
+
+bool ReadBulletinText(platform::TextFileReader& exchange, bool blank_empty_lines) {
     size_t lines_read = 0;
     bool abandoned = false;
     do {

@@ -12,7 +12,7 @@ void OpenNewBulletinFile(NewBulletinFile& bulletins) {
     bulletins.written = false;
     bulletins.file.Open(BulletinFileName, BulletinRecordSize,
                         bulletins.existed ? platform::TypedFile::Mode::ReadWrite
-                                          : platform::TypedFile::Mode::Create);
+                                          : platform::TypedFile::Mode::OpenOrCreate);
 }
 
 void WriteNewBulletin(NewBulletinFile& bulletins, int64_t position, const BulletinRecord& record) {
@@ -20,9 +20,13 @@ void WriteNewBulletin(NewBulletinFile& bulletins, int64_t position, const Bullet
     bulletins.written = true;
 }
 
-void FinishNewBulletinFile(NewBulletinFile& bulletins) {
+void CloseNewBulletinFile(NewBulletinFile& bulletins) {
     bulletins.file.Close();
     if (!bulletins.existed && !bulletins.written)
         platform::DeleteFile(BulletinFileName);
+}
+
+void FinishNewBulletinFile(NewBulletinFile& bulletins) {
+    CloseNewBulletinFile(bulletins);
     RemoveExchangeFile();
 }

@@ -32,8 +32,7 @@ bool SysopConfirms() {
     return true;
 }
 
-void WritePurgedFile() {
-    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
+void WritePurgedFile(const platform::TypedFile& bulletins) {
     platform::TypedFile kept(PurgeFileName, BulletinRecordSize, platform::TypedFile::Mode::Create);
     WriteColored(143, "Purging Bulletin Records...");
     int64_t kept_count = 0;
@@ -46,7 +45,6 @@ void WritePurgedFile() {
     } while (position < bulletins.Count());
     kept.Flush();
     kept.Close();
-    bulletins.Close();
 }
 
 // Both files are complete at this point; the sysop is told which one holds what.
@@ -72,14 +70,21 @@ BulletinRecord PurgedCopy(const BulletinRecord& record) {
     return copy;
 }
 
+bool PurgeDeletedBulletins(const platform::TypedFile& bulletins) {
+    WritePurgedFile(bulletins);
+    return platform::RenameFile(PurgeFileName, BulletinFileName);
+}
+
 void PurgeBulletins(bool ask_first) {
     if (!FileExists(BulletinFileName))
         return;
     platform::ClrScr();
     if (ask_first && !SysopConfirms())
         return;
-    WritePurgedFile();
-    if (!platform::RenameFile(PurgeFileName, BulletinFileName))
+    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
+    const bool replaced = PurgeDeletedBulletins(bulletins);
+    bulletins.Close();
+    if (!replaced)
         ReportFailedReplacement();
     platform::ClrScr();
     platform::TextColor(7);

@@ -2,6 +2,7 @@
 // tag, the position of the first record that is not live. The chosen record is not live, so the
 // tag is never greater than its position. Whether another live bulletin already carries that
 // tag is not checked, and the callers' records are not touched.
+#include "manager/bulletin_changes.h"
 #include "manager/choose_bulletin.h"
 #include "manager/prompts.h"
 #include "manager/record_io.h"
@@ -21,17 +22,15 @@ int16_t FirstPositionNotLive(const platform::TypedFile& bulletins) {
     return int16_t(position);
 }
 
-void MarkLive(int64_t position) {
-    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
+}  // namespace
+
+void UndeleteBulletinAt(platform::TypedFile& bulletins, int64_t position) {
     const int16_t tag = FirstPositionNotLive(bulletins);
     BulletinRecord record = ReadBulletin(bulletins, position);
     record.Active = 1;
     record.Tag = tag;
     WriteBulletin(bulletins, position, record);
-    bulletins.Close();
 }
-
-}  // namespace
 
 void UndeleteBulletin() {
     if (!OpenBulletinScreen("Un-Delete News Bulletin", 25))
@@ -41,6 +40,9 @@ void UndeleteBulletin() {
     if (!chosen || CurrentBulletin.Active != 0)
         return;
     platform::ConsoleWriteLn();
-    if (AskYesNo("Are Your Sure?", true))
-        MarkLive(*ChosenNumber);
+    if (!AskYesNo("Are Your Sure?", true))
+        return;
+    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
+    UndeleteBulletinAt(bulletins, *ChosenNumber);
+    bulletins.Close();
 }

@@ -129,7 +129,8 @@ void StopConsoleAndWriteHeldLines() {
 
 }  // namespace
 
-PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, bool takes_com_options) {
+PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, bool takes_com_options,
+                                     std::span<const std::string_view> own_options) {
     PlatformOptions options;
     std::optional<std::string> every_port;
     for (const std::string& argument : arguments) {
@@ -138,6 +139,11 @@ PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, 
             continue;
         }
         const auto [name, value] = SplitOption(argument);
+        if (std::find(own_options.begin(), own_options.end(), name) != own_options.end()) {
+            options.program_arguments.push_back(argument);
+            options.own_option_given = true;
+            continue;
+        }
         const int port = takes_com_options ? ComPortOf(name) : -1;
         const std::optional<char> drive = DriveOf(name);
         if (takes_com_options && name == "utf8") {
@@ -184,7 +190,8 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
     NoteInheritedDescriptors();
     SetStandardErrorName(info.name);
     const PlatformOptions options =
-        ParsePlatformOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), info.takes_com_options);
+        ParsePlatformOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), info.takes_com_options,
+                             info.own_options);
     if (!options.error.empty()) {
         std::fprintf(stderr, "%.*s: %s (%.*s --help lists the options)\n", int(info.name.size()), info.name.data(),
                      options.error.c_str(), int(info.name.size()), info.name.data());
@@ -215,7 +222,7 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
     bool link_on_standard_io = false;
     for (const std::string& line : g_com_lines)
         link_on_standard_io = link_on_standard_io || IsStandardInputOutput(line);
-    if (link_on_standard_io)
+    if (link_on_standard_io || options.own_option_given)
         g_headless = true;
     else if (info.takes_com_options)
         g_headless = !StartTerminalConsoleAtFirstWait(info.name);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,9 @@ struct ProgramInfo {
     std::string_view usage;    // the program's own switches, for --help
     // The door: --comN=, --com= and --utf8; its terminal console starts at its first wait.
     bool takes_com_options = false;
+    // Long options that are the program's own ("list" for --list): they stay in its arguments,
+    // in order, and a run given any of them is a script's: headless, with no terminal needed.
+    std::span<const std::string_view> own_options = {};
 };
 
 // Returns the program's own arguments (argv[1..] without the platform options). Prints the usage
@@ -62,7 +66,9 @@ struct PlatformOptions {
     bool version = false;
     std::string error;  // why the options are refused ("unknown option --x"); empty when fine
     std::vector<std::string> program_arguments;
+    bool own_option_given = false;
 };
-PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, bool takes_com_options);
+PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, bool takes_com_options,
+                                     std::span<const std::string_view> own_options = {});
 
 }  // namespace platform

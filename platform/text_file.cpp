@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +60,19 @@ bool TextFileReader::TryOpen(std::string_view dos_name) {
 void TextFileReader::Open(std::string_view dos_name) {
     if (!TryOpen(dos_name))
         StopOnOpenError(errno, "cannot open", m_name, HostPath(dos_name));
+}
+
+void TextFileReader::OpenBytes(std::string bytes, std::string_view name) {
+    Close();
+    m_name = name;
+    m_bytes = std::move(bytes);
+    // fmemopen refuses a buffer of no bytes; an empty text reads as an empty file does.
+    static char no_bytes = 0;
+    m_file = m_bytes.empty() ? fmemopen(&no_bytes, 1, "r") : fmemopen(m_bytes.data(), m_bytes.size(), "rb");
+    if (m_bytes.empty() && m_file)
+        std::fgetc(m_file);
+    if (!m_file)
+        StopOnHostError(errno, DosDiskReadError, "cannot read", m_name);
 }
 
 void TextFileReader::Close() {

@@ -24,6 +24,9 @@ public:
     bool TryOpen(std::string_view dos_name);
     // Opens for reading or stops on the I/O error.
     void Open(std::string_view dos_name);
+    // Reads text already in memory (standard input a script piped in, say) as it would read a
+    // file of those bytes; name is for messages.
+    void OpenBytes(std::string bytes, std::string_view name);
     void Close();
 
     bool AtEnd();
@@ -34,6 +37,7 @@ public:
 private:
     std::FILE* m_file = nullptr;
     std::string m_name;
+    std::string m_bytes;  // what OpenBytes reads from
 };
 
 class TextFileWriter {

@@ -72,6 +72,15 @@ int64_t TypedFile::Count() const {
     return int64_t(status.st_size) / int64_t(m_record_size);
 }
 
+int64_t TypedFile::PartialRecordBytes() const {
+    if (!IsOpen())
+        StopOnIoError(DosFileNotOpen, "cannot measure", m_name);
+    struct stat status {};
+    if (fstat(m_descriptor, &status) != 0)
+        StopOnHostError(errno, DosDiskReadError, "cannot measure", m_name);
+    return int64_t(status.st_size) % int64_t(m_record_size);
+}
+
 void TypedFile::Read(int64_t record, std::span<uint8_t> into) const {
     if (!IsOpen())
         StopOnIoError(DosFileNotOpen, RecordOperation("cannot read", record), m_name);
@@ -122,6 +131,14 @@ void TypedFile::LockExclusive() {
     while (!SetLock(m_descriptor, F_WRLCK))
         if (errno != EINTR)
             StopOnHostError(errno, DosLockViolation, "cannot lock", m_name);
+}
+
+bool TypedFile::StillNamed() const {
+    struct stat open_file {};
+    struct stat named_file {};
+    return IsOpen() && fstat(m_descriptor, &open_file) == 0 &&
+           stat(HostPath(m_name).c_str(), &named_file) == 0 && open_file.st_dev == named_file.st_dev &&
+           open_file.st_ino == named_file.st_ino;
 }
 
 void TypedFile::Unlock() {

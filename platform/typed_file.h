@@ -29,6 +29,8 @@ public:
 
     // Whole records in the file (a trailing partial record does not count).
     int64_t Count() const;
+    // The bytes of a trailing partial record: 0 for a file of whole records.
+    int64_t PartialRecordBytes() const;
     void Read(int64_t record, std::span<uint8_t> into) const;
     // Overwrites a record or, at record Count(), appends one; further on is a write error.
     void Write(int64_t record, std::span<const uint8_t> from);
@@ -42,6 +44,11 @@ public:
     // is acted on once the lock is held.
     void LockExclusive();
     void Unlock();
+
+    // True while the file's name still leads to the open file. A file renamed over the name
+    // since the open (a purge's replacement) makes it false: a lock held on the old file then
+    // guards nothing, and the name must be opened and locked again.
+    bool StillNamed() const;
 
     const std::string& Name() const { return m_name; }
 

@@ -57,7 +57,8 @@ TEST(ProgramOptions, HelpListsTheProgramsSwitchesAndThePlatformOptions) {
             EXPECT_NE(run.output.find(item), std::string::npos) << program.name << ": " << item;
         for (const char* option : {"--drive-X=DIR", "--help", "--version"})
             EXPECT_NE(run.output.find(option), std::string::npos) << program.name << ": " << option;
-        for (const char* option : {"--com1=LINE", "--com=LINE", "--utf8", ",telnet", ",utf8"})
+        // MORVEK's own --utf8 (for --show) is not the door's line option.
+        for (const char* option : {"--com1=LINE", "--com=LINE", ",telnet", ",utf8"})
             EXPECT_EQ(run.output.find(option) != std::string::npos, program.com_options) << program.name << ": " << option;
     }
 }
@@ -75,9 +76,9 @@ TEST(ProgramOptions, VersionAndUnknownOptions) {
         }
     }
     // The COM options are the door's alone.
-    const ProgramRun manager = RunProgram("morvek", {"--utf8"});
+    const ProgramRun manager = RunProgram("morvek", {"--com1=stdio"});
     EXPECT_EQ(manager.exit_code, 2);
-    EXPECT_EQ(manager.output, "morvek: unknown option --utf8 (morvek --help lists the options)\n");
+    EXPECT_EQ(manager.output, "morvek: unknown option --com1 (morvek --help lists the options)\n");
 }
 
 }  // namespace

@@ -76,6 +76,19 @@ TEST(ParsePlatformOptions, TakesThePlatformOptionsOffTheArguments) {
     }
 }
 
+TEST(ParsePlatformOptions, TheProgramsOwnLongOptionsStayInItsArgumentsInOrder) {
+    constexpr std::string_view own[] = {"add", "title", "utf8"};
+    const PlatformOptions options =
+        ParsePlatformOptions({"--add", "-", "--drive-c=/srv", "--title", "News", "--utf8"}, false, own);
+    EXPECT_EQ(options.error, "");
+    EXPECT_TRUE(options.own_option_given);
+    EXPECT_EQ(options.program_arguments, (Arguments{"--add", "-", "--title", "News", "--utf8"}));
+    EXPECT_EQ(options.drive_directories.size(), 1u);
+    // Without them the same arguments are refused, and a DOS command line gives none.
+    EXPECT_EQ(ParsePlatformOptions({"--add", "-"}, false).error, "unknown option --add");
+    EXPECT_FALSE(ParsePlatformOptions({"/P"}, false, own).own_option_given);
+}
+
 TEST(ParsePlatformOptions, DriveDirectoriesHelpAndVersion) {
     const PlatformOptions options =
         ParsePlatformOptions({"--drive-c=/srv/bbs", "/PC:\\BBS", "--drive-D=/mnt/d", "--help", "--version"}, false);
