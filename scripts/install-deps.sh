@@ -3,8 +3,10 @@
 # them is missing. As another user it only says which are missing.
 set -euo pipefail
 
+# nlohmann-json3-dev: MORVEK's JSON output; chromium and fonts-dejavu-core: the news page is
+# checked in a headless browser with a monospace font that has the box-drawing glyphs.
 packages=(cmake g++ make pkg-config libncurses-dev libtelnet-dev libgtest-dev libgmock-dev
-          libvterm-dev tmux socat telnet groff-base)
+          libvterm-dev tmux socat telnet groff-base nlohmann-json3-dev chromium fonts-dejavu-core)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
