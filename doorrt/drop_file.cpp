@@ -10,6 +10,7 @@
 #include "doorrt/logons.h"
 #include "doorrt/pcboard_drop_files.h"
 #include "doorrt/text_drop_files.h"
+#include "common/upper_case.h"
 #include "platform/byte_file.h"
 #include "platform/console.h"
 #include "platform/dos_path.h"
@@ -29,14 +30,26 @@ constexpr size_t DropLineLength = 255;
                                     "line) and BBSTYPE in " + ConfigPlaceOf("BBSTYPE"));
 }
 
+// A file cut short, or another type's file under this one's name (a DOOR32.SYS saved as
+// DOOR.SYS), would give zeros for the facts it lacks: no time left, the call over at once.
+[[noreturn]] void StopOnShortDropFile(const TextDropFile& drop_file, const std::string& name, size_t lines_read) {
+    const std::string what = lines_read == 0 ? "is empty" : "ends after line " + std::to_string(lines_read);
+    StopWithError(drop_file.fatal_notice,
+                  platform::FullHostPath(name) + " " + what + ": line " + std::to_string(lines_read + 1) +
+                      " is missing, and a " + UpperCase(drop_file.file_name) + " has " +
+                      std::to_string(drop_file.lines_used) + " lines or more: check that BBSTYPE in " +
+                      ConfigPlaceOf("BBSTYPE") + " names the drop file the BBS writes");
+}
+
 void ReadTextDropFile(const TextDropFile& drop_file) {
     if (!drop_file.opening_line.empty()) platform::ConsoleWriteLn(drop_file.opening_line);
     const std::string name = DoorInfo.DropPath + drop_file.file_name;
     platform::TextFileReader file;
     if (!file.TryOpen(name)) StopOnMissingDropFile(drop_file.fatal_notice, name);
     std::vector<std::string> lines;
-    for (size_t line = 0; line < drop_file.lines_used; ++line) lines.push_back(file.ReadLine(DropLineLength));
+    while (lines.size() < drop_file.lines_used && !file.AtEnd()) lines.push_back(file.ReadLine(DropLineLength));
     file.Close();
+    if (lines.size() < drop_file.lines_used) StopOnShortDropFile(drop_file, name, lines.size());
     drop_file.parse(DoorInfo, DropLines(std::move(lines)));
 }
 
@@ -48,7 +61,13 @@ void ReadPcboardDropFile(const PcboardDropFile& drop_file) {
     platform::ByteFileReader file;
     if (!file.TryOpen(name)) StopOnMissingDropFile(drop_file.fatal_notice, name);
     std::array<uint8_t, PcboardRecordSize> record;
-    if (file.Read(record) < record.size()) platform::StopOnIoError(platform::DosDiskReadError, "cannot read", name);
+    const size_t bytes_read = file.Read(record);
+    if (bytes_read < record.size()) {
+        platform::StopOnIoError(platform::DosDiskReadError, "cannot read", platform::FullHostPath(name),
+                                "it holds " + std::to_string(bytes_read) + " of the " + std::to_string(record.size()) +
+                                    " bytes of a " + UpperCase(drop_file.file_name) + "; check that BBSTYPE in " +
+                                    ConfigPlaceOf("BBSTYPE") + " names the drop file the BBS writes");
+    }
     file.Close();
     drop_file.parse(DoorInfo, record);
 }

@@ -119,4 +119,16 @@ TEST_F(KivotaNotices, RemoteCallOnAPortWithoutALine) {
     }
 }
 
+// A DOOR32.SYS saved as DOOR.SYS has 11 of the 20 lines: no time left, were it read.
+TEST_F(KivotaNotices, Door32SysSavedAsDoorSys) {
+    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n");
+    WriteFileBytes(m_board.PathOf("DOOR.SYS"), "2\n5\n115200\nSynchronet 3.20\n12\nAnna Karlsson\nannak\n50\n60\n1\n2\n");
+    EXPECT_EQ(RunUntilExit("ERROR: Cannot load DOOR.SYS"), 0);
+    const std::string line = m_board.PathOf("DOOR.SYS") +
+                             " ends after line 11: line 12 is missing, and a DOOR.SYS has 20 lines or more: check that "
+                             "BBSTYPE in " + m_board.PathOf("KIVOTA.CTL") + " line 2 names the drop file the BBS writes";
+    EXPECT_EQ(StandardError(), "kivota: " + line + "\n");
+    EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + line, "node 1: end error: Cannot load DOOR.SYS"}));
+}
+
 }  // namespace

@@ -100,30 +100,17 @@ TEST_F(Door32Sys, LowerCaseNameMaxTimeAndTheOpeningLine) {
     EXPECT_EQ(ScreenText().find("Opening \"DOOR32.SYS\".\n"), 0u);
 }
 
-// A short file reads as one with empty lines: no emulation is ASCII, no node is node 1.
+// Only a whole DOOR32.SYS is read: a file that lacks the emulation and node lines, or all but
+// the comm type, stops the run with the reader's notice before any line is taken.
 TEST_F(Door32Sys, MissingLines) {
-    const struct {
-        std::string text;
-        bool local;
-        std::string com1_line;
-        uint8_t graphics;
-        uint8_t node;
-        std::string first_name;
-    } cases[] = {
-        {"2\n-1\n38400\nBBS\n1\nKim Park\nkp\n10\n30\n", false, "stdio", 1, 1, "KIM"},
-        {"2\n", false, "stdio", 1, 1, ""},
-        {"", true, "", 1, 1, ""},  // no comm type reads as 0, a local call
-    };
-    for (const auto& c : cases) {
+    for (const std::string& text : {std::string("2\n-1\n38400\nBBS\n1\nKim Park\nkp\n10\n30\n"), std::string("2\n"),
+                                    std::string()}) {
         platform::SetComLine(1, "");
-        DoorInfo.Node = 1;
-        Write("DOOR32.SYS", c.text);
-        ASSERT_EQ(Read(), std::nullopt) << c.text;
-        EXPECT_EQ(DoorInfo.LocalMode, c.local) << c.text;
-        EXPECT_EQ(platform::ComLineOption(1), c.com1_line) << c.text;
-        EXPECT_EQ(DoorInfo.Graphics, c.graphics) << c.text;
-        EXPECT_EQ(DoorInfo.Node, c.node) << c.text;
-        EXPECT_EQ(DoorInfo.FirstName, c.first_name) << c.text;
+        Write("DOOR32.SYS", text);
+        EXPECT_EQ(Read(), 0) << text;
+        EXPECT_NE(ScreenText().find("ERROR: Cannot load DOOR32.SYS"), std::string::npos) << text;
+        EXPECT_EQ(platform::ComLineOption(1), "") << text;
+        EXPECT_EQ(DoorInfo.FirstName, "") << text;
     }
 }
 

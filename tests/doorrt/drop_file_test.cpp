@@ -3,7 +3,10 @@
 #include "doorrt/drop_file.h"
 
 #include "doorrt/command_line_switches.h"
+#include "doorrt/call_log.h"
+#include "doorrt/door_config.h"
 #include "runtime_fixture.h"
+#include "support/standard_error_capture.h"
 
 #include <array>
 #include <cstring>
@@ -58,7 +61,7 @@ TEST_F(DropFile, NamesInAnyCaseAndAnUpperCasedDropPath) {
         {3, "dorinfo1.def", "\n\n\nCOM1\n\n\nKIM\nPARK\n", "KIM"},
     };
     for (const auto& c : cases) {
-        Write(c.file_name, c.contents);
+        Write(c.file_name, c.contents + std::string(40, '\n'));  // every line its reader reads
         DoorInfo.BbsType = c.bbs_type;
         EXPECT_EQ(Read(), std::nullopt) << c.file_name;
         EXPECT_EQ(DoorInfo.FirstName, c.first_name) << c.file_name;
@@ -107,31 +110,116 @@ constexpr std::pair<uint8_t, std::string_view> TextDropFileNames[] = {
     {3, "DORINFO1.DEF"}, {5, "CHAIN.TXT"}, {8, "INFO.BBS"}, {9, "CALLINFO.BBS"},
     {11, "DOOR.SYS"},    {12, "SFDOORS.DAT"}, {13, "JUMPER.DAT"}};
 
-TEST_F(DropFile, EmptyTruncatedBinaryAndLongLinedFilesReadAsEmptyOrZero) {
+// Every file here has at least the lines its reader reads (empty lines at the end).
+TEST_F(DropFile, BinaryAndLongLinedFilesReadAsEmptyOrZero) {
     std::string binary;
     for (int i = 0; i < 3000; ++i) binary += char(i * 97 + 13);
     const std::string long_lines = std::string(10000, '7') + "\r\n" + std::string(10000, 'x') + "\n";
-    for (const std::string& contents : {std::string(), std::string("COM1:\r\n384"), binary, long_lines}) {
+    for (const std::string& contents : {binary, long_lines}) {
         for (const auto& [type, name] : TextDropFileNames) {
             DoorInfo.BbsType = type;
-            Write(name, contents);
+            Write(name, contents + std::string(40, '\n'));
             EXPECT_EQ(Read(), std::nullopt) << name;
             EXPECT_LE(DoorInfo.FirstName.size(), 30u);
             EXPECT_LE(DoorInfo.LastName.size(), 30u);
             EXPECT_LE(DoorInfo.BbsName.size(), 70u);
         }
     }
-    // The truncated DOOR.SYS still gives its first line, the long-lined one a first line of
-    // 255 sevens (no number) and nothing else.
+    // The long-lined DOOR.SYS gives a first line of 255 sevens (no number) and nothing else.
     DoorInfo.BbsType = 11;
-    Write("DOOR.SYS", "COM2:\r\n384");
-    Read();
-    EXPECT_EQ(DoorInfo.ComPort, 2);
-    EXPECT_EQ(DoorInfo.BaudRate, 0);
-    Write("DOOR.SYS", long_lines);
+    Write("DOOR.SYS", long_lines + std::string(40, '\n'));
     Read();
     EXPECT_EQ(DoorInfo.ComPort, 0);
     EXPECT_TRUE(DoorInfo.LocalMode);
+}
+
+// A file cut short or of another format under the reader's name: the reader's notice on the
+// screen, exit code 0, and the sysop's line with the file's path and the first missing line on
+// standard error and in the log.
+class ShortDropFile : public DropFile {
+protected:
+    ShortDropFile() {
+        WriteFileBytes(m_directory.PathOf("KIVOTA.CTL"), "BBSTYPE DOORSYS\r\nLOGFILE calls.log\r\n");
+        ReadDoorConfig("KIVOTA.CTL");
+        DoorInfo.DropPath = m_directory.Path() + "/";
+    }
+    std::vector<std::string> LogEvents() const {
+        std::vector<std::string> events;
+        const std::string log = ReadFileBytes(m_directory.PathOf("calls.log"));
+        for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+            events.push_back(log.substr(start + 28, end - start - 28));  // after "... node 1: "
+        return events;
+    }
+    const std::string m_check = "check that BBSTYPE in " + m_directory.PathOf("KIVOTA.CTL") +
+                                " line 1 names the drop file the BBS writes";
+};
+
+TEST_F(ShortDropFile, OneLineOfEveryTextFormat) {
+    const struct {
+        uint8_t bbs_type;
+        std::string file_name;  // as on disk
+        std::string format;
+        int lines;
+        std::string notice;
+    } cases[] = {
+        {3, "DORINFO1.DEF", "DORINFO1.DEF", 12, "ERROR: Can't open DORINFO1.DEF"},
+        {5, "chain.txt", "CHAIN.TXT", 23, "ERROR: Error in opening \"Chain.txt\""},
+        {8, "info.bbs", "INFO.BBS", 9, "ERROR: Error in opening \"info.bbs\""},
+        {9, "callinfo.bbs", "CALLINFO.BBS", 31, "ERROR: Error in opening \"Callinfo.bbs\""},
+        {11, "DOOR.SYS", "DOOR.SYS", 20, "ERROR: Cannot load DOOR.SYS"},
+        {12, "SFDOORS.DAT", "SFDOORS.DAT", 11, "ERROR: Cannot load SFDOORS.DAT"},
+        {13, "JUMPER.DAT", "JUMPER.DAT", 16, "ERROR: Cannot open JUMPER.DAT"},
+        {14, "DOOR32.SYS", "DOOR32.SYS", 11, "ERROR: Cannot load DOOR32.SYS"},
+    };
+    for (const auto& c : cases) {
+        platform::StartHeadlessConsole();
+        std::remove(m_directory.PathOf("calls.log").c_str());
+        StartCallLog();
+        DoorInfo.BbsType = c.bbs_type;
+        Write(c.file_name, "COM1:\r\n");
+        StandardErrorCapture standard_error;
+        EXPECT_EQ(Read(), 0) << c.format;
+        EXPECT_NE(ScreenText().find(c.notice + "\n"), std::string::npos) << ScreenText();
+        const std::string line = m_directory.PathOf(c.file_name) + " ends after line 1: line 2 is missing, and a " +
+                                 c.format + " has " + std::to_string(c.lines) + " lines or more: " + m_check;
+        EXPECT_EQ(standard_error.Text(), line + "\n");
+        EXPECT_EQ(LogEvents(), (std::vector<std::string>{"notice " + line, "end error: " + c.notice.substr(7)}));
+    }
+}
+
+TEST_F(ShortDropFile, EmptyAndCutShort) {
+    DoorInfo.BbsType = 11;
+    const struct {
+        std::string contents;
+        std::string what;
+    } cases[] = {
+        {"", "is empty: line 1 is missing"},
+        {"COM1:\r\n0\r\n8\r\n1\r\n384", "ends after line 5: line 6 is missing"},  // no line end at the cut
+        {std::string("COM1:\n") + std::string(18, '\n'), "ends after line 19: line 20 is missing"},
+    };
+    for (const auto& c : cases) {
+        Write("DOOR.SYS", c.contents);
+        StandardErrorCapture standard_error;
+        EXPECT_EQ(Read(), 0) << c.what;
+        EXPECT_EQ(standard_error.Text(), m_directory.PathOf("DOOR.SYS") + " " + c.what +
+                                             ", and a DOOR.SYS has 20 lines or more: " + m_check + "\n");
+    }
+}
+
+// PCBOARD.SYS stays the stop on I/O errors (exit code 100); its message names the full path.
+TEST_F(ShortDropFile, OneLinePcboardSys) {
+    for (const uint8_t type : {4, 10}) {
+        std::remove(m_directory.PathOf("calls.log").c_str());
+        StartCallLog();
+        DoorInfo.BbsType = type;
+        Write("PCBOARD.SYS", "COM1:\r\n");
+        StandardErrorCapture standard_error;
+        EXPECT_EQ(Read(), 100) << int(type);
+        const std::string message = "Runtime error 100: cannot read " + m_directory.PathOf("PCBOARD.SYS") +
+                                    ": Disk read error (it holds 7 of the 128 bytes of a PCBOARD.SYS; " + m_check + ")";
+        EXPECT_EQ(standard_error.Text(), message + "\n");
+        EXPECT_EQ(LogEvents(), (std::vector<std::string>{"end error: " + message}));
+    }
 }
 
 std::string PcboardRecord(size_t size) {
