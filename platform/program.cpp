@@ -8,6 +8,7 @@
 #include "platform/dos_path.h"
 #include "platform/exit_chain.h"
 #include "platform/line_option.h"
+#include "platform/stdio_line.h"
 #include "platform/standard_error.h"
 
 #include <algorithm>
@@ -127,6 +128,21 @@ void StopConsoleAndWriteHeldLines() {
     WriteHeldStandardErrorLines();
 }
 
+// A caller's terminal handed over in cooked mode (as BBSes hand over a pseudo-terminal) would
+// echo every key typed while the door reads its files, turn an Enter into LF and make Ctrl-C
+// and Ctrl-\ signals: it goes raw before anything else is done.
+void MakeGivenTerminalLinesRaw(const std::array<std::string, 4>& lines) {
+    for (const std::string& line : lines) {
+        std::string why_not;
+        const std::optional<LineOption> option = ParseLineOption(line, why_not);
+        if (!option) continue;
+        if (option->kind == LineOption::Kind::Stdio)
+            MakeTerminalRaw(STDIN_FILENO);
+        else if (option->kind == LineOption::Kind::Descriptor)
+            MakeTerminalRaw(option->descriptor);
+    }
+}
+
 }  // namespace
 
 PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, bool takes_com_options,
@@ -205,6 +221,7 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
         std::printf("%.*s %.*s\n", int(info.name.size()), info.name.data(), int(Version.size()), Version.data());
         std::exit(0);
     }
+    MakeGivenTerminalLinesRaw(options.com_lines);
     for (const auto& [drive, directory] : options.drive_directories)
         SetDriveDirectory(drive, directory);
 

@@ -1,9 +1,11 @@
 #include "platform/standard_error.h"
 
 #include "platform/program.h"
+#include "platform/stdio_line.h"
 
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -12,8 +14,10 @@ namespace {
 std::string g_program_name;
 std::vector<std::string> g_held_lines;
 
+// Standard error is often the caller's terminal, which the door has put in raw mode: there
+// a bare LF would leave the next line starting under the end of this one.
 void Write(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "%s%s", line.c_str(), RawTerminalOutput(STDERR_FILENO) ? "\r\n" : "\n");
     std::fflush(stderr);
 }
 

@@ -24,9 +24,17 @@ void RestoreTerminals() {
     g_saved_settings.clear();
 }
 
-void MakeRaw(int descriptor) {
+bool SettingsSaved(int descriptor) {
+    for (const auto& saved : g_saved_settings)
+        if (saved.first == descriptor) return true;
+    return false;
+}
+
+}  // namespace
+
+void MakeTerminalRaw(int descriptor) {
     termios settings{};
-    if (!isatty(descriptor) || tcgetattr(descriptor, &settings) != 0) return;
+    if (SettingsSaved(descriptor) || !isatty(descriptor) || tcgetattr(descriptor, &settings) != 0) return;
     if (g_saved_settings.empty()) InstallExitProcedure(RestoreTerminals);
     g_saved_settings.emplace_back(descriptor, settings);
     cfmakeraw(&settings);
@@ -35,9 +43,16 @@ void MakeRaw(int descriptor) {
     tcsetattr(descriptor, TCSANOW, &settings);
 }
 
+bool RawTerminalOutput(int descriptor) {
+    termios settings{};
+    return isatty(descriptor) && tcgetattr(descriptor, &settings) == 0 && !(settings.c_oflag & OPOST);
+}
+
+namespace {
+
 class InheritedLine : public FdLine {
 public:
-    InheritedLine(int input, int output) : FdLine(input, output, false) { MakeRaw(input); }
+    InheritedLine(int input, int output) : FdLine(input, output, false) { MakeTerminalRaw(input); }
     ~InheritedLine() override { RestoreTerminals(); }
 };
 

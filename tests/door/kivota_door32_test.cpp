@@ -2,8 +2,7 @@
 // as the descriptor the file names (as Synchronet and Mystic hand it over), with telnet handled,
 // read byte for byte and through Debian's telnet client with --utf8; a handle that is no open
 // descriptor puts the caller on standard input and output, and so does comm type 0 started with
-// --com1=stdio; an unknown comm type; the call log
-// of a normal run and of a carrier drop.
+// --com1=stdio; an unknown comm type; the call log of a normal run and of a carrier drop.
 #include "bulletin_builder.h"
 #include "remote_caller.h"
 #include "support/loopback_listener.h"
