@@ -3,9 +3,12 @@
 // The record's Active is not looked at, so a deleted bulletin whose number is typed is
 // extracted too. An empty file name (Enter on the empty field, or Esc) writes nothing and
 // returns to the menu: the lines have no file to go to, and the program's standard output is
-// the terminal that the full-screen manager is drawn on.
+// the terminal that the full-screen manager is drawn on. The name is a host path of any length;
+// one that cannot be created (a missing directory, a name too long) is refused with a notice,
+// never cut to fit.
 #include "manager/bulletin_text_file.h"
 #include "manager/choose_bulletin.h"
+#include "manager/colored_text.h"
 #include "manager/prompts.h"
 #include "manager/screens.h"
 #include "manager/working_state.h"
@@ -16,16 +19,25 @@
 
 namespace {
 
-constexpr size_t FileNameLength = 12;  // a DOS 8.3 name
-
 std::string AskFileName() {
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    const std::string file_name = ReadFileName(FileNameLength);
+    const std::string file_name = ReadFileName();
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     return file_name;
+}
+
+void RefuseFileName(std::string_view file_name, std::string_view why_not) {
+    platform::Sound(750, 450);
+    WriteColored(7, "Cannot Create: ");
+    WriteColored(140, file_name);
+    platform::ConsoleWriteLn();
+    WriteColored(7, why_not);
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    HitEnterPause();
 }
 
 }  // namespace
@@ -36,6 +48,7 @@ void ExtractBulletin() {
     if (!ChooseBulletin(PickerMode::ListActive))
         return;
     const std::string file_name = AskFileName();
-    if (!file_name.empty())
-        WriteBulletinTextFile(CurrentBulletin, file_name);
+    std::string why_not;
+    if (!file_name.empty() && !TryWriteBulletinTextFile(CurrentBulletin, file_name, why_not))
+        RefuseFileName(file_name, why_not);
 }

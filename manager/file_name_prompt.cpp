@@ -3,14 +3,22 @@
 #include "manager/prompts.h"
 
 #include "platform/console.h"
+#include "platform/dos_path.h"
 
-std::string ReadFileName(size_t max_length) {
+namespace {
+
+// The field ends in column 79: a character in column 80 would take the cursor to the next row.
+constexpr int LastFieldColumn = 79;
+
+}  // namespace
+
+std::string ReadFileName() {
     WriteColored(8, "[");
     WriteColored(14, "Filename");
     WriteColored(8, "]");
     WriteColored(7, ": ");
     platform::TextColor(15);
     std::string file_name;
-    EditField(file_name, max_length);
+    EditField(file_name, platform::LongestPathLength, size_t(LastFieldColumn - platform::WhereX() + 1));
     return file_name;
 }

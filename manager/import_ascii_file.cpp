@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr size_t MaxFileNameLength = 42;
-
 // Its own notice: a higher tone sounded three times and a five-second pause before the prompt.
 void ShowMissingImportFile(std::string_view file_name) {
     platform::ClrScr();
@@ -34,7 +32,7 @@ void ShowMissingImportFile(std::string_view file_name) {
 
 std::string AskFileName() {
     platform::ConsoleWriteLn();
-    const std::string file_name = ReadFileName(MaxFileNameLength);
+    const std::string file_name = ReadFileName();
     platform::ConsoleWriteLn();
     return file_name;
 }

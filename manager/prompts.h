@@ -17,9 +17,12 @@ void ReadNumber(int digits);
 void LocateBulletin();
 // Edits text in place at the cursor, at most max_length characters; empty after Esc.
 void EditField(std::string& text, size_t max_length);
-// "[Filename]: " and a field of at most max_length characters edited in white; the name as
-// typed, empty after Esc or when nothing was typed.
-std::string ReadFileName(size_t max_length);
+// The same in shown_columns columns, which scroll sideways over a longer field.
+void EditField(std::string& text, size_t max_length, size_t shown_columns);
+// "[Filename]: " and a field edited in white that takes a path as long as the host takes one,
+// shown to the end of the row and scrolling beyond; the name as typed, empty after Esc or when
+// nothing was typed.
+std::string ReadFileName();
 // The question with its default in brackets; true for yes.
 bool AskYesNo(std::string_view question, bool default_yes);
 // AskYesNo, also telling whether Enter (taking the default) answered it, for the screens where

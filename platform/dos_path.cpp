@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <dirent.h>
 #include <optional>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+static_assert(platform::LongestPathLength == PATH_MAX - 1);
 
 namespace platform {
 namespace {

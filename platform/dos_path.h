@@ -4,10 +4,15 @@
 // exist yet resolves to the name as the program spells it, in the directory that was found.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// The longest path the host takes, in bytes (its PATH_MAX less the terminating zero), for the
+// fields in which a sysop types one.
+constexpr size_t LongestPathLength = 4095;
 
 // The host path that a DOS name stands for; relative names are relative to the current
 // directory.

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <utility>
 #include <sys/stat.h>
@@ -124,6 +125,15 @@ void TextFileWriter::Create(std::string_view dos_name) {
     m_file = OpenForWriting(path, O_TRUNC);
     if (!m_file)
         StopOnOpenError(errno, "cannot create", m_name, path);
+}
+
+bool TextFileWriter::TryCreate(std::string_view dos_name, std::string& why_not) {
+    Close();
+    m_name = dos_name;
+    m_file = OpenForWriting(HostPath(dos_name), O_TRUNC);
+    if (!m_file)
+        why_not = std::strerror(errno);
+    return m_file != nullptr;
 }
 
 void TextFileWriter::Append(std::string_view dos_name) {

@@ -49,6 +49,9 @@ public:
 
     // Creates (truncates) the file or stops on the I/O error.
     void Create(std::string_view dos_name);
+    // Creates (truncates) the file; false, with the host's reason in why_not ("No such file or
+    // directory"), when it cannot, for a name the sysop typed.
+    bool TryCreate(std::string_view dos_name, std::string& why_not);
     // Opens for appending (created when missing) or stops on the I/O error.
     void Append(std::string_view dos_name);
     void Write(std::string_view cp437);

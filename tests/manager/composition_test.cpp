@@ -142,6 +142,19 @@ TEST_F(CompositionTest, ImportPassesTheFileThroughTheEditorWithBlankLines) {
     ExpectCells(13, 4, "news.txt", 0x0F);
 }
 
+// The name field takes a path longer than its columns, scrolling: the whole name is imported.
+TEST_F(CompositionTest, ImportTakesALongPathWhole) {
+    ASSERT_EQ(mkdir("incoming", 0755), 0);
+    const std::string path = "incoming/" + std::string(80, 'n') + ".txt";
+    WriteFileBytes(path, "From afar\r\n");
+    platform::QueueText(path + "\rFar\r\r\r");
+    ImportAsciiFile();
+    EXPECT_EQ(ReadFileBytes("tessun_argument.txt"), path);
+    const auto bulletins = ReadBulletinFile();
+    ASSERT_EQ(bulletins.size(), 1u);
+    EXPECT_EQ(TextOf(bulletins[0]), (std::vector<std::string>{"From afar"}));
+}
+
 TEST_F(CompositionTest, ImportTakesTheSlotRule) {
     WriteBulletinFile({Bulletin(1, 2, "A"), Bulletin(1, 3, "B")});
     WriteFileBytes("news.txt", "text");

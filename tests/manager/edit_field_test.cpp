@@ -100,4 +100,42 @@ TEST_F(EditFieldTest, TheWholeFieldIsDrawnInTheCurrentColour) {
     EXPECT_EQ(platform::Screen().CursorRow() + 1, 2);
 }
 
+// A field longer than its columns scrolls sideways: the editing position stays in view, and
+// the text comes back whole.
+TEST_F(EditFieldTest, ALongFieldScrollsInItsColumns) {
+    const struct {
+        std::initializer_list<Step> steps;
+        std::string_view shown;
+        int cursor_column;
+    } cases[] = {
+        {{{"abcdefghij"}}, "ghij ", 68},
+        {{{"abcdefghij"}, {"", 0x47}}, "ghij ", 68},  // Home is no key of the field
+        {{{"abcdefghij"}, {"", Left}, {"", Left}, {"", Left}, {"", Left}, {"", Left}}, "fghij", 64},
+        {{{"abcdefghij"}, {"", Left}, {"", Left}, {"", Left}, {"", Left}, {"", Left}, {"", Left}, {"", Left}}, "defgh", 64},
+        // The text to the right gone, the columns move back to show what is left.
+        {{{"abcdefghij\b\b\b\b\b\b\b"}}, "abc  ", 67},
+    };
+    for (const auto& c : cases) {
+        platform::StartHeadlessConsole();
+        platform::GotoXY(64, 7);
+        for (const Step& step : c.steps) {
+            if (step.scan)
+                QueueExtendedKey(step.scan);
+            else
+                platform::QueueText(step.typed);
+        }
+        std::string text;
+        EXPECT_THROW(EditField(text, 300, 5), platform::ProgramHalted);
+        EXPECT_EQ(ScreenText(64, 7, 6), std::string(c.shown) + " ") << c.shown;
+        EXPECT_EQ(platform::Screen().CursorColumn() + 1, c.cursor_column) << c.shown;
+    }
+    platform::StartHeadlessConsole();
+    platform::GotoXY(64, 7);
+    const std::string long_text(290, 'p');
+    platform::QueueText(long_text + "\r");
+    std::string text;
+    EditField(text, 300, 5);
+    EXPECT_EQ(text, long_text);
+}
+
 }  // namespace

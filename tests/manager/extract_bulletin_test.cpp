@@ -5,6 +5,7 @@
 #include "manager/screens.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -78,8 +79,9 @@ TEST_F(ExtractBulletinTest, Screen) {
     ExpectCells(2, prompt, "Filename", 0x0E);
     ExpectCells(10, prompt, "]", 0x08);
     ExpectCells(11, prompt, ": ", 0x07);
-    // The field: 12 columns, what was typed in white, the cursor after it.
-    ExpectCells(13, prompt, "AB" + std::string(10, ' '), 0x0F);
+    // The field: to column 79, what was typed in white, the cursor after it.
+    ExpectCells(13, prompt, "AB" + std::string(65, ' '), 0x0F);
+    EXPECT_EQ(ScreenText(80, prompt, 1), " ");
     EXPECT_EQ(platform::Screen().CursorColumn() + 1, 15);
 }
 
@@ -95,6 +97,54 @@ TEST_F(ExtractBulletinTest, NothingChosenWritesNothing) {
 TEST_F(ExtractBulletinTest, MissingKivotaDatShowsTheNotice) {
     EXPECT_TRUE(RunScreen(ExtractBulletin, "\r"));
     EXPECT_EQ(ScreenText(1, 1, 26), "File Not Found: KIVOTA.DAT");
+}
+
+// A path of any length is written under its whole name: 40 characters, and 300 through
+// directories whose names are each as long as the host allows a component to be (255).
+TEST_F(ExtractBulletinTest, ALongPathIsWrittenUnderItsWholeName) {
+    WriteBulletinFile({Bulletin(1, 0, "Rules", {"Be kind."})});
+    ASSERT_EQ(mkdir("news", 0755), 0);
+    ASSERT_EQ(mkdir("news/board", 0755), 0);
+    const std::string deep(255, 'd');
+    ASSERT_EQ(mkdir(deep.c_str(), 0755), 0);
+    const std::string forty = "news/board/rules-for-the-new-callers.txt";
+    const std::string three_hundred = deep + "/" + std::string(44, 'f');
+    ASSERT_EQ(forty.size(), 40u);
+    ASSERT_EQ(three_hundred.size(), 300u);
+    for (const std::string& path : {forty, three_hundred}) {
+        platform::StartHeadlessConsole();
+        EXPECT_TRUE(RunScreen(ExtractBulletin, "0\r" + path + "\r")) << path;
+        EXPECT_EQ(ReadFileBytes(path), "Be kind.\r\n") << path;
+        const std::string directory = std::filesystem::path(path).parent_path();
+        EXPECT_EQ(FileNamesIn(directory), std::vector<std::string>{std::filesystem::path(path).filename()}) << path;
+    }
+}
+
+// A name that cannot be created is refused with the host's reason; nothing is written under
+// it or under any part of it, and the manager goes on.
+TEST_F(ExtractBulletinTest, ANameThatCannotBeCreatedIsRefusedWithANotice) {
+    WriteBulletinFile({Bulletin(1, 0, "Rules", {"Be kind."})});
+    const struct {
+        std::string name;
+        std::string reason;
+    } cases[] = {
+        {std::string(300, 'n'), "File name too long"},
+        {"no-such-directory/rules.txt", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        platform::StartHeadlessConsole();
+        const int tones_before = platform::ToneCount();
+        EXPECT_TRUE(RunScreen(ExtractBulletin, "0\r" + c.name + "\rx")) << c.name;
+        EXPECT_FALSE(platform::KeyPressed()) << "one key ends the notice";
+        const int row = RowShowing("Cannot Create: ");
+        ASSERT_NE(row, 0) << c.name;
+        ExpectCells(1, row, "Cannot Create: ", 0x07);
+        ExpectCells(16, row, c.name.substr(0, 20), 0x8C);
+        EXPECT_NE(RowShowing(c.reason), 0) << c.name;
+        EXPECT_NE(RowShowing(" Hit Enter "), 0) << c.name;
+        EXPECT_EQ(platform::ToneCount(), tones_before + 1);
+        EXPECT_EQ(FileNamesIn("."), std::vector<std::string>{"KIVOTA.DAT"}) << c.name;
+    }
 }
 
 }  // namespace
