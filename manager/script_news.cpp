@@ -53,7 +53,10 @@ void WriteNewsPage(const ScriptRequest& request) {
     const std::string bbs_name = BbsName();
     const std::vector<QwkAreaRecord> areas = AreaReferenceSwitchOn() ? ReadQwkAreas() : std::vector<QwkAreaRecord>{};
     const std::string html = NewsPageHtml({bbs_name, BoardColors(), bulletins, AreaReferenceSwitchOn(), areas});
-    platform::ReplacementFile page(request.values[0]);
+    const std::string& name = request.values[0];
+    const size_t folder_end = name.find_last_of("/\\");
+    RequireWritable({folder_end == std::string::npos ? std::string_view(".") : std::string_view(name).substr(0, folder_end + 1)});
+    platform::ReplacementFile page(name);
     page.Write(html);
     page.Commit();
     WriteOutput("wrote " + request.values[0] + "\n");

@@ -1,0 +1,252 @@
+// MORVEK's script commands run as the built program: each change leaves KIVOTA.DAT and
+// KIVOTA.USR byte for byte as the screen leaves them for the same request (the screen run
+// in-process in the test's directory, the command in a copy of the board beside it), and each
+// refused request says why, exits 1 or 2 and changes no file.
+#include "manager_fixture.h"
+#include "morvek_command.h"
+
+#include "manager/screens.h"
+#include "manager/start_up.h"
+#include "manager/working_state.h"
+
+#include "common/data_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+class ScriptCommandTest : public ManagerTest {
+protected:
+    ScriptCommandTest() : board(directory.PathOf("board")) {
+        std::filesystem::create_directory(board);
+        // The screens' editor: it answers with answer.txt, or with the file it was given.
+        WriteFileBytes("tessun",
+                       "#!/bin/sh\n"
+                       "if [ -e answer.txt ]; then cat answer.txt > temp.txt; else cat \"$1\" > temp.txt; fi\n");
+        chmod("tessun", 0755);
+    }
+
+    // Three live bulletins around a deleted one; callers who read some of them.
+    static void WriteBoard() {
+        WriteBulletinFile({Bulletin(1, 0, "Alpha", {"a one", "a two"}), Bulletin(0, 100, "Beta", {"gone"}),
+                           Bulletin(1, 2, "Gamma", {"g"}), Bulletin(1, 7, "Delta", {"d"})});
+        WriteUserFile({UserWithSlots("ANN ONE", {{1, 0}, {2, 2}, {5, 7}}), UserWithSlots("BOB TWO", {{1, 2}}),
+                       UserWithSlots("CAT THREE", {{3, 9}})});
+    }
+    void CopyBoard() const {
+        for (const char* name : {"KIVOTA.DAT", "KIVOTA.USR"})
+            if (PathExists(name))
+                WriteFileBytes(board + "/" + name, ReadFileBytes(name));
+    }
+    // Every file of the board with its bytes.
+    std::map<std::string, std::string> BoardFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(board))
+            files[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
+        return files;
+    }
+
+    const std::string board;
+};
+
+void PurgeWithoutQuestion() { PurgeBulletins(false); }
+
+TEST_F(ScriptCommandTest, EachCommandLeavesTheFilesTheScreenLeaves) {
+    const struct {
+        std::string_view name;
+        void (*screen)();
+        std::string keys;
+        std::string answer;  // what the screens' editor saves; empty: the file it was given
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"create", CreateBulletin, "Fresh\r\r\r", "First line\r\nSecond line\r\n",
+         {"--add", "../answer.txt", "--title", "Fresh", "--date", "2026-12-22"}},
+        {"import", ImportAsciiFile, "news.txt\rImported\ryn", "",
+         {"--add", "../news.txt", "--title", "Imported", "--date", "2026-12-22", "--delay", "--every-logon"}},
+        {"delete", DeleteBulletin, "2\ry", "", {"--delete", "2"}},
+        {"undelete", UndeleteBulletin, "1\ry", "", {"--undelete", "1"}},
+        {"tag, no re-view", EditBulletinTag, "3\r9\rny", "", {"--retag", "3", "9"}},
+        {"tag, re-view", EditBulletinTag, "3\r9\ryy", "", {"--retag", "3", "9", "--re-view"}},
+        {"tag 100 changed, re-view", EditBulletinTag, "1\r5\ryy", "", {"--retag", "1", "5", "--re-view"}},
+        {"purge", PurgeWithoutQuestion, "", "", {"--purge", "--yes"}},
+    };
+    for (const auto& c : cases) {
+        WriteBoard();
+        if (c.name == "tag 100 changed, re-view")  // a live bulletin carrying the empty mark
+            WriteBulletinFile({Bulletin(1, 0, "Alpha"), Bulletin(1, 100, "Odd"), Bulletin(1, 2, "Gamma")});
+        std::filesystem::remove("answer.txt");
+        if (!c.answer.empty())
+            WriteFileBytes("answer.txt", c.answer);
+        WriteFileBytes("news.txt", "One\r\n\r\nThree, a line longer than a bulletin's seventy-four characters, cut there\nFour");
+        CopyBoard();
+
+        // A fresh MORVEK run: the working bulletin holds no leftovers of an earlier screen.
+        CurrentBulletin = BulletinRecord{};
+        ASSERT_TRUE(RunScreen(c.screen, c.keys)) << c.name;
+        const CommandRun run = RunMorvek(board, c.arguments);
+
+        EXPECT_EQ(run.exit_code, 0) << c.name << ": " << run.error;
+        EXPECT_EQ(run.error, "") << c.name;
+        EXPECT_NE(run.output, "") << c.name;
+        EXPECT_TRUE(ReadFileBytes(board + "/KIVOTA.DAT") == ReadFileBytes("KIVOTA.DAT")) << c.name;
+        EXPECT_TRUE(ReadFileBytes(board + "/KIVOTA.USR") == ReadFileBytes("KIVOTA.USR")) << c.name;
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : BoardFiles())
+            names.push_back(name);
+        EXPECT_EQ(names, (std::vector<std::string>{"KIVOTA.DAT", "KIVOTA.USR"})) << c.name;
+    }
+}
+
+TEST_F(ScriptCommandTest, AddChoosesTheTagAsCreateDoesOrTakesAGivenOne) {
+    WriteBoard();
+    CopyBoard();
+    WriteFileBytes("text.txt", "x");
+    const CommandRun first = RunMorvek(board, {"--add", "../text.txt", "--title", "First"});
+    EXPECT_EQ(first.output, "added bulletin 1 with tag 1\n");
+    const CommandRun second = RunMorvek(board, {"--add", "-", "--title", "Second", "--tag", "42"}, "from a pipe\n");
+    EXPECT_EQ(second.output, "added bulletin 4 with tag 42\n");
+    const auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
+    ASSERT_EQ(bulletins.size(), 5u);
+    EXPECT_EQ(bulletins[1].Title.Text(), "First");
+    EXPECT_EQ(TextOf(bulletins[4]), std::vector<std::string>{"from a pipe"});
+    EXPECT_EQ(bulletins[4].Tag, 42);
+}
+
+TEST_F(ScriptCommandTest, ListShowAndCallers) {
+    WriteBoard();
+    CopyBoard();
+    const CommandRun list = RunMorvek(board, {"--list"});
+    EXPECT_EQ(list.exit_code, 0);
+    EXPECT_NE(list.output.find("   1   100  1993-01-01  deleted  once         no-delay      1  Beta\n"),
+              std::string::npos) << list.output;
+    const CommandRun json = RunMorvek(board, {"--list", "--json"});
+    EXPECT_NE(json.output.find("\"title\": \"Delta\""), std::string::npos) << json.output;
+    EXPECT_NE(json.output.find("\"posted\": \"1993-01-01\""), std::string::npos);
+    EXPECT_EQ(RunMorvek(board, {"--show", "0"}).output, "a one\na two\n");
+    const CommandRun ansi = RunMorvek(board, {"--show", "3", "--ansi"});
+    EXPECT_EQ(ansi.output.substr(0, 37), "\x1B[1;32m  Read: \x1B[1;37mOne Time Only\r\n");
+    const CommandRun callers = RunMorvek(board, {"--callers"});
+    EXPECT_EQ(callers.output, "1\tANN ONE\t3 slots in use: 0 2 7\n2\tBOB TWO\t1 slots in use: 2\n"
+                              "3\tCAT THREE\t1 slots in use: 9\n");
+    EXPECT_NE(RunMorvek(board, {"--callers", "--json"}).output.find("\"seen_tags\": [\n      0,\n      2,\n      7\n    ]"),
+              std::string::npos);
+    const CommandRun reset = RunMorvek(board, {"--reset-caller", "bob two"});
+    EXPECT_EQ(reset.exit_code, 0) << reset.error;
+    const auto users = DecodeUsers(ReadFileBytes(board + "/KIVOTA.USR"));
+    EXPECT_EQ(users[1].SeenTags, UserWithSlots("BOB TWO").SeenTags);
+    EXPECT_EQ(users[0].SeenTags, UserWithSlots("ANN ONE", {{1, 0}, {2, 2}, {5, 7}}).SeenTags);
+}
+
+TEST_F(ScriptCommandTest, RefusedRequestsSayWhyAndChangeNothing) {
+    const std::string record_tail(100, 'x');
+    const struct {
+        std::string_view name;
+        std::vector<std::string> arguments;
+        int exit_code;
+        std::string_view message;  // a piece of the one line on standard error
+        std::string standard_input = {};
+    } cases[] = {
+        {"title control", {"--add", "-", "--title", "Bad\x07title"}, 1, "control character", "text"},
+        {"title long", {"--add", "-", "--title", std::string(51, 'T')}, 1, "at most 50", "text"},
+        {"text control", {"--add", "-", "--title", "T"}, 1, "control character 1 at byte 3", "abc\x01"},
+        {"text binary", {"--add", "../binary.bin", "--title", "T"}, 1, "control character 0 at byte 0"},
+        {"text huge", {"--add", "../huge.txt", "--title", "T"}, 1, "larger than 1 MB"},
+        {"text missing", {"--add", "../none.txt", "--title", "T"}, 1, "cannot read the text file"},
+        {"no position", {"--delete", "9"}, 1, "from 0 to 3"},
+        {"show deleted", {"--show", "1"}, 1, "bulletin 1 is deleted"},
+        {"delete deleted", {"--delete", "1"}, 1, "deleted already"},
+        {"undelete live", {"--undelete", "0"}, 1, "is not deleted"},
+        {"tag 100", {"--retag", "0", "100"}, 1, "tag 100 is the mark"},
+        {"tag -1", {"--retag", "0", "-1"}, 1, "\"-1\" is not a whole number from 0 to 999"},
+        {"tag 70000", {"--retag", "0", "70000"}, 1, "\"70000\" is not a whole number from 0 to 999"},
+        {"tag x", {"--retag", "0", "x"}, 1, "\"x\" is not a whole number"},
+        {"tag in use", {"--retag", "0", "7"}, 1, "tag 7 is already in use"},
+        {"add tag in use", {"--add", "-", "--title", "T", "--tag", "2"}, 1, "tag 2 is already in use", "t"},
+        {"add tag 100", {"--add", "-", "--title", "T", "--tag", "100"}, 1, "tag 100 is the mark", "t"},
+        {"date", {"--add", "-", "--title", "T", "--date", "2023-02-29"}, 1, "2023-02-29 does not exist", "t"},
+        {"date form", {"--add", "-", "--title", "T", "--date", "22.12.2026"}, 1, "not of the form", "t"},
+        {"no caller", {"--reset-caller", "NOBODY"}, 1, "no caller named \"NOBODY\""},
+        {"two commands", {"--list", "--callers"}, 2, "give one command"},
+        {"purge unconfirmed", {"--purge"}, 2, "add --yes"},
+        {"value missing", {"--show"}, 2, "--show needs N"},
+        {"stray", {"--list", "extra"}, 2, "unexpected argument \"extra\""},
+        {"misplaced", {"--delete", "0", "--json"}, 2, "--json does not go with --delete"},
+        {"no title", {"--add", "-"}, 2, "--add needs --title"},
+    };
+    WriteFileBytes(directory.PathOf("binary.bin"), std::string("\0\x01\x02\xFF", 4));
+    WriteFileBytes(directory.PathOf("huge.txt"), "");
+    std::filesystem::resize_file(directory.PathOf("huge.txt"), 100 * 1024 * 1024);
+    WriteBoard();
+    CopyBoard();
+    const auto before = BoardFiles();
+    for (const auto& c : cases) {
+        const CommandRun run = RunMorvek(board, c.arguments, c.standard_input);
+        EXPECT_EQ(run.exit_code, c.exit_code) << c.name << ": " << run.error;
+        EXPECT_NE(run.error.find(c.message), std::string::npos) << c.name << ": " << run.error;
+        EXPECT_EQ(std::count(run.error.begin(), run.error.end(), '\n'), 1) << c.name << ": " << run.error;
+        EXPECT_EQ(run.output, "") << c.name;
+        EXPECT_TRUE(BoardFiles() == before) << c.name;
+    }
+}
+
+TEST_F(ScriptCommandTest, DamagedOrMissingBulletinFileIsRefused) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--list"}, {"--delete", "0"}, {"--add", "-", "--title", "T"}, {"--news"},
+          {"--purge", "--yes"}}) {
+        std::filesystem::remove(board + "/KIVOTA.DAT");
+        const CommandRun missing = RunMorvek(board, arguments, "t");
+        EXPECT_EQ(missing.exit_code, arguments[0] == "--add" ? 0 : 1) << arguments[0];
+        if (arguments[0] != "--add") {
+            EXPECT_NE(missing.error.find("KIVOTA.DAT is missing"), std::string::npos) << missing.error;
+        }
+
+        const std::string cut = EncodeBulletins({Bulletin(1, 0, "A"), Bulletin(0, 100, "B")}) + std::string(100, 'x');
+        WriteFileBytes(board + "/KIVOTA.DAT", cut);
+        const CommandRun damaged = RunMorvek(board, arguments, "t");
+        EXPECT_EQ(damaged.exit_code, 1) << arguments[0];
+        EXPECT_NE(damaged.error.find("ends in 100 bytes of a cut record"), std::string::npos) << damaged.error;
+        EXPECT_TRUE(ReadFileBytes(board + "/KIVOTA.DAT") == cut) << arguments[0];
+        EXPECT_FALSE(PathExists(board + "/KIVOTA.ASC"));
+    }
+}
+
+TEST_F(ScriptCommandTest, UnwritableDirectoryIsRefusedBeforeAnyChange) {
+    WriteBoard();
+    CopyBoard();
+    chmod((board + "/KIVOTA.DAT").c_str(), 0444);
+    chmod((board + "/KIVOTA.USR").c_str(), 0444);
+    chmod(board.c_str(), 0555);
+    const auto before = BoardFiles();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--purge", "--yes"}, {"--news"}, {"--delete", "0"}, {"--add", "-", "--title", "T"},
+          {"--reset-caller", "ANN ONE"}, {"--html", "page.html"}}) {
+        const CommandRun run = RunMorvek(board, arguments, "t", Permissions::WithoutOverride);
+        EXPECT_EQ(run.exit_code, 1) << arguments[0] << ": " << run.error;
+        EXPECT_NE(run.error.find("cannot be written"), std::string::npos) << arguments[0] << ": " << run.error;
+        EXPECT_TRUE(BoardFiles() == before) << arguments[0];
+    }
+    chmod(board.c_str(), 0755);
+}
+
+TEST_F(ScriptCommandTest, TwoPurgesAtOnceBothFinishOnAWholeFile) {
+    std::vector<BulletinRecord> bulletins;
+    for (int i = 0; i < 60; ++i)
+        bulletins.push_back(Bulletin(uint8_t(i % 3 == 0 ? 0 : 1), int16_t(i % 3 == 0 ? 100 : i), "B" + std::to_string(i)));
+    WriteBulletinFile(bulletins);
+    CopyBoard();
+    ASSERT_TRUE(RunScreen(PurgeWithoutQuestion, ""));
+    CommandRun first, second;
+    std::thread other([&] { second = RunMorvek(board, {"--purge", "--yes"}, "", Permissions::AsGiven, "-second"); });
+    first = RunMorvek(board, {"--purge", "--yes"});
+    other.join();
+    EXPECT_EQ(first.exit_code, 0) << first.error;
+    EXPECT_EQ(second.exit_code, 0) << second.error;
+    EXPECT_TRUE(ReadFileBytes(board + "/KIVOTA.DAT") == ReadFileBytes("KIVOTA.DAT"));
+    EXPECT_FALSE(PathExists(board + "/KIVOTA.DOT"));
+}
+
+}  // namespace
