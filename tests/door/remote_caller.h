@@ -41,6 +41,14 @@ public:
         }
         return m_wire.find(text) != std::string::npos;
     }
+    // Reads what has arrived, waiting up to ten seconds for it (false on silence or a hang-up).
+    bool ReceiveMore() {
+        pollfd entry{m_descriptor, POLLIN, 0};
+        char chunk[4096];
+        const ssize_t got = poll(&entry, 1, 10000) > 0 ? read(m_descriptor, chunk, sizeof chunk) : 0;
+        if (got > 0) m_wire.append(chunk, size_t(got));
+        return got > 0;
+    }
     void Send(std::string_view bytes) {
         ASSERT_EQ(write(m_descriptor, bytes.data(), bytes.size()), ssize_t(bytes.size()));
     }
