@@ -1,5 +1,6 @@
 #include "doorrt/door_input.h"
 
+#include "doorrt/clock_ms.h"
 #include "doorrt/door_info.h"
 #include "doorrt/idle_limit.h"
 #include "doorrt/link.h"
@@ -10,33 +11,56 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
-// The pause after each key, in which the rest of an escape sequence sent by the caller's
-// terminal arrives.
+// How long after an Escape (or the digit of a longer sequence) the rest of an escape sequence
+// sent by the caller's terminal may take to arrive; the wait ends with the next byte.
 constexpr int EscapeSequencePauseMs = 20;
 
 constexpr uint8_t CtrlA = 1;
 constexpr uint8_t CtrlN = 14;
 constexpr uint8_t Escape = 27;
 
+// A caller's byte taken in the same pass as a local key: it is the next key.
+std::optional<uint8_t> g_held_caller_byte;
+
 bool CallerByteWaiting() {
-    return DoorInfo.LinkOpened && LinkCharReady();
+    return g_held_caller_byte || (DoorInfo.LinkOpened && LinkCharReady());
 }
 
-// Blocks until the keyboard or the link may have something, or a pass's time is up (the status
-// counter says when the next update is due). With neither (a headless local run whose scripted
-// keys are used up) no key can ever come, and the BIOS read ends the program the way the
-// console ends a wait on a missing keyboard.
-void WaitForInput(int limit_ms) {
+uint8_t TakeCallerByte() {
+    const uint8_t byte = g_held_caller_byte.value_or(0);
+    g_held_caller_byte.reset();
+    return byte != 0 ? byte : LinkReadChar();
+}
+
+// Blocks until the keyboard or the link may have something or the time is up; false at once
+// when there is neither to wait on (a headless local run).
+bool WaitOnInput(int limit_ms) {
     const std::array<int, 2> descriptors{platform::KeyboardDescriptor(),
                                          DoorInfo.LinkOpened ? LinkWaitDescriptor() : -1};
-    if (descriptors[0] < 0 && descriptors[1] < 0) {
-        platform::ReadBiosKey();
-        return;
-    }
+    if (descriptors[0] < 0 && descriptors[1] < 0) return false;
     platform::TheClock().WaitReadable(descriptors, limit_ms);
+    return true;
+}
+
+// A pass's wait, until input or the status counter's next update. With nothing to wait on (a
+// headless local run whose scripted keys are used up) no key can ever come, and the BIOS read
+// ends the program the way the console ends a wait on a missing keyboard.
+void WaitForInput(int limit_ms) {
+    if (!WaitOnInput(limit_ms)) platform::ReadBiosKey();
+}
+
+// True once another key is there, false when pause_ms pass without one.
+bool KeyFollows(int pause_ms) {
+    const int64_t start = NowMsOfDay();
+    for (int remaining = pause_ms; !DoorKeyPressed(); remaining = pause_ms - int(MsSince(start))) {
+        if (remaining <= 0) return false;
+        if (!WaitOnInput(remaining)) platform::Delay(remaining);
+    }
+    return true;
 }
 
 // The final letter of an ANSI cursor sequence as the WordStar control key the door reads for
@@ -59,7 +83,7 @@ uint8_t ReadEscapeSequence() {
     }
     uint8_t final_letter = DoorWaitKey();
     // "ESC [ 2 ~" and its kin: the digit is passed over and the sequence ends as unknown.
-    if (final_letter >= '1' && final_letter <= '9' && DoorKeyPressed())
+    if (final_letter >= '1' && final_letter <= '9' && KeyFollows(EscapeSequencePauseMs))
         final_letter = DoorWaitKey();
     return CursorKeyOf(final_letter);
 }
@@ -71,17 +95,24 @@ uint8_t DoorWaitKey() {
     DoorInfo.KeyFromRemote = false;
     StatusCounter status;
     IdleWatch idle;
+    // What the door wrote reaches the caller before the wait, even when a key is already there.
+    LinkPushOutput();
     for (;;) {
         CheckCarrier();
         if (CallerByteWaiting()) {
-            key = LinkReadChar();
+            key = TakeCallerByte();
             DoorInfo.KeyFromRemote = true;
         }
         // Only an extended key of the local keyboard can be a hot key or a time key: the
         // caller's bytes never get here, whatever they are.
         if (platform::KeyPressed()) {
             const platform::BiosKey local = platform::ReadBiosKey();
-            key = local.character != 0 ? local.character : TakeSysopKey(local.scan);
+            const uint8_t local_key = local.character != 0 ? local.character : TakeSysopKey(local.scan);
+            if (local_key != 0) {
+                if (DoorInfo.KeyFromRemote && key != 0) g_held_caller_byte = key;
+                key = local_key;
+                DoorInfo.KeyFromRemote = false;
+            }
             // A key at the console is a sysop at work (a chat, a shell), not an idle caller.
             idle.Restart();
         }
@@ -108,8 +139,7 @@ uint8_t DoorReadChar() {
         key = DoorWaitKey();
         if (key == CtrlN)
             key = CtrlA;
-        platform::Delay(EscapeSequencePauseMs);
-        if (key == Escape && DoorKeyPressed())
+        if (key == Escape && KeyFollows(EscapeSequencePauseMs))
             key = ReadEscapeSequence();
     } while (key == 0 || key == CtrlA);
     return key;

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 
-// The next key from either end; a local key read in the same pass wins over the caller's.
-// Sets DoorInfo.KeyFromRemote when the key came from the link.
+// The next key from either end; when a local key and a caller's byte come in the same pass,
+// the local key is first and the caller's byte the next key. Sets DoorInfo.KeyFromRemote when
+// the key came from the link.
 uint8_t DoorWaitKey();
 // The next key as the door wants it: Ctrl-A and Ctrl-N swallowed, the ANSI cursor sequences
 // ESC [ A..D as Ctrl-E, Ctrl-X, Ctrl-D, Ctrl-S, other ESC [ sequences dropped, and an ESC that
-// another key follows at once returned alone with that key kept for the next call.
+// another key follows at once returned alone with that key kept for the next call. Only after
+// an Escape does it wait (20 ms at most, ended by the next byte) for the rest of a sequence.
 uint8_t DoorReadChar();
 // True when a key waits at either end; never takes it, nor looks at a key kept back.
 bool DoorKeyPressed();

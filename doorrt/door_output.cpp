@@ -33,10 +33,8 @@ void SendText(std::string_view text) {
 }
 
 void SendToCaller(std::string_view text) {
-    if (!DoorInfo.LinkOpened)
-        return;
-    SendText(text);
-    LinkPushOutput();
+    if (DoorInfo.LinkOpened)
+        SendText(text);
 }
 
 void DoorWrite(std::string_view text) {

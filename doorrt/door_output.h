@@ -1,14 +1,15 @@
 // Text to both ends of the call: the caller over the link (only while DoorInfo.LinkOpened) and
 // the sysop's local screen, which mirrors the call inside the output window above the status
-// row. The link's queue is handed to the host line at the end of every call that sent text, so
-// the caller sees each text at once.
+// row. The caller's bytes collect in the link's queue and reach the host line in blocks at the
+// door's next wait (a key, a pause, the end of the program) or once the queue is full, so the
+// caller has seen every text before the door waits for anything.
 #pragma once
 
 #include <string_view>
 
 // Each byte over the link with LinkSendChar, first to last.
 void SendText(std::string_view text);
-// SendText and hand the queue to the line, when the link is open; nothing otherwise.
+// SendText when the link is open; nothing otherwise.
 void SendToCaller(std::string_view text);
 
 void DoorWrite(std::string_view text);

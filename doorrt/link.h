@@ -21,9 +21,9 @@ bool LinkCarrier();
 void LinkFlushOutput();
 void LinkClose();
 
-// Hand the output queued so far to the host line now. The door runtime calls it at the end of
-// every call that sent text, so the caller sees each text at once without a system call per
-// character.
+// Hand the output queued so far to the host line now. Every wait does so (the clock's wait
+// hooks); the key wait and the carrier check call it first, so what the door wrote has reached
+// the caller before it looks for a key or for the caller being gone.
 void LinkPushOutput();
 // The descriptor a key wait polls for caller input on the open port, or -1 when there is none.
 int LinkWaitDescriptor();

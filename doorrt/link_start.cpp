@@ -49,7 +49,10 @@ void OpenCallerLink() {
 }
 
 void CheckCarrier() {
-    if (!DoorInfo.LinkOpened || LinkCarrier()) return;
+    if (!DoorInfo.LinkOpened) return;
+    // A write to a caller who has gone is what shows the hang-up on some lines.
+    LinkPushOutput();
+    if (LinkCarrier()) return;
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn("Carrier Dropped, returning to BBS.");
     // The exit that follows waits for nothing, so the terminal is brought up to date here.

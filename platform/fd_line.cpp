@@ -60,6 +60,13 @@ LineStatus FdLine::Read(std::vector<uint8_t>& append_to) {
     return m_hung_up ? LineStatus::HungUp : LineStatus::Empty;
 }
 
+void FdLine::WatchCarrier() {
+    if (m_hung_up) return;
+    pollfd entry{m_input, POLLIN | POLLRDHUP, 0};
+    if (poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) != 0)
+        m_hung_up = true;
+}
+
 // A peer that does not read fills the buffers; the write then waits in poll(), where a
 // terminating signal still ends the program.
 bool FdLine::WaitWritable() {

@@ -20,6 +20,9 @@ public:
     LineStatus Read(std::vector<uint8_t>& append_to) override;
     LineStatus Write(std::span<const uint8_t> bytes) override;
     bool HasCarrier() const override { return !m_hung_up; }
+    // The peer's end closed (a socket shut down, a terminal or pipe hung up) counts even while
+    // its last bytes are still unread.
+    void WatchCarrier() override;
 
 protected:
     int OutputDescriptor() const { return m_output; }

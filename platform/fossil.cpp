@@ -19,12 +19,17 @@ constexpr size_t ReceiveBufferBytes = 4096;
 // FOSSIL rate codes in AL bits 5-7.
 constexpr int RatesByCode[8] = {19200, 38400, 300, 600, 1200, 2400, 4800, 9600};
 
+// The carrier is looked at however much waits unread; once the caller has gone, what is left
+// of the caller's input is dropped.
 void TakeIn(int port) {
-    if (g_received[size_t(port - 1)].size() >= ReceiveBufferBytes) return;
-    std::vector<uint8_t> arrived;
-    if (ComLine(port).Read(arrived) == LineStatus::Data)
-        g_received[size_t(port - 1)].insert(g_received[size_t(port - 1)].end(), arrived.begin(),
-                                            arrived.end());
+    std::deque<uint8_t>& received = g_received[size_t(port - 1)];
+    HostLine& line = ComLine(port);
+    line.WatchCarrier();
+    if (received.size() < ReceiveBufferBytes) {
+        std::vector<uint8_t> arrived;
+        if (line.Read(arrived) == LineStatus::Data) received.insert(received.end(), arrived.begin(), arrived.end());
+    }
+    if (!line.HasCarrier()) received.clear();
 }
 
 // The transmit call reports the status too but does not look for input: that would cost a

@@ -26,7 +26,12 @@ public:
     virtual LineStatus Read(std::vector<uint8_t>& append_to) = 0;
     // Writes every byte, waiting for a slow peer, or answers HungUp.
     virtual LineStatus Write(std::span<const uint8_t> bytes) = 0;
+    // The carrier as last seen: at the line's poll points (Read, WatchCarrier) and when a write
+    // fails. Asking costs no system call.
     virtual bool HasCarrier() const = 0;
+    // A poll point for the carrier that takes no input: a hang-up is seen however much of the
+    // caller's input waits unread.
+    virtual void WatchCarrier() {}
     // The line rate the program asked for; only a real serial line has one.
     virtual void SetRate(int /*bits_per_second*/) {}
     // Waits until every written byte has left (a serial device's output queue).

@@ -14,6 +14,7 @@ public:
     LineStatus Read(std::vector<uint8_t>& append_to) override { return m_line->Read(append_to); }
     LineStatus Write(std::span<const uint8_t> bytes) override { return m_line->Write(bytes); }
     bool HasCarrier() const override { return m_line->HasCarrier(); }
+    void WatchCarrier() override { m_line->WatchCarrier(); }
     void SetRate(int bits_per_second) override { m_line->SetRate(bits_per_second); }
     void Drain() override { m_line->Drain(); }
 

@@ -7,11 +7,12 @@ constexpr size_t QueueLimitBytes = 64 * 1024;
 
 }  // namespace
 
+// The carrier as last seen: no line is asked for it per byte.
 LineStatus QueuedLine::Write(std::span<const uint8_t> bytes) {
     if (!Line().HasCarrier()) return LineStatus::HungUp;
     m_queue.insert(m_queue.end(), bytes.begin(), bytes.end());
     if (m_queue.size() >= QueueLimitBytes) Push();
-    return Line().HasCarrier() ? LineStatus::Data : LineStatus::HungUp;
+    return LineStatus::Data;
 }
 
 // The rate applies to what is sent after it, so what was queued before goes out first.

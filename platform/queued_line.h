@@ -1,7 +1,7 @@
 // A COM port's output queue in front of its host line. Like a real FOSSIL or a UART on a slow
 // line, the port accepts bytes faster than a system call per byte would allow: they collect
-// here and go to the host line in one write when the program pushes them (at the end of every
-// door runtime call that sent text, and whenever the program waits, flushes or ends).
+// here and go to the host line in one write when the program pushes them (whenever the program
+// waits, flushes or ends, and before the door looks for a key or the carrier).
 #pragma once
 
 #include "platform/line_filter.h"

@@ -29,15 +29,28 @@ speed_t SpeedFor(int bits_per_second) {
     return B115200;
 }
 
+// DCD is read at the poll points and after a failed write, never per byte sent.
 class SerialDeviceLine : public FdLine {
 public:
-    explicit SerialDeviceLine(int descriptor) : FdLine(descriptor, descriptor, true) {}
+    explicit SerialDeviceLine(int descriptor) : FdLine(descriptor, descriptor, true) { ReadDcd(); }
 
-    bool HasCarrier() const override {
-        int modem_lines = 0;
-        // A device without modem lines (a pseudo-terminal) has its carrier while it is there.
-        if (ioctl(Descriptor(), TIOCMGET, &modem_lines) != 0) return FdLine::HasCarrier();
-        return FdLine::HasCarrier() && (modem_lines & TIOCM_CD) != 0;
+    bool HasCarrier() const override { return FdLine::HasCarrier() && m_dcd; }
+
+    LineStatus Read(std::vector<uint8_t>& append_to) override {
+        const LineStatus status = FdLine::Read(append_to);
+        ReadDcd();
+        return status;
+    }
+
+    LineStatus Write(std::span<const uint8_t> bytes) override {
+        const LineStatus status = FdLine::Write(bytes);
+        if (status == LineStatus::HungUp) ReadDcd();
+        return status;
+    }
+
+    void WatchCarrier() override {
+        FdLine::WatchCarrier();
+        ReadDcd();
     }
 
     void SetRate(int bits_per_second) override {
@@ -49,6 +62,15 @@ public:
     }
 
     void Drain() override { tcdrain(Descriptor()); }
+
+private:
+    // A device without modem lines (a pseudo-terminal) has its carrier while it is there.
+    void ReadDcd() {
+        int modem_lines = 0;
+        m_dcd = ioctl(Descriptor(), TIOCMGET, &modem_lines) != 0 || (modem_lines & TIOCM_CD) != 0;
+    }
+
+    bool m_dcd = true;
 };
 
 }  // namespace

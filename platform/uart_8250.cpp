@@ -107,11 +107,18 @@ void Uart8250::WriteRegister(int offset, uint8_t value) {
     UpdateInterruptLine();
 }
 
+// The carrier is looked at however much waits on the wire; once the caller has gone, what is
+// left of the caller's input is dropped.
 void Uart8250::PollLine() {
+    m_line.WatchCarrier();
     if (m_wire.empty()) {
         std::vector<uint8_t> arrived;
         if (m_line.Read(arrived) == LineStatus::Data)
             m_wire.insert(m_wire.end(), arrived.begin(), arrived.end());
+    }
+    if (!m_line.HasCarrier()) {
+        m_wire.clear();
+        m_data_ready = false;
     }
     LoadReceiver();
     FollowCarrier();

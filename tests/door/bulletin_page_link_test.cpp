@@ -1,6 +1,7 @@
 // One bulletin page on the wire through each driver, over a real socket pair: the same bytes
 // through the FOSSIL and the internal UART driver, a telnet client reading 0xFF as one 0xFF,
-// and the number of host writes the page costs.
+// and the number of host writes the page costs. The page reaches the line at the door's next
+// wait: the prompt's key read.
 #include "door/bulletin_page.h"
 
 #include "bulletin_builder.h"
@@ -12,17 +13,6 @@
 
 #include <atomic>
 #include <thread>
-
-// Every door runtime call that sends text ends by pushing the link's output, so the pushes are
-// the runtime calls. The test program is linked with --wrap for LinkPushOutput (by its mangled
-// name) so that they can be counted.
-int g_runtime_calls = 0;
-void RealLinkPushOutput() asm("__real__Z14LinkPushOutputv");
-void CountedLinkPushOutput() asm("__wrap__Z14LinkPushOutputv");
-void CountedLinkPushOutput() {
-    ++g_runtime_calls;
-    RealLinkPushOutput();
-}
 
 namespace {
 
@@ -51,6 +41,7 @@ protected:
             }
         });
         ShowBulletinPage(bulletin, DoorDefaultColors);
+        LinkPushOutput();
         done = true;
         caller.join();
         return received;
@@ -69,8 +60,9 @@ TEST_P(BulletinPageLink, FfInABulletinLineReachesATelnetClientAsOneFf) {
     EXPECT_EQ(Count(wire, "\xFF\xFF"), 1u);
 }
 
-// A full bulletin: 200 lines, with the caller's keys for the paging prompts typed ahead.
-TEST_P(BulletinPageLink, PageOf200LinesCostsNoMoreHostWritesThanRuntimeCalls) {
+// A full bulletin: 200 lines, with the caller's keys for the paging prompts typed ahead. The
+// bytes go out at the paging pauses, about one host write for each screenful.
+TEST_P(BulletinPageLink, PageOf200LinesCostsAboutOneHostWritePerScreenful) {
     int writes = 0;
     OpenDoorLink(std::make_unique<CountingLine>(PairLine(""), writes));
     std::vector<std::string> texts;
@@ -79,15 +71,10 @@ TEST_P(BulletinPageLink, PageOf200LinesCostsNoMoreHostWritesThanRuntimeCalls) {
     pair.Send(std::string(20, ' '));
     DoorInfo.MorePrompt = true;
     writes = 0;
-    g_runtime_calls = 0;
     const std::string wire = ShowPage(MakeBulletin({.title = "Long", .lines = lines}));
     for (const std::string& text : texts) EXPECT_NE(wire.find(text + " "), std::string::npos) << text;
     EXPECT_NE(wire.find("<More>"), std::string::npos);
-    EXPECT_GT(g_runtime_calls, 200);
-    EXPECT_LE(writes, g_runtime_calls);
-    RecordProperty("page_bytes", int(wire.size()));
-    RecordProperty("host_writes", writes);
-    RecordProperty("runtime_calls", g_runtime_calls);
+    EXPECT_LE(writes, 10);
 }
 
 // The page through one driver on a machine fresh from boot.
@@ -106,6 +93,7 @@ std::string PageThrough(Driver driver, const BulletinRecord& bulletin) {
     DoorInfo.LinkOpened = true;
     OpenDoorOutput();
     ShowBulletinPage(bulletin, DoorDefaultColors);
+    LinkPushOutput();
     const std::string wire = pair.Received(1000);
     LinkClose();
     DoorInfo.LinkOpened = false;

@@ -84,7 +84,7 @@ TEST_F(BulletinPageScreen, RepeatsOnRUntilEnter) {
     const BulletinRecord bulletin = MakeBulletin({.title = "T", .lines = {"x"}, .end_delay = 1});
     platform::QueueText("qRr\r");
     ShowBulletinUntilAcknowledged(bulletin, DoorDefaultColors);
-    EXPECT_EQ(Clock().ElapsedMs(), 3 * 5 * 2000 + 4 * 20);
+    EXPECT_EQ(Clock().ElapsedMs(), 3 * 5 * 2000);  // the countdowns; the keys take no time
     EXPECT_FALSE(platform::KeyPressed());
 }
 

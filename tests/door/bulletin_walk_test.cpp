@@ -59,7 +59,7 @@ TEST_F(BulletinWalk, TheTagsOfTheAcknowledgedBulletinsFillTheEmptySlots) {
     EXPECT_EQ(caller.SeenTags[2], 9);
     EXPECT_EQ(caller.SeenTags[3], EmptySlot);
     // The header's four dots come once, before the first page only.
-    EXPECT_EQ(Clock().ElapsedMs(), 4 * 500 + 4 * 20);
+    EXPECT_EQ(Clock().ElapsedMs(), 4 * 500);
 }
 
 TEST_F(BulletinWalk, NothingDueShowsNoHeader) {

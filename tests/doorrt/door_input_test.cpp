@@ -50,11 +50,15 @@ TEST_F(DoorInput, LocalExtendedKeyIsItsScanCode) {
     EXPECT_FALSE(DoorInfo.KeyFromRemote);
 }
 
-TEST_F(DoorInput, EveryKeyIsFollowedByTheEscapePause) {
+// Keys are answered at once; only a lone Escape waits its 20 ms for the rest of a sequence.
+TEST_F(DoorInput, OnlyAnEscapeWaitsForTheRestOfASequence) {
     platform::QueueText("ab");
     DoorReadChar();
     DoorReadChar();
-    EXPECT_EQ(Clock().ElapsedMs(), 40);
+    EXPECT_EQ(Clock().ElapsedMs(), 0);
+    platform::QueueText("\x1B");
+    EXPECT_EQ(DoorReadChar(), 27);
+    EXPECT_EQ(Clock().ElapsedMs(), 20);
 }
 
 TEST_F(DoorInput, ReadingAKeyRestartsTheLineCount) {

@@ -69,6 +69,7 @@ TEST_P(DropToDosTest, ShellRunsAndTheLinkAndScreenComeBack) {
 
     // The same port carries the call on.
     DoorWrite("back");
+    LinkPushOutput();  // the door's next wait
     EXPECT_EQ(pair.Received(200), "back");
     pair.Send("y");
     EXPECT_EQ(DoorReadChar(), 'y');

@@ -119,6 +119,7 @@ TEST_F(ForcedChatTest, CallerFloodingKeysIsEchoedBoundedAndEndsWithEscape) {
     std::string received;
     std::thread caller([&] { received = FloodAndRead(pair.CallerEnd(), flood, ChatEnd); });
     ForcedChat();
+    LinkPushOutput();  // the door's next wait
     caller.join();
     EXPECT_TRUE(received.ends_with(ChatEnd));
     // Every key is echoed; a wrap moves at most a string[255] word to the next line, about 500

@@ -14,8 +14,12 @@ protected:
         ASSERT_TRUE(LinkOpen(1));
         DoorInfo.LinkOpened = true;
     }
-    // Everything the caller has received so far.
-    std::string Received() { return pair.Received(200); }
+    // Everything the caller has received by the door's next wait, which hands the link's queue
+    // to the line.
+    std::string Received() {
+        LinkPushOutput();
+        return pair.Received(200);
+    }
     static std::string Row(int row) { return HeadlessDoor::Row(row); }
 
 private:
