@@ -218,6 +218,8 @@ bool CopyFile(std::string_view from_dos_name, std::string_view to_dos_name) {
         copied = rename(temporary_path.c_str(), final_path.c_str()) == 0;
     if (!copied && to >= 0)
         unlink(temporary_path.c_str());
+    if (to >= 0)
+        ForgetTemporaryFile(temporary_path);
     return copied;
 }
 

@@ -3,6 +3,8 @@
 // (which all block in poll() through the Clock) see the pipe become readable and halt there.
 #include "platform/exit_chain.h"
 
+#include "platform/file_beside.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -59,6 +61,7 @@ void RunChainAtReturnFromMain() {
     if (g_halting || g_throw_on_halt)
         return;
     RunChain();
+    RemoveTemporaryFilesInProgress();
     RestoreTerminal();
 }
 
@@ -93,6 +96,7 @@ void Halt(int exit_code) {
     if (!g_halting)
         g_halt_exit_code = exit_code;
     RunChain();
+    RemoveTemporaryFilesInProgress();
     RestoreTerminal();
     if (g_throw_on_halt) {
         ResetExitChain();

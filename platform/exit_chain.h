@@ -1,7 +1,8 @@
 // The end of a program. Every way out (a normal end, a stop with an exit code, the stop on an
 // I/O error, SIGTERM, SIGHUP, SIGINT) goes through Halt: the exit procedures installed by the
 // program run exactly once, most recent first (each one chains to the one installed before it,
-// as DOS programs chained ExitProc), then the terminal is restored and the process exits.
+// as DOS programs chained ExitProc), then the temporary files of writes still in progress are
+// removed, the terminal is restored and the process exits.
 // Signals are turned into a Halt at the next wait, never inside the signal handler.
 #pragma once
 

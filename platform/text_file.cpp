@@ -173,11 +173,14 @@ ReplacementFile::ReplacementFile(std::string_view dos_name)
 ReplacementFile::~ReplacementFile() {
     if (m_file)
         std::fclose(m_file);
-    if (!m_temporary_path.empty())
-        unlink(m_temporary_path.c_str());
+    RemoveTemporary();
 }
 
 void ReplacementFile::Write(std::string_view bytes) { WriteOrStop(m_file, bytes, m_name); }
+
+void ReplacementFile::Write(std::span<const uint8_t> bytes) {
+    Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 void ReplacementFile::WriteLn(std::string_view cp437) {
     Write(cp437);
@@ -185,6 +188,29 @@ void ReplacementFile::WriteLn(std::string_view cp437) {
 }
 
 void ReplacementFile::Commit() {
+    Finish();
+    if (rename(m_temporary_path.c_str(), m_final_path.c_str()) != 0) {
+        const int rename_error = errno;
+        RemoveTemporary();
+        StopOnHostError(rename_error, DosDiskWriteError, "cannot replace", m_name);
+    }
+    Placed();
+}
+
+bool ReplacementFile::CommitIfNew() {
+    Finish();
+    if (!PlaceWithoutReplacing(m_temporary_path, m_final_path)) {
+        const int place_error = errno;
+        RemoveTemporary();
+        if (place_error == EEXIST)
+            return false;
+        StopOnHostError(place_error, DosDiskWriteError, "cannot create", m_name);
+    }
+    Placed();
+    return true;
+}
+
+void ReplacementFile::Finish() {
     if (!m_file)
         StopOnIoError(DosFileNotOpen, "cannot write", m_name);
     std::FILE* file = m_file;
@@ -193,15 +219,22 @@ void ReplacementFile::Commit() {
     const int write_error = errno;
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed) {
-        unlink(m_temporary_path.c_str());
-        StopOnHostError(written ? errno : write_error, DosDiskWriteError, "cannot write", m_name);
+        const int error = written ? errno : write_error;
+        RemoveTemporary();
+        StopOnHostError(error, DosDiskWriteError, "cannot write", m_name);
     }
-    if (rename(m_temporary_path.c_str(), m_final_path.c_str()) != 0) {
-        const int rename_error = errno;
-        unlink(m_temporary_path.c_str());
-        StopOnHostError(rename_error, DosDiskWriteError, "cannot replace", m_name);
-    }
+}
+
+void ReplacementFile::Placed() {
+    ForgetTemporaryFile(m_temporary_path);
     m_temporary_path.clear();
+}
+
+void ReplacementFile::RemoveTemporary() {
+    if (m_temporary_path.empty())
+        return;
+    unlink(m_temporary_path.c_str());
+    Placed();
 }
 
 bool ReadWholeFile(std::string_view dos_name, std::vector<uint8_t>& bytes) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,7 @@ private:
 // Writes a whole file under a temporary name in the same directory and renames it into place
 // on Commit, so that no reader ever sees half a file. The new file gets the permissions of the
 // one it replaces. Dropped without Commit, the temporary file is removed and the old file is
-// untouched.
+// untouched; a stop in between removes it too (see CreateFileBeside).
 class ReplacementFile {
 public:
     explicit ReplacementFile(std::string_view dos_name);
@@ -75,10 +76,18 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     void Write(std::string_view bytes);
+    void Write(std::span<const uint8_t> bytes);
     void WriteLn(std::string_view cp437 = {});
     void Commit();  // flush, fsync, rename; stops on the I/O error
+    // For a file made only when missing: placed under its name unless another program has
+    // made one meanwhile; false then, and the other file is kept as it is.
+    bool CommitIfNew();
 
 private:
+    void Finish();  // flush, fsync, close; stops on the I/O error
+    void Placed();
+    void RemoveTemporary();
+
     std::FILE* m_file = nullptr;
     std::string m_final_path;
     std::string m_temporary_path;

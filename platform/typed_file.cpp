@@ -24,6 +24,12 @@ int OpenFlags(TypedFile::Mode mode) {
     return O_RDONLY;
 }
 
+// Another program's file that has taken the name: it is kept as it is, and made again only
+// where the first open would have made it.
+int OpenAgainFlags(TypedFile::Mode mode) {
+    return mode == TypedFile::Mode::Create ? O_RDWR | O_CREAT : OpenFlags(mode);
+}
+
 std::string RecordOperation(const char* verb, int64_t record) {
     return std::string(verb) + " record " + std::to_string(record) + " of";
 }
@@ -43,14 +49,20 @@ TypedFile::~TypedFile() {
 }
 
 void TypedFile::Open(std::string_view dos_name, size_t record_size, Mode mode) {
+    if (!TryOpen(dos_name, record_size, mode)) {
+        const int open_error = errno;
+        StopOnOpenError(open_error, "cannot open", m_name, HostPath(dos_name));
+    }
+}
+
+bool TypedFile::TryOpen(std::string_view dos_name, size_t record_size, Mode mode) {
     if (IsOpen())
         Close();
     m_name = dos_name;
     m_record_size = record_size;
-    const std::string path = HostPath(dos_name);
-    m_descriptor = open(path.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
-    if (m_descriptor < 0)
-        StopOnOpenError(errno, "cannot open", m_name, path);
+    m_mode = mode;
+    m_descriptor = open(HostPath(dos_name).c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
+    return m_descriptor >= 0;
 }
 
 void TypedFile::Close() {
@@ -64,21 +76,20 @@ void TypedFile::Close() {
 }
 
 int64_t TypedFile::Count() const {
+    return SizeInBytes() / int64_t(m_record_size);
+}
+
+int64_t TypedFile::SizeInBytes() const {
     if (!IsOpen())
         StopOnIoError(DosFileNotOpen, "cannot count the records of", m_name);
     struct stat status {};
     if (fstat(m_descriptor, &status) != 0)
         StopOnHostError(errno, DosDiskReadError, "cannot count the records of", m_name);
-    return int64_t(status.st_size) / int64_t(m_record_size);
+    return int64_t(status.st_size);
 }
 
 int64_t TypedFile::PartialRecordBytes() const {
-    if (!IsOpen())
-        StopOnIoError(DosFileNotOpen, "cannot measure", m_name);
-    struct stat status {};
-    if (fstat(m_descriptor, &status) != 0)
-        StopOnHostError(errno, DosDiskReadError, "cannot measure", m_name);
-    return int64_t(status.st_size) % int64_t(m_record_size);
+    return SizeInBytes() % int64_t(m_record_size);
 }
 
 void TypedFile::Read(int64_t record, std::span<uint8_t> into) const {
@@ -107,15 +118,21 @@ void TypedFile::Write(int64_t record, std::span<const uint8_t> from) {
     if (record < 0 || record > Count())
         StopOnIoError(DosDiskWriteError, RecordOperation("cannot write", record), m_name,
                       "past the end of the file");
+    const bool appends = record == Count();
     const off_t start = off_t(record) * off_t(m_record_size);
     size_t done = 0;
     while (done < from.size()) {
         const ssize_t put = pwrite(m_descriptor, from.data() + done, from.size() - done, start + off_t(done));
         if (put < 0 && errno == EINTR)
             continue;
-        if (put <= 0)
-            StopOnHostError(put < 0 ? errno : ENOSPC, DosDiskWriteError,
-                            RecordOperation("cannot write", record), m_name);
+        if (put <= 0) {
+            const int write_error = put < 0 ? errno : ENOSPC;
+            // The bytes that did go in are a fragment that the next count would not see but
+            // the next append would have to write over; the file ends after its whole records.
+            if (appends && ftruncate(m_descriptor, start) != 0)
+                StopOnHostError(errno, DosDiskWriteError, "cannot cut back", m_name);
+            StopOnHostError(write_error, DosDiskWriteError, RecordOperation("cannot write", record), m_name);
+        }
         done += size_t(put);
     }
 }
@@ -125,12 +142,30 @@ void TypedFile::Flush() {
         StopOnHostError(errno, DosDiskWriteError, "cannot flush", m_name);
 }
 
-void TypedFile::LockExclusive() {
-    if (!IsOpen())
-        StopOnIoError(DosFileNotOpen, "cannot lock", m_name);
-    while (!SetLock(m_descriptor, F_WRLCK))
-        if (errno != EINTR)
-            StopOnHostError(errno, DosLockViolation, "cannot lock", m_name);
+bool TypedFile::LockExclusive() { return Lock(F_WRLCK); }
+
+bool TypedFile::LockShared() { return Lock(F_RDLCK); }
+
+bool TypedFile::Lock(short type) {
+    bool same_file = true;
+    for (;;) {
+        if (!IsOpen())
+            StopOnIoError(DosFileNotOpen, "cannot lock", m_name);
+        while (!SetLock(m_descriptor, type))
+            if (errno != EINTR)
+                StopOnHostError(errno, DosLockViolation, "cannot lock", m_name);
+        if (StillNamed())
+            return same_file;
+        // The lock is on a file that has lost its name: whatever it holds, nobody reads it.
+        same_file = false;
+        close(m_descriptor);
+        const std::string path = HostPath(m_name);
+        m_descriptor = open(path.c_str(), OpenAgainFlags(m_mode) | O_CLOEXEC, 0666);
+        if (m_descriptor < 0 && errno == ENOENT && !(OpenAgainFlags(m_mode) & O_CREAT))
+            return false;
+        if (m_descriptor < 0)
+            StopOnOpenError(errno, "cannot open", m_name, path);
+    }
 }
 
 bool TypedFile::StillNamed() const {

@@ -1,6 +1,8 @@
 // A DOS typed file: a plain sequence of fixed-size records with no header, addressed by record
 // number from 0. Every read and write positions first. Any failure (a missing file, a read
-// past the end, a short write, a failed close) is the stop on I/O errors, naming the file.
+// past the end, a short write, a failed close) is the stop on I/O errors, naming the file; an
+// append that fails part way is cut back to the whole records first, so the file never keeps
+// a fragment of a record.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,8 @@ public:
     TypedFile& operator=(const TypedFile&) = delete;
 
     void Open(std::string_view dos_name, size_t record_size, Mode mode);
+    // Open without the stop: false (errno set, the file closed) when it cannot be opened.
+    bool TryOpen(std::string_view dos_name, size_t record_size, Mode mode);
     void Close();
     bool IsOpen() const { return m_descriptor >= 0; }
 
@@ -31,18 +35,28 @@ public:
     int64_t Count() const;
     // The bytes of a trailing partial record: 0 for a file of whole records.
     int64_t PartialRecordBytes() const;
+    int64_t SizeInBytes() const;
+    // A span of several records' size reads them all in one call.
     void Read(int64_t record, std::span<uint8_t> into) const;
     // Overwrites a record or, at record Count(), appends one; further on is a write error.
     void Write(int64_t record, std::span<const uint8_t> from);
     // Make the written records durable (fsync) before a rename puts the file in place.
     void Flush();
 
-    // Advisory POSIX record lock over the whole file (fcntl, also honoured over NFS); waits.
-    // Needs a file open for writing (ReadWrite or Create). Released by Unlock or Close; POSIX
-    // also releases it when the process closes any other descriptor of the same file, so a
-    // locked file is not opened a second time meanwhile. A signal that arrives while waiting
-    // is acted on once the lock is held.
-    void LockExclusive();
+    // Advisory POSIX record locks over the whole file (fcntl, also honoured over NFS); they
+    // wait. The exclusive lock needs a file open for writing (any mode but Read), the shared
+    // one a file open for reading. Released by Unlock or Close; POSIX also releases them when
+    // the process closes any other descriptor of the same file, so a locked file is not opened
+    // a second time meanwhile. A signal that arrives while waiting is acted on once the lock
+    // is held.
+    //
+    // Another program may have deleted the file, or replaced it whole under its name, while
+    // this one had it open or waited for the lock. The lock is then taken on the file that has
+    // the name now, opened again in the same mode (Create no longer empties it), and the call
+    // answers false; when no file has the name and the mode creates none, the file is left
+    // closed. True when the file held is still the one opened.
+    bool LockExclusive();
+    bool LockShared();
     void Unlock();
 
     // True while the file's name still leads to the open file. A file renamed over the name
@@ -53,7 +67,10 @@ public:
     const std::string& Name() const { return m_name; }
 
 private:
+    bool Lock(short type);
+
     int m_descriptor = -1;
+    Mode m_mode = Mode::Read;
     size_t m_record_size = 0;
     std::string m_name;  // as the program spelled it, for messages
 };

@@ -1,6 +1,8 @@
 #include "platform/text_file.h"
 
 #include "platform/exit_chain.h"
+#include "platform/io_error.h"
+#include "support/child_process.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,37 @@ TEST(ReplacementFile, OldFileStaysUntilCommitAndNoTemporaryIsLeft) {
         dropped.Write("half a file");
     }
     EXPECT_EQ(ReadFileBytes("kivota.asc"), "new news\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+}
+
+// A file made only when missing: one that another program made first is kept as it is.
+TEST(ReplacementFile, CommitIfNewNeverReplacesAFile) {
+    TemporaryDirectory directory;
+    ReplacementFile made("KIVOTA.CLR");
+    made.Write("mine");
+    ReplacementFile later("KIVOTA.CLR");
+    later.Write("the other program's");
+    EXPECT_TRUE(made.CommitIfNew());
+    EXPECT_FALSE(later.CommitIfNew());
+    EXPECT_EQ(ReadFileBytes("KIVOTA.CLR"), "mine");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+}
+
+// A stop ends the process without unwinding, so no destructor removes the temporary files: the
+// stop itself removes those of the writes still in progress, and the old files stay.
+TEST(ReplacementFile, AStopInTheMiddleOfTheWritesLeavesNoTemporaryFile) {
+    TemporaryDirectory directory;
+    WriteFileBytes("kivota.asc", "old news");
+    const pid_t writer = StartChild([] {
+        platform::ThrowOnHalt(false);
+        ReplacementFile asc("KIVOTA.ASC");
+        ReplacementFile ans("KIVOTA.ANS");
+        asc.Write("half of the new news");
+        ans.Write("half of the new news");
+        platform::StopOnIoError(platform::DosDiskWriteError, "cannot write", "KIVOTA.ASC");
+    });
+    EXPECT_EQ(WaitForChild(writer), platform::DosDiskWriteError);
+    EXPECT_EQ(ReadFileBytes("kivota.asc"), "old news");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
