@@ -3,10 +3,55 @@
 #include "common/data_files.h"
 
 #include "platform/command_interpreter.h"
+#include "platform/console.h"
+#include "platform/dos_path.h"
+#include "platform/file_beside.h"
 #include "platform/text_file.h"
 #include "platform/typed_file.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
+
+namespace {
+
+void ShowNotice(const std::string& notice) {
+    std::fprintf(stderr, "%s\n", notice.c_str());
+    std::fflush(stderr);
+    platform::ConsoleWriteLn(notice);
+}
+
+void MoveDamagedFileAside(std::string_view name, int64_t size, size_t record_size) {
+    // Full paths: the notice is read later, in a log or on a terminal far from this directory.
+    const std::string path = std::filesystem::absolute(platform::HostPath(name)).lexically_normal().string();
+    const std::string aside = platform::MoveAside(path, ".damaged");
+    const std::string what = path + " holds " + std::to_string(size) + " bytes, less than one record of " +
+                             std::to_string(record_size);
+    ShowNotice(aside.empty() ? what + ", and could not be moved aside: it is left as it is"
+                             : what + ": moved aside to " + aside);
+}
+
+// A file this program may not write is still cleaned up, under the shared lock: that too keeps
+// out a node that is appending to it.
+void CleanUpDataFile(std::string_view name, size_t record_size) {
+    if (!FileExists(name))
+        return;
+    platform::TypedFile file;
+    if (file.TryOpen(name, record_size, platform::TypedFile::Mode::ReadWrite))
+        file.LockExclusive();
+    else if (file.TryOpen(name, record_size, platform::TypedFile::Mode::Read))
+        file.LockShared();
+    if (!file.IsOpen())
+        return;  // gone meanwhile
+    const int64_t size = file.SizeInBytes();
+    if (size == 0)
+        platform::RunCommandInterpreter("/C DEL " + std::string(name));
+    else if (file.Count() == 0)
+        MoveDamagedFileAside(name, size, record_size);
+    file.Close();
+}
+
+}  // namespace
 
 bool FileExists(std::string_view dos_name) {
     platform::TextFileReader probe;
@@ -14,27 +59,19 @@ bool FileExists(std::string_view dos_name) {
 }
 
 void CleanUpEmptyDataFiles() {
-    const struct {
-        std::string_view name;
-        size_t record_size;
-    } data_files[] = {{BulletinFileName, BulletinRecordSize},
-                      {UserFileName, UserRecordSize},
-                      {ColorFileName, ColorRecordSize}};
-    for (const auto& data_file : data_files) {
-        if (!FileExists(data_file.name))
-            continue;
-        platform::TypedFile file(data_file.name, data_file.record_size, platform::TypedFile::Mode::Read);
-        if (file.Count() == 0)
-            platform::RunCommandInterpreter("/C DEL " + std::string(data_file.name));
-        file.Close();
-    }
+    CleanUpDataFile(BulletinFileName, BulletinRecordSize);
+    CleanUpDataFile(UserFileName, UserRecordSize);
+    CleanUpDataFile(ColorFileName, ColorRecordSize);
 }
 
+// Written whole under a temporary name and given the name only if it is still free: a node
+// reading the colours never finds the file empty, and one that another program has just made
+// is kept as it is.
 ColorRecord LoadColorRecord(const ColorRecord& default_colors) {
     if (!FileExists(ColorFileName)) {
-        platform::TypedFile created(ColorFileName, ColorRecordSize, platform::TypedFile::Mode::Create);
-        created.Write(0, EncodeColorRecord(default_colors));
-        created.Close();
+        platform::ReplacementFile created(ColorFileName);
+        created.Write(EncodeColorRecord(default_colors));
+        created.CommitIfNew();
     }
     platform::TypedFile file(ColorFileName, ColorRecordSize, platform::TypedFile::Mode::Read);
     std::array<uint8_t, ColorRecordSize> bytes;

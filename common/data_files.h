@@ -1,5 +1,6 @@
 // The data files both programs share, by their fixed DOS names, and the routines both use on
-// them: FileExists, the start-up clean-up of empty files and the colour record loading.
+// them: FileExists, the start-up clean-up of empty and damaged files and the colour record
+// loading.
 #pragma once
 
 #include "common/records.h"
@@ -15,8 +16,12 @@ constexpr std::string_view QwkAreaFileName = "KIVQWK.DAT";
 // True when the file can be opened for reading; reports nothing.
 bool FileExists(std::string_view dos_name);
 
-// KIVOTA.DAT, KIVOTA.USR and KIVOTA.CLR, in this order: a file that exists and holds no whole
-// record is deleted through the command interpreter ("/C DEL KIVOTA.DAT" and so on).
+// KIVOTA.DAT, KIVOTA.USR and KIVOTA.CLR, in this order, each under the lock that the caller
+// lookup takes, so that a file another node has just created is not taken from it: a file that
+// is still empty under the lock is deleted through the command interpreter ("/C DEL KIVOTA.DAT"
+// and so on); one that holds bytes but not one whole record is damaged, not empty, and is moved
+// aside (KIVOTA.DAT.damaged, or .damaged.1 and on when that name is taken) with a notice on
+// standard error and the local screen that names both files.
 void CleanUpEmptyDataFiles();
 
 // When KIVOTA.CLR is missing it is created holding default_colors as record 0; then record 0

@@ -101,6 +101,11 @@ std::array<uint8_t, UserRecordSize> EncodeUserRecord(const UserRecord& record) {
     return bytes;
 }
 
+std::string_view UserRecordName(std::span<const uint8_t, UserRecordSize> bytes) {
+    // A string[255]'s length byte cannot be larger than its field, so it needs no clamp.
+    return {reinterpret_cast<const char*>(bytes.data()) + user::Name + 1, bytes[user::Name]};
+}
+
 UserRecord DecodeUserRecord(std::span<const uint8_t, UserRecordSize> bytes) {
     UserRecord record;
     record.Name = GetString<255>(bytes, user::Name);

@@ -97,6 +97,8 @@ std::array<uint8_t, BulletinRecordSize> EncodeBulletinRecord(const BulletinRecor
 BulletinRecord DecodeBulletinRecord(std::span<const uint8_t, BulletinRecordSize> bytes);
 std::array<uint8_t, UserRecordSize> EncodeUserRecord(const UserRecord& record);
 UserRecord DecodeUserRecord(std::span<const uint8_t, UserRecordSize> bytes);
+// The Name of a caller record where it lies in the bytes, for a search that decodes nothing.
+std::string_view UserRecordName(std::span<const uint8_t, UserRecordSize> bytes);
 std::array<uint8_t, ColorRecordSize> EncodeColorRecord(const ColorRecord& record);
 ColorRecord DecodeColorRecord(std::span<const uint8_t, ColorRecordSize> bytes);
 std::array<uint8_t, QwkAreaRecordSize> EncodeQwkAreaRecord(const QwkAreaRecord& record);

@@ -1,12 +1,17 @@
 #include "common/data_files.h"
 
 #include "platform/exit_chain.h"
+#include "platform/typed_file.h"
+#include "support/child_process.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/inotify.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -22,22 +27,67 @@ protected:
 
 }  // namespace
 
-TEST_F(DataFiles, FilesWithoutAWholeRecordAreDeletedAtStart) {
+// An empty file is deleted; one that holds bytes but no whole record is damaged and moved aside.
+TEST_F(DataFiles, FilesWithoutAWholeRecordAreDeletedWhenEmptyElseMovedAside) {
+    enum class Outcome { Kept, Deleted, MovedAside };
     const struct {
         std::string name;
         size_t size;
-        bool kept;
+        Outcome outcome;
     } cases[] = {
-        {"kivota.dat", 15266, false}, {"kivota.dat", 15268, true}, {"KIVOTA.DAT", 0, false},
-        {"kivota.usr", 100, false},   {"kivota.usr", 454, true},   {"Kivota.Usr", 0, false},
-        {"kivota.clr", 0, false},     {"kivota.clr", 15, false},   {"kivota.clr", 16, true},
+        {"kivota.dat", 15266, Outcome::MovedAside}, {"kivota.dat", 15268, Outcome::Kept},
+        {"KIVOTA.DAT", 0, Outcome::Deleted},        {"kivota.usr", 100, Outcome::MovedAside},
+        {"kivota.usr", 454, Outcome::Kept},         {"Kivota.Usr", 0, Outcome::Deleted},
+        {"kivota.clr", 0, Outcome::Deleted},        {"kivota.clr", 15, Outcome::MovedAside},
+        {"kivota.clr", 16, Outcome::Kept},
     };
     for (const auto& c : cases) {
-        WriteFileBytes(c.name, std::string(c.size, '\x01'));
+        const std::string bytes(c.size, '\x01');
+        WriteFileBytes(c.name, bytes);
+        testing::internal::CaptureStderr();
         CleanUpEmptyDataFiles();
-        EXPECT_EQ(PathExists(c.name), c.kept) << c.name << " of " << c.size << " bytes";
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(PathExists(c.name), c.outcome == Outcome::Kept) << c.name << " of " << c.size << " bytes";
+        EXPECT_EQ(ReadFileBytes(c.name + ".damaged"), c.outcome == Outcome::MovedAside ? bytes : "")
+            << c.name << " of " << c.size << " bytes";
         std::filesystem::remove(c.name);
+        std::filesystem::remove(c.name + ".damaged");
     }
+}
+
+// Most of a bulletin is kept for the sysop, byte for byte; a second damaged file does not
+// overwrite the first, and the notice names the file and where it went.
+TEST_F(DataFiles, ADamagedBulletinFileIsMovedAsideWithANotice) {
+    std::string first(10000, '\0');
+    for (size_t i = 0; i < first.size(); ++i)
+        first[i] = char(i * 7);
+    const std::string second(20, 'x');
+    const std::string path = m_directory.PathOf("KIVOTA.DAT");
+    for (const auto& [bytes, aside] : {std::pair{first, path + ".damaged"}, std::pair{second, path + ".damaged.1"}}) {
+        WriteFileBytes("KIVOTA.DAT", bytes);
+        testing::internal::CaptureStderr();
+        CleanUpEmptyDataFiles();
+        const std::string notice = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(PathExists("KIVOTA.DAT"));
+        EXPECT_EQ(ReadFileBytes(aside), bytes);
+        EXPECT_NE(notice.find(path + " holds"), std::string::npos) << notice;
+        EXPECT_NE(notice.find("moved aside to " + aside + "\n"), std::string::npos) << notice;
+    }
+    EXPECT_EQ(ReadFileBytes(path + ".damaged"), first);
+}
+
+// A node that has just created KIVOTA.USR holds the lock until its first record is in; another
+// node's clean-up waits for it instead of deleting the file in between.
+TEST_F(DataFiles, TheCleanUpWaitsForTheNodeThatHoldsTheLock) {
+    WriteFileBytes("KIVOTA.USR", "");
+    platform::TypedFile creating("KIVOTA.USR", UserRecordSize, platform::TypedFile::Mode::ReadWrite);
+    creating.LockExclusive();
+    const pid_t other_node = StartChild([] { CleanUpEmptyDataFiles(); });
+    ASSERT_TRUE(WaitUntilBlockedOnLock(other_node));
+    creating.Write(0, EncodeUserRecord(NewUserRecord("FIRST CALLER")));
+    creating.Close();
+    EXPECT_EQ(WaitForChild(other_node), 0);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.USR").size(), UserRecordSize);
 }
 
 TEST_F(DataFiles, CleanUpLeavesMissingFilesMissing) {
@@ -64,4 +114,30 @@ TEST_F(DataFiles, ExistingColorFileIsReadAndLeftAlone) {
     WriteFileBytes("kivota.clr", disk);
     EXPECT_EQ(LoadColorRecord(DoorDefaultColors), (ColorRecord{1, 2, 3, 4, 5, 6, 7, 143}));
     EXPECT_EQ(ReadFileBytes("kivota.clr"), disk);
+}
+
+// Nothing is ever written into KIVOTA.CLR under its own name: it comes into being whole, so a
+// node that opens it meanwhile finds either no file or the whole record.
+TEST_F(DataFiles, AMissingColorFileAppearsWhole) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, ".", IN_CREATE | IN_MODIFY | IN_MOVED_TO), 0);
+    LoadColorRecord(DoorDefaultColors);
+    std::vector<std::pair<uint32_t, std::string>> events;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t got;
+    while ((got = read(watch, buffer, sizeof buffer)) > 0)
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            events.emplace_back(event->mask, event->len ? event->name : "");
+            at += sizeof(inotify_event) + event->len;
+        }
+    close(watch);
+    bool appeared = false;
+    for (const auto& [mask, name] : events)
+        if (name == "KIVOTA.CLR") {
+            EXPECT_FALSE(mask & IN_MODIFY) << "written under its own name";
+            appeared = appeared || (mask & (IN_CREATE | IN_MOVED_TO));
+        }
+    EXPECT_TRUE(appeared);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.CLR").size(), ColorRecordSize);
 }
