@@ -1,7 +1,10 @@
 // The caller's record in KIVOTA.USR, found by name at the start of the walk and written back at
-// its end. Several door nodes share the file: every lookup-and-append and every write-back holds
-// an exclusive lock on it, so two new callers at the same moment each get a record of their own,
-// and a record goes to disk in one write.
+// its end. Several door nodes share the file, and the manager's user editor changes records in
+// it meanwhile. The lookup reads the file under the shared lock, so nodes look up side by side,
+// and takes the exclusive lock only to append, after looking through the records that other
+// nodes appended in between; two new callers at the same moment each get a record of their own.
+// The write-back reads the record again under the exclusive lock and adds only the tags this
+// call recorded, so a slot or name that the sysop changed during the call is kept.
 #pragma once
 
 #include "common/records.h"
@@ -12,8 +15,9 @@
 #include <string_view>
 
 struct CallerRecord {
-    UserRecord User;
+    UserRecord User;  // as the walk goes: the tags of this call recorded in it
     int64_t RecordNumber = 0;
+    UserRecord AtLookup;  // as found, to tell the tags of this call from the others
 };
 
 // FirstName, one blank, LastName: "FIRST " for a caller with no last name.
@@ -23,5 +27,6 @@ std::string CallerNameKey();
 // the key exactly, or a new record with every slot empty appended at the end. The file stays
 // open for WriteCallerBack.
 CallerRecord FindOrAppendCaller(platform::TypedFile& user_file, std::string_view name_key);
-// Writes the record back at its number and closes the file.
+// Records in the caller's record as it is on disk now the tags recorded in User since the
+// lookup, in the order they were recorded, and closes the file.
 void WriteCallerBack(platform::TypedFile& user_file, const CallerRecord& caller);

@@ -1,5 +1,6 @@
 #include "door/caller_record.h"
 
+#include "door/seen_tags.h"
 #include "bulletin_builder.h"
 #include "doorrt/door_info.h"
 #include "platform/exit_chain.h"
@@ -8,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <poll.h>
 #include <set>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +82,94 @@ TEST_F(CallerRecordTest, WriteBackStoresTheSlotsAtTheCallersNumber) {
     EXPECT_FALSE(user_file.IsOpen());
     EXPECT_EQ(Callers()[0].SeenTags[0], 12);
     EXPECT_EQ(Callers()[1].SeenTags[0], EmptySlot);
+}
+
+// The sysop changed a slot and the name in the user editor while the call went on: the
+// write-back adds the call's tags to the record as it is now instead of writing back the one
+// read at the start.
+TEST_F(CallerRecordTest, WriteBackKeepsWhatChangedOnDiskDuringTheCall) {
+    UserRecord bo = NewUserRecord("BO X");
+    bo.SeenTags[0] = 3;
+    WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), UserFileBytes({NewUserRecord("CY Z"), bo}));
+    platform::TypedFile user_file;
+    CallerRecord caller = FindOrAppendCaller(user_file, "BO X");
+    UserRecord edited = bo;
+    edited.Name.SetText("BO XAVER");
+    edited.SeenTags[49] = 77;
+    WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), UserFileBytes({NewUserRecord("CY Z"), edited}));
+    RecordTag(caller.User, 5);
+    RecordTag(caller.User, 3);  // already there: takes no slot
+    RecordTag(caller.User, 9);
+    WriteCallerBack(user_file, caller);
+    const UserRecord written = Callers()[1];
+    EXPECT_EQ(written.Name.Text(), "BO XAVER");
+    EXPECT_EQ(written.SeenTags[0], 3);
+    EXPECT_EQ(written.SeenTags[1], 5);
+    EXPECT_EQ(written.SeenTags[2], 9);
+    EXPECT_EQ(written.SeenTags[3], EmptySlot);
+    EXPECT_EQ(written.SeenTags[49], 77);
+}
+
+// Another node's start-up clean-up deletes the empty KIVOTA.USR that this node has just opened,
+// before this node's lock is granted: the caller's record goes into the file that then has the
+// name, not into the deleted one.
+TEST_F(CallerRecordTest, ALookupWhoseFileIsDeletedMeanwhileWritesToTheFileUnderTheName) {
+    WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), "");
+    platform::TypedFile other_node("KIVOTA.USR", UserRecordSize, platform::TypedFile::Mode::ReadWrite);
+    other_node.LockExclusive();
+    const pid_t caller = StartChild([] {
+        platform::TypedFile user_file;
+        CallerRecord found = FindOrAppendCaller(user_file, "ANNA LIND");
+        found.User.SeenTags[0] = 4;
+        WriteCallerBack(user_file, found);
+    });
+    ASSERT_TRUE(WaitUntilBlockedOnLock(caller));
+    std::filesystem::remove(m_directory.PathOf("KIVOTA.USR"));
+    other_node.Close();
+    EXPECT_EQ(WaitForChild(caller), 0);
+    const std::vector<UserRecord> callers = Callers();
+    ASSERT_EQ(callers.size(), 1u);
+    EXPECT_EQ(callers[0].Name.Text(), "ANNA LIND");
+    EXPECT_EQ(callers[0].SeenTags[0], 4);
+}
+
+// A lookup only reads: it goes ahead while another node also holds the file for reading.
+TEST_F(CallerRecordTest, LookupsOfKnownCallersDoNotWaitForEachOther) {
+    WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), UserFileBytes({NewUserRecord("BO X"), NewUserRecord("CY Z")}));
+    platform::TypedFile other_node("KIVOTA.USR", UserRecordSize, platform::TypedFile::Mode::Read);
+    other_node.LockShared();
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t caller = StartChild([&] {
+        close(report[0]);
+        platform::TypedFile user_file;
+        const std::string number = std::to_string(FindOrAppendCaller(user_file, "CY Z").RecordNumber);
+        [[maybe_unused]] const ssize_t written = write(report[1], number.data(), number.size());
+    });
+    close(report[1]);
+    pollfd done{report[0], POLLIN, 0};
+    EXPECT_EQ(poll(&done, 1, 10000), 1) << "the lookup waited for the other node";
+    other_node.Close();
+    EXPECT_EQ(ReadUntilEnd(report[0]), "1");
+    close(report[0]);
+    EXPECT_EQ(WaitForChild(caller), 0);
+}
+
+// The disk fills up in the middle of a new caller's record (a file size limit stands in for
+// the full disk): the stop leaves the nine whole records and no fragment of the tenth.
+TEST_F(CallerRecordTest, AFailedAppendLeavesOnlyWholeRecords) {
+    const std::vector<UserRecord> nine(9, NewUserRecord("BO X"));
+    WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), UserFileBytes(nine));
+    const pid_t caller = StartChild([] {
+        platform::ThrowOnHalt(false);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{9 * UserRecordSize + 10, 9 * UserRecordSize + 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        platform::TypedFile user_file;
+        FindOrAppendCaller(user_file, "NEW CALLER");
+    });
+    EXPECT_EQ(WaitForChild(caller), 101);
+    EXPECT_EQ(ReadFileBytes(m_directory.PathOf("KIVOTA.USR")), UserFileBytes(nine));
 }
 
 // Door nodes sharing the directory: runs for new callers at the same moment, on a board whose
