@@ -8,10 +8,9 @@
 #include "manager/key_wait.h"
 #include "manager/number_prompt.h"
 #include "manager/prompts.h"
-#include "manager/record_io.h"
-
 #include "platform/console.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,18 +28,12 @@ void DrawMenu() {
     platform::TextColor(15);
 }
 
-// Every record the user editor counted goes through the working record; the file is locked
-// against door runs meanwhile and reopened at the end.
-template <typename Change>
-void ChangeEveryCaller(int64_t record_count, Change change) {
+// Every record the user editor counted is changed; the user editor's file is opened again on
+// the new KIVOTA.USR.
+void ChangeCountedCallers(int64_t record_count, const std::function<void(UserRecord&)>& change) {
     platform::ConsoleWriteLn();
     WriteColored(143, "Processing...");
-    LockCallerFile();
-    for (int64_t position = 0; position < record_count; ++position) {
-        ReadWorkingCaller(position);
-        change(WorkingCaller);
-        WriteUser(CallerFile, position, WorkingCaller);
-    }
+    ChangeEveryCaller(record_count, change);
     ReopenCallerFile();
 }
 
@@ -74,11 +67,11 @@ Next OfferSlotChange(int64_t record_count) {
 }  // namespace
 
 void ResetAllTags(int64_t record_count) {
-    ChangeEveryCaller(record_count, [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); });
+    ChangeCountedCallers(record_count, [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); });
 }
 
 void SetSlotForAll(int64_t record_count, int slot, int16_t value) {
-    ChangeEveryCaller(record_count, [&](UserRecord& caller) { caller.SeenTags[size_t(slot - 1)] = value; });
+    ChangeCountedCallers(record_count, [&](UserRecord& caller) { caller.SeenTags[size_t(slot - 1)] = value; });
 }
 
 void GlobalTagOptions(int64_t record_count, int64_t current_record) {

@@ -1,5 +1,7 @@
 // Rebuilding KIVQWK.DAT. The whole of MBASES.DAT is read into the area table first, so every
-// message area is listed however many the board has, then written back sorted. An MBASES.DAT
+// message area is listed however many the board has, then written back sorted, whole under a
+// temporary name that is renamed over the old list: until then the door reads the old one, and
+// a run stopped part way leaves it as it was. An MBASES.DAT
 // that holds no whole record is no message base at all (a truncated copy, or the wrong file):
 // it is answered like a missing one, so the reference already built is not wiped by it.
 #include "manager/process_qwk_areas.h"
@@ -10,6 +12,7 @@
 #include "manager/message_base_record.h"
 #include "manager/qwk_area_order.h"
 #include "platform/console.h"
+#include "platform/text_file.h"
 #include "platform/typed_file.h"
 
 #include <array>
@@ -42,13 +45,14 @@ std::vector<QwkAreaRecord> ReadAreaTable(const platform::TypedFile& message_base
     return areas;
 }
 
-void WriteAreaFile(platform::TypedFile& area_file, const std::vector<QwkAreaRecord>& areas) {
+void WriteAreaFile(const std::vector<QwkAreaRecord>& areas) {
     platform::ConsoleWrite("Processing .");
-    int64_t record = 0;
+    platform::ReplacementFile area_file(QwkAreaFileName);
     for (const QwkAreaRecord& area : InQwkOrder(areas)) {
-        area_file.Write(record++, EncodeQwkAreaRecord(area));
+        area_file.Write(EncodeQwkAreaRecord(area));
         platform::ConsoleWrite(".");
     }
+    area_file.Commit();
 }
 
 }  // namespace
@@ -68,10 +72,8 @@ void ProcessQwkAreas(std::string& data_directory) {
         ReportWrongDirectory(data_directory);
         return;
     }
-    platform::TypedFile area_file(QwkAreaFileName, QwkAreaRecordSize, platform::TypedFile::Mode::Create);
     const std::vector<QwkAreaRecord> areas = ReadAreaTable(message_bases);
-    WriteAreaFile(area_file, areas);
-    area_file.Close();
+    WriteAreaFile(areas);
     platform::ConsoleWrite("   Done.");
     message_bases.Close();
 }

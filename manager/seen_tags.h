@@ -4,7 +4,6 @@
 #include <cstdint>
 
 // Every SeenTags slot of every caller record that holds old_tag is given new_tag (EmptySlot
-// makes the callers read the bulletin again); each record is written back at its position.
-// The file is locked meanwhile, so a door run cannot write a caller back in between.
-// KIVOTA.USR must exist.
+// makes the callers read the bulletin again); the whole file is written anew and renamed over
+// the old one under the lock (ChangeEveryCaller). KIVOTA.USR must exist.
 void ReplaceSeenTag(int16_t old_tag, int16_t new_tag);

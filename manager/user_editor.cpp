@@ -66,8 +66,7 @@ void Rename() {
     platform::TextColor(15);
     std::string name(WorkingCaller.Name.Text());
     EditField(name, NameFieldLength);
-    WorkingCaller.Name.SetText(UpperCase(name));
-    WriteWorkingCaller(Current);
+    ChangeWorkingCaller(Current, [&](UserRecord& caller) { caller.Name.SetText(UpperCase(name)); });
 }
 
 // Any key answers this question; only Y or y empties the slots.
@@ -76,8 +75,7 @@ void ResetTags() {
     platform::ConsoleWriteLn();
     if (!AskYesNoAnyKey("Are Your Sure?"))
         return;
-    WorkingCaller.SeenTags.fill(EmptySlot);
-    WriteWorkingCaller(Current);
+    ChangeWorkingCaller(Current, [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); });
 }
 
 // 0 and 1 both name the first record; a number beyond the last, or none, changes nothing.
@@ -101,8 +99,7 @@ void EditTag() {
     platform::ConsoleWriteLn();
     if (!AskYesNo("Are Your Sure?", false))
         return;
-    WorkingCaller.SeenTags[size_t(*slot - 1)] = int16_t(*value);
-    WriteWorkingCaller(Current);
+    ChangeWorkingCaller(Current, [&](UserRecord& caller) { caller.SeenTags[size_t(*slot - 1)] = int16_t(*value); });
 }
 
 // False for Q and q.
