@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
     ShowCredit();
     CompileNewsFilesForCaller(colors);
     SayGoodbye(colors);
-    platform::RunCommandInterpreter("/C COPY KIVOTA.ASC KIVOTA.AVT");
+    // The copy is one of the news files: a failure is not passed over in silence.
+    platform::CopyFileOrStop(NewsAscFileName, "KIVOTA.AVT");
     platform::Halt(0);
 }

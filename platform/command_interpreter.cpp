@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/dos_path.h"
 #include "platform/file_beside.h"
+#include "platform/io_error.h"
 
 #include <cerrno>
 #include <csignal>
@@ -203,24 +204,53 @@ bool RunCommandInterpreter(std::string_view command_line) {
 
 bool DeleteFile(std::string_view dos_name) { return unlink(HostPath(dos_name).c_str()) == 0; }
 
-bool CopyFile(std::string_view from_dos_name, std::string_view to_dos_name) {
+namespace {
+
+struct CopyFailure {
+    int error_number;
+    bool reading;  // the source could not be read, else the copy not written
+};
+
+std::optional<CopyFailure> Copy(std::string_view from_dos_name, std::string_view to_dos_name) {
     const int from = open(HostPath(from_dos_name).c_str(), O_RDONLY | O_CLOEXEC);
     if (from < 0)
-        return false;
+        return CopyFailure{errno, true};
     const std::string final_path = HostPath(to_dos_name);
     std::string temporary_path;
     const int to = CreateFileBeside(final_path, temporary_path);
-    bool copied = to >= 0 && CopyBytes(from, to) && fsync(to) == 0;
+    if (to < 0) {
+        const int create_error = errno;
+        close(from);
+        return CopyFailure{create_error, false};
+    }
+    std::optional<CopyFailure> failure;
+    errno = 0;
+    if (!CopyBytes(from, to) || fsync(to) != 0)
+        failure = CopyFailure{errno ? errno : ENOSPC, false};
     close(from);
-    if (to >= 0)
-        copied = close(to) == 0 && copied;
-    if (copied)
-        copied = rename(temporary_path.c_str(), final_path.c_str()) == 0;
-    if (!copied && to >= 0)
+    if (close(to) != 0 && !failure)
+        failure = CopyFailure{errno, false};
+    if (!failure && rename(temporary_path.c_str(), final_path.c_str()) != 0)
+        failure = CopyFailure{errno, false};
+    if (failure)
         unlink(temporary_path.c_str());
-    if (to >= 0)
-        ForgetTemporaryFile(temporary_path);
-    return copied;
+    ForgetTemporaryFile(temporary_path);
+    return failure;
+}
+
+}  // namespace
+
+bool CopyFile(std::string_view from_dos_name, std::string_view to_dos_name) {
+    return !Copy(from_dos_name, to_dos_name);
+}
+
+void CopyFileOrStop(std::string_view from_dos_name, std::string_view to_dos_name) {
+    if (const std::optional<CopyFailure> failure = Copy(from_dos_name, to_dos_name)) {
+        if (failure->reading)
+            StopOnHostError(failure->error_number, DosDiskReadError, "cannot copy", from_dos_name);
+        StopOnHostError(failure->error_number, DosDiskWriteError,
+                        "cannot copy " + std::string(from_dos_name) + " to", to_dos_name);
+    }
 }
 
 bool RenameFile(std::string_view from_dos_name, std::string_view to_dos_name) {

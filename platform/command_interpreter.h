@@ -25,6 +25,9 @@ bool RunCommandInterpreter(std::string_view command_line);
 // The two commands carried out natively, for callers that want them by name.
 bool DeleteFile(std::string_view dos_name);
 bool CopyFile(std::string_view from_dos_name, std::string_view to_dos_name);
+// The copy for a program that must not go on without it: a failure is the stop on I/O errors,
+// naming the file that could not be read or the copy that could not be written.
+void CopyFileOrStop(std::string_view from_dos_name, std::string_view to_dos_name);
 // rename(2) after the DOS name resolution: the atomic replacement the purge relies on.
 bool RenameFile(std::string_view from_dos_name, std::string_view to_dos_name);
 

@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr std::string_view Prompt = "[R]e-Display [ENTER] Next";
@@ -127,6 +132,67 @@ TEST_F(KivotaProgram, TheCreditLinesTakeTheFirstTwoRows) {
     EXPECT_FALSE(kivota->TrimmedRow(1).empty()) << kivota->ScreenText();
     EXPECT_TRUE(kivota->TrimmedRow(2).empty()) << kivota->ScreenText();
     EXPECT_EQ(kivota->WaitForExit(), 0);
+}
+
+// A board whose news files cannot all be written: the run ends with the stop on I/O errors,
+// naming the file, and leaves no temporary file behind. The caller has read every bulletin, so
+// the run goes straight to the news files. A full disk is a limit on the size of the files the
+// door writes (the news files reach it, the caller's record does not).
+TEST_F(KivotaProgram, NewsFilesThatCannotBeWrittenStopTheRunAndLeaveNoTemporaryFile) {
+    const std::vector<std::string_view> text(150, "A line of news for every caller of the board, read at each logon.");
+    std::vector<BulletinFixture> bulletins;
+    UserRecord caller = NewUserRecord("KORRE DALSO");
+    for (int16_t tag = 1; tag <= 20; ++tag) {
+        bulletins.push_back({.tag = tag, .title = "News", .lines = text});
+        caller.SeenTags[size_t(tag - 1)] = tag;
+    }
+    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes(bulletins));
+    const struct {
+        std::string_view what;
+        std::string_view directory_in_place;
+        rlim_t file_size_limit;
+        int exit_code;
+        std::string_view named;
+    } cases[] = {
+        {"KIVOTA.ASC a directory", "KIVOTA.ASC", RLIM_INFINITY, 5, "KIVOTA.ASC"},
+        {"KIVOTA.ANS a directory", "KIVOTA.ANS", RLIM_INFINITY, 5, "KIVOTA.ANS"},
+        {"KIVOTA.AVT a directory", "KIVOTA.AVT", RLIM_INFINITY, 5, "KIVOTA.AVT"},
+        {"a full disk", "", 100000, 101, "KIVOTA.ASC"},
+    };
+    for (const auto& c : cases) {
+        WriteFileBytes(m_board.PathOf("KIVOTA.USR"), UserFileBytes({caller}));
+        if (!c.directory_in_place.empty())
+            std::filesystem::create_directory(m_board.PathOf(c.directory_in_place));
+        auto kivota = support::PtyProgram::Fork(
+            [&] {
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{c.file_size_limit, c.file_size_limit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+                const std::string program = std::string(SUITE_BIN_DIR) + "/kivota";
+                execl(program.c_str(), "kivota", "/N1", nullptr);
+                return 127;
+            },
+            {.working_directory = m_board.Path()});
+        EXPECT_EQ(kivota->WaitForExit(), c.exit_code) << c.what;
+        EXPECT_NE(kivota->Output().find("Runtime error " + std::to_string(c.exit_code)), std::string::npos) << c.what;
+        EXPECT_NE(kivota->Output().find(c.named), std::string::npos) << c.what << ": " << kivota->Output();
+        for (const auto& entry : std::filesystem::directory_iterator(m_board.Path()))
+            EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << c.what << ": " << entry.path();
+        if (!c.directory_in_place.empty())
+            std::filesystem::remove(m_board.PathOf(c.directory_in_place));
+    }
+}
+
+// The door's start-up clean-up keeps a damaged bulletin file for the sysop and says where.
+TEST_F(KivotaProgram, ADamagedBulletinFileIsMovedAsideWithANotice) {
+    const std::string damaged = BulletinFileBytes({{.tag = 7, .title = "Alpha"}}).substr(0, 10000);
+    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), damaged);
+    auto kivota = Start({"/N1"});
+    EXPECT_TRUE(kivota->WaitForText("moved aside to " + m_board.PathOf("KIVOTA.DAT.damaged"))) << kivota->ScreenText();
+    EXPECT_TRUE(kivota->WaitForText("Your Bulletin Data File Does Not Exist")) << kivota->ScreenText();
+    EXPECT_EQ(kivota->WaitForExit(), 0);
+    EXPECT_EQ(ReadFileBytes(m_board.PathOf("KIVOTA.DAT.damaged")), damaged);
+    EXPECT_FALSE(PathExists(m_board.PathOf("KIVOTA.DAT")));
 }
 
 }  // namespace

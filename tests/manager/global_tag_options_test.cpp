@@ -3,7 +3,12 @@
 // user editor, a typed letter brings the tools' menu back.
 #include "manager_fixture.h"
 
+#include "manager/caller_file.h"
+#include "manager/global_tag_options.h"
 #include "manager/screens.h"
+#include "support/child_process.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -139,6 +144,30 @@ TEST_F(GlobalTagOptionsTest, ChangeTagPrompts) {
 
     RunUntilKeysRunOut("g1");
     EXPECT_EQ(TrimmedRow(2), "Are Your Sure? [No]:");
+}
+
+}  // namespace
+
+namespace {
+
+// A reset of every caller killed at its first and at a later write: KIVOTA.USR is then the old
+// file or the new one, every record reset or none, never a mix.
+TEST_F(GlobalTagOptionsTest, AResetKilledPartWayLeavesTheOldFileOrTheNew) {
+    constexpr int64_t Callers = 30000;
+    for (const int nth_write : {1, 5}) {
+        const std::vector<UserRecord> old_callers(Callers, UserWithSlots("ANN ONE", {{1, 7}}));
+        WriteUserFile(old_callers);
+        KillAtNthWrite(directory.Path(), nth_write, [] {
+            OpenCallerFile();
+            ResetAllTags(Callers);
+        });
+        const std::vector<UserRecord> callers = ReadUserFile();
+        ASSERT_EQ(callers.size(), size_t(Callers)) << "killed at write " << nth_write;
+        const int16_t first = callers.front().SeenTags[0];
+        EXPECT_EQ(std::ranges::count(callers, first, [](const UserRecord& caller) { return caller.SeenTags[0]; }),
+                  Callers)
+            << "killed at write " << nth_write << ": slot 1 of the first record holds " << first;
+    }
 }
 
 }  // namespace

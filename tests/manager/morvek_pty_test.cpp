@@ -335,6 +335,20 @@ TEST_F(MorvekOnATerminal, TessunMissingStopsNamingTempTxt) {
 // The sysop's directory is not writable. As root the run gives up the capabilities that pass
 // over permissions, so that they hold for it; it stays root, the owner of the test's files,
 // so the program is reached wherever the build is (a home directory of mode 0700 too).
+// The manager's start-up clean-up moves a damaged caller file aside, as the door's does, and
+// tells the sysop before the menu takes the screen.
+TEST_F(MorvekOnATerminal, ADamagedCallerFileIsMovedAsideWithANotice) {
+    Put("KIVOTA.USR", std::string(300, 'u'));
+    auto morvek = Start();
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+    EXPECT_NE(morvek->Output().find("moved aside to " + directory.PathOf("KIVOTA.USR.damaged")), std::string::npos)
+        << morvek->Output();
+    EXPECT_EQ(File("KIVOTA.USR.damaged"), std::string(300, 'u'));
+    EXPECT_FALSE(Exists("KIVOTA.USR"));
+}
+
 TEST_F(MorvekOnATerminal, UnwritableDirectory) {
     const std::string work = directory.PathOf("readonly");
     std::filesystem::create_directory(work);

@@ -6,6 +6,9 @@
 #include "manager_fixture.h"
 #include "message_base_bytes.h"
 
+#include "manager/process_qwk_areas.h"
+#include "support/child_process.h"
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -117,6 +120,26 @@ TEST_F(QwkReferenceConfigTest, MoreThanFiveHundredAreasAreAllListed) {
     ASSERT_EQ(areas.size(), 600u);
     EXPECT_EQ(areas.front().number, 1);
     EXPECT_EQ(areas.back().number, 600);
+}
+
+// A rebuild killed while it reads MBASES.DAT or writes the new list leaves the list the door
+// reads whole: the old one, or the new one once it is complete.
+TEST_F(QwkReferenceConfigTest, ARebuildKilledPartWayLeavesTheOldListOrTheNew) {
+    std::string message_bases;
+    for (uint16_t number = 3000; number >= 1; --number)
+        message_bases += MessageBase(number, "A" + std::to_string(number), "Area");
+    WriteFileBytes("rgdata/MBASES.DAT", message_bases);
+    const std::string old_list(2 * 52, 'o');
+    for (const int nth_write : {1, 2}) {
+        WriteFileBytes("KIVQWK.DAT", old_list);
+        KillAtNthWrite(directory.Path(), nth_write, [] {
+            std::string data_directory = "RGDATA";
+            ProcessQwkAreas(data_directory);
+        });
+        const std::string list = ReadFileBytes("KIVQWK.DAT");
+        EXPECT_TRUE(list == old_list || list.size() == 3000 * 52) << "killed at write " << nth_write << ": "
+                                                                  << list.size() << " bytes";
+    }
 }
 
 TEST_F(QwkReferenceConfigTest, ASwitchesOnAndProcessesAtOnceButOnlySwitchesOff) {

@@ -2,12 +2,16 @@
 
 #include "platform/exit_chain.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <poll.h>
 #include <sstream>
+#include <csignal>
+#include <sys/inotify.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,4 +71,33 @@ bool WaitUntilBlockedOnLock(pid_t child) {
         poll(nullptr, 0, 10);
     }
     return true;
+}
+
+bool KillAtNthWrite(const std::string& directory, int nth, const std::function<void()>& body) {
+    const int watch = inotify_init1(IN_CLOEXEC);
+    inotify_add_watch(watch, directory.c_str(), IN_MODIFY);
+    const pid_t child = StartChild(body);
+    const int ended = int(syscall(SYS_pidfd_open, child, 0));
+    int writes = 0;
+    bool killed = false;
+    while (!killed) {
+        pollfd waits[2] = {{watch, POLLIN, 0}, {ended, POLLIN, 0}};
+        if (poll(waits, 2, 10000) <= 0 || !(waits[0].revents & POLLIN))
+            break;  // ended, or nothing for ten seconds
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t got = read(watch, buffer, sizeof buffer);
+        for (char* at = buffer; at < buffer + std::max<ssize_t>(got, 0);) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            writes += (event->mask & IN_MODIFY) ? 1 : 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+        if (writes >= nth) {
+            kill(child, SIGKILL);
+            killed = true;
+        }
+    }
+    WaitForChild(child);
+    close(ended);
+    close(watch);
+    return killed;
 }
