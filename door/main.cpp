@@ -2,6 +2,7 @@
 // for that caller, remembers the ones acknowledged, rebuilds the news files and hands the line
 // back to the BBS.
 #include "common/data_files.h"
+#include "common/news_files.h"
 #include "door/bulletin_walk.h"
 #include "door/caller_record.h"
 #include "door/help_screen.h"
