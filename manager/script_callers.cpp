@@ -64,9 +64,7 @@ void ResetCaller(const ScriptRequest& request) {
         ++position;
     if (position == CallerFile.Count())
         RefuseRequest("no caller named \"" + name + "\" in KIVOTA.USR (--callers lists them)");
-    ReadWorkingCaller(position);
-    WorkingCaller.SeenTags.fill(EmptySlot);
-    WriteWorkingCaller(position);
+    ChangeWorkingCaller(position, [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); });
     CallerFile.Close();
     WriteOutput("emptied the seen marks of " + name + "\n");
 }
