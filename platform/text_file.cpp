@@ -40,6 +40,9 @@ std::FILE* OpenForWriting(const std::string& path, int flags) {
 void WriteOrStop(std::FILE* file, std::string_view bytes, const std::string& name) {
     if (!file)
         StopOnIoError(DosFileNotOpen, "cannot write", name);
+    // An empty line's view may hold no buffer at all, and fwrite must not be handed a null one.
+    if (bytes.empty())
+        return;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
         StopOnHostError(errno, DosDiskWriteError, "cannot write", name);
 }
