@@ -19,3 +19,10 @@ void EnterPause() {
     WriteColored(8, "]");
     platform::ReadBiosKey();
 }
+
+void PauseOnRow(int row) {
+    platform::GotoXY(1, row);
+    EnterPause();
+    platform::GotoXY(1, row);
+    platform::ClrEol();
+}

@@ -58,13 +58,6 @@ bool PageEndsAfter(int64_t lines_written) {
            (lines_written > FirstPageLines && (lines_written - FirstPageLines) % LaterPageLines == 0);
 }
 
-void PauseAtBottom() {
-    platform::GotoXY(1, PauseRow);
-    EnterPause();
-    platform::GotoXY(1, PauseRow);
-    platform::ClrEol();
-}
-
 }  // namespace
 
 void ListUsers(int64_t current) {
@@ -77,7 +70,7 @@ void ListUsers(int64_t current) {
         ReadWorkingCaller(position);
         WriteCallerLine(position, WorkingCaller);
         if (PageEndsAfter(position + 1))
-            PauseAtBottom();
+            PauseOnRow(PauseRow);
     }
     ReadWorkingCaller(current);
     EnterPause();

@@ -92,6 +92,53 @@ TEST_F(PickerTest, LongTitleIsWrittenWhole) {
     EXPECT_EQ(ScreenText(78, 5, 3), "  7");
 }
 
+// Live bulletins at positions 0 to count - 1; the one at long_title (when given) has a title that
+// takes two rows.
+void WriteLiveBulletins(int count, int long_title = -1) {
+    std::vector<BulletinRecord> bulletins;
+    for (int16_t position = 0; position < count; ++position)
+        bulletins.push_back(Bulletin(1, position, position == long_title ? std::string(80, 'L') : "News"));
+    WriteBulletinFile(bulletins);
+}
+
+// Under a screen's title line, as Edit and the other screens open the picker: rows 6 to 24 hold
+// the first screenful, and the pause is on row 25.
+TEST_F(PickerTest, ALongListingPausesEachScreenfulThenAsks) {
+    const struct {
+        int count;
+        int long_title;
+        int pauses;
+    } cases[] = {{18, -1, 0}, {17, 3, 0}, {19, -1, 1}, {18, 3, 1}, {25, -1, 1}, {42, -1, 1}, {43, -1, 2}};
+    for (const auto& c : cases) {
+        platform::StartHeadlessConsole();
+        WriteLiveBulletins(c.count, c.long_title);
+        ScreenHeading("Edit News Bulletin", 29);
+        platform::QueueText(std::string(size_t(c.pauses), 'x'));
+        PickBulletin();
+        EXPECT_FALSE(platform::KeyPressed()) << c.count << ": one key for each pause";
+        ExpectCells(1, 25, "Bulletin Number?", 0x07);
+        EXPECT_EQ(TrimmedRow(23), std::string(11, ' ') + std::to_string(c.count - 1) + "    News" + std::string(50, ' ') +
+                                      " " + std::to_string(c.count - 1)) << c.count;
+        if (c.pauses == 0) {
+            EXPECT_EQ(TrimmedRow(1), std::string(29, ' ') + "\xC4\xCD\xCD Edit News Bulletin \xCD\xCD\xC4") << c.count;
+        }
+    }
+}
+
+TEST_F(PickerTest, TheFirstPauseShowsTheHeadingAndTheFirstScreenful) {
+    WriteLiveBulletins(25);
+    ScreenHeading("Edit News Bulletin", 29);
+    EXPECT_THROW(PickBulletin(), platform::ProgramHalted);
+    ExpectCells(34, 1, "Edit News Bulletin", 0x0E);
+    ExpectCells(12, 3, "NM", 0x70);
+    ExpectCells(1, 6, std::string(12, ' ') + "0", 0x0F);
+    ExpectCells(1, 24, std::string(11, ' ') + "18", 0x0F);
+    ExpectCells(1, 25, "[", 0x08);
+    ExpectCells(2, 25, "ENTER", 0x0F);
+    ExpectCells(7, 25, "]", 0x08);
+    EXPECT_EQ(RowShowing("Bulletin Number?"), 0);
+}
+
 TEST_F(PickerTest, LocateBulletin) {
     WriteBulletinFile(TwelveBulletins());
     const struct {
