@@ -7,6 +7,7 @@
 #include "news_board.h"
 #include "platform/command_interpreter.h"
 #include "platform/console.h"
+#include "support/morvek_command.h"
 
 #include <gtest/gtest.h>
 
@@ -109,4 +110,29 @@ TEST_F(NewsFilesTest, OldFilesAreReplacedWholeUnderTheReadersFeet) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"KIVOTA.ANS", "KIVOTA.ASC", "KIVOTA.AVT", "KIVOTA.DAT", "KIVQWK.CFG"}));
+}
+
+TEST_F(NewsFilesTest, MorvekRebuildsTheSameNewsFilesAsTheDoor) {
+    // The board's name comes to MORVEK from KIVOTA.CTL, as it comes to the door.
+    for (const auto& [config_first_line, with_areas] :
+         {std::pair<std::optional<std::string>, bool>{"1", true}, {"2", true}, {std::nullopt, false}}) {
+        TemporaryDirectory door_board;
+        WriteFixtureBoard(config_first_line, with_areas);
+        WriteFileBytes("KIVOTA.CTL", "BBSTYPE DOORSYS\r\nBBSNAME  " + std::string(FixtureBbsName) + " \r\n");
+        const std::filesystem::path morvek_board = door_board.PathOf("morvek");
+        std::filesystem::create_directory(morvek_board);
+        for (const char* name : {"KIVOTA.DAT", "KIVQWK.DAT", "KIVQWK.CFG", "KIVOTA.CTL"})
+            if (PathExists(name))
+                std::filesystem::copy_file(name, morvek_board / name);
+
+        CompileNewsFilesForCaller(DoorDefaultColors);
+        platform::RunCommandInterpreter("/C COPY KIVOTA.ASC KIVOTA.AVT");
+        const CommandRun run = RunMorvek(morvek_board.string(), {"--news"});
+
+        EXPECT_EQ(run.exit_code, 0) << run.error;
+        for (const char* name : {"KIVOTA.ASC", "KIVOTA.ANS", "KIVOTA.AVT"})
+            EXPECT_TRUE(ReadFileBytes((morvek_board / name).string()) == ReadFileBytes(name))
+                << name << " with KIVQWK.CFG " << config_first_line.value_or("missing");
+        EXPECT_EQ(ReadFileBytes("KIVOTA.ASC").size() > 1000, true);
+    }
 }

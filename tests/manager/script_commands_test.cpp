@@ -3,7 +3,7 @@
 // in-process in the test's directory, the command in a copy of the board beside it), and each
 // refused request says why, exits 1 or 2 and changes no file.
 #include "manager_fixture.h"
-#include "morvek_command.h"
+#include "support/morvek_command.h"
 
 #include "manager/screens.h"
 #include "manager/start_up.h"
