@@ -31,6 +31,7 @@ std::string CallEndText() {
     case CallEndReason::TimeLimit: return "time limit";
     case CallEndReason::IdleLimit: return "idle limit";
     case CallEndReason::Error: return "error: " + g_message;
+    case CallEndReason::NoCaller: return "no caller connected";
     }
     return EndOfHalt();
 }

@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
-enum class CallEndReason { Normal, CarrierDropped, TimeLimit, IdleLimit, Error };
+// NoCaller stands while the door waits for a caller to connect: only a signal ends that wait.
+enum class CallEndReason { Normal, CarrierDropped, TimeLimit, IdleLimit, Error, NoCaller };
 
 void NoteCallEnd(CallEndReason reason, std::string_view message = {});
 
 // The end as the call log writes it: "normal", "carrier dropped", "time limit", "idle limit",
-// "error: " and the message, "signal SIGTERM", "exit code 3".
+// "error: " and the message, "no caller connected", "signal SIGTERM", "exit code 3".
 std::string CallEndText();
 
 // Back to no reason noted (a new run in the same process, as the tests make).

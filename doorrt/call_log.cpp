@@ -63,6 +63,8 @@ void StartCallLog() {
 
 void LogCaller() { Log("caller " + DoorInfo.FirstName + " " + DoorInfo.LastName); }
 
+void LogWaitingForCaller(std::string_view address) { Log("Waiting for a caller on " + std::string(address)); }
+
 void LogNotice(std::string_view line) { Log("notice " + std::string(line)); }
 
 void LogBulletinShown(int64_t number, std::string_view title) {

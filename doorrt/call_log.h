@@ -13,6 +13,8 @@
 void StartCallLog();
 // "caller " and the caller's names, once the drop file has told who it is.
 void LogCaller();
+// "Waiting for a caller on " and the address a listen: line waits on.
+void LogWaitingForCaller(std::string_view address);
 // "notice " and the line of a notice that ends or degrades the run (TellSysop writes these).
 void LogNotice(std::string_view line);
 // "bulletin " with its number (its record position in KIVOTA.DAT) and title.

@@ -1,6 +1,7 @@
 #include "doorrt/link_start.h"
 
 #include "doorrt/call_end.h"
+#include "doorrt/call_log.h"
 #include "doorrt/door_info.h"
 #include "doorrt/link.h"
 #include "doorrt/sysop_notice.h"
@@ -29,6 +30,15 @@ constexpr int FossilWarningPauseMs = 1000;
     platform::Halt(0);
 }
 
+// Opening a listen: line blocks until a caller connects, which may be never: the sysop sees
+// what the door waits for, and a run stopped meanwhile is logged as one nobody called.
+void SayWaitingForCaller(const std::string& address) {
+    platform::ConsoleWriteLn("Waiting for a caller on " + address);
+    platform::RefreshScreen();
+    LogWaitingForCaller(address);
+    NoteCallEnd(CallEndReason::NoCaller);
+}
+
 }  // namespace
 
 void OpenCallerLink() {
@@ -37,7 +47,10 @@ void OpenCallerLink() {
         LinkSelectFossil();
     else
         LinkSelectInternal();
+    const std::string listen_address = platform::ComListenAddress(DoorInfo.ComPort);
+    if (!listen_address.empty()) SayWaitingForCaller(listen_address);
     const bool accepted = LinkOpen(DoorInfo.ComPort);
+    if (!listen_address.empty()) NoteCallEnd(CallEndReason::Normal);
     LinkSetBaud(DoorInfo.BaudRate);
     DoorInfo.LinkOpened = true;
     if (DoorInfo.UseFossil && !accepted) {

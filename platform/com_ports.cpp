@@ -3,11 +3,13 @@
 #include "platform/clock.h"
 #include "platform/cpu.h"
 #include "platform/exit_chain.h"
+#include "platform/line_option.h"
 #include "platform/program.h"
 #include "platform/queued_line.h"
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -62,6 +64,15 @@ bool ComPortBound(int port) { return ValidPort(port) && PortRecord(port).line !=
 
 bool ComPortHasLine(int port) {
     return ValidPort(port) && (g_ports[size_t(port - 1)].line != nullptr || !ComLineOption(port).empty());
+}
+
+std::string ComListenAddress(int port) {
+    if (!ValidPort(port) || g_ports[size_t(port - 1)].opened) return {};
+    std::string why_not;
+    const std::optional<LineOption> option = ParseLineOption(ComLineOption(port), why_not);
+    if (!option || option->kind != LineOption::Kind::Listen) return {};
+    const bool ipv6 = option->host.find(':') != std::string::npos;
+    return (ipv6 ? "[" + option->host + "]" : option->host) + ":" + option->port;
 }
 
 HostLine& ComLine(int port) {

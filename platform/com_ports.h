@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -27,6 +28,9 @@ bool ComPortBound(int port);
 // True when the port has a line to open or open already, without opening it (a listen: line
 // would wait for its caller): false tells a port that nobody gave a line.
 bool ComPortHasLine(int port);
+// "HOST:PORT" when the port's line is a listen: line not opened yet (opening it waits for the
+// caller), else empty.
+std::string ComListenAddress(int port);
 // The port's line, through its output queue.
 HostLine& ComLine(int port);
 // The descriptor poll() waits on for the port's input, or -1.

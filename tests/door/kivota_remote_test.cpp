@@ -219,6 +219,29 @@ TEST_P(KivotaRemote, HangUpSignalEndsTheDoorWithoutItsMarks) {
         for (const int16_t tag : record.SeenTags) EXPECT_EQ(tag, EmptySlot);
 }
 
+// While nobody has dialled in, the sysop sees what the door waits on; stopped then by the BBS or
+// the sysop, the run is logged as one that no caller reached.
+TEST_P(KivotaRemote, StoppedWhileWaitingForACaller) {
+    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), ReadFileBytes(m_board.PathOf("KIVOTA.CTL")) + "LOGFILE " +
+                                                     m_board.PathOf("calls.log") + "\r\n");
+    const std::string waiting = "Waiting for a caller on 127.0.0.1:" + m_port;
+    for (const int signal_number : {SIGTERM, SIGHUP}) {
+        std::remove(m_board.PathOf("calls.log").c_str());
+        auto door = StartDoor();
+        ASSERT_TRUE(door->WaitForText(waiting)) << door->ScreenText();
+        ASSERT_TRUE(m_reserved_port.WaitForListener());
+        kill(door->Pid(), signal_number);
+        EXPECT_EQ(door->WaitForExit(), 0) << signal_number;
+        std::vector<std::string> events;
+        const std::string log = ReadFileBytes(m_board.PathOf("calls.log"));
+        for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+            events.push_back(log.substr(start + 20, end - start - 20));
+        EXPECT_EQ(events, (std::vector<std::string>{"node 1: caller ANNA KARLSSON", "node 1: " + waiting,
+                                                    "node 1: end no caller connected"}))
+            << signal_number;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaRemote, ::testing::Values(Driver::Fossil, Driver::Internal),
                          [](const auto& info) { return info.param == Driver::Fossil ? "Fossil" : "Internal"; });
 
