@@ -7,6 +7,8 @@
 
 #include "support/pty_program.h"
 
+#include <functional>
+
 namespace {
 
 using support::PtyProgram;
@@ -38,7 +40,7 @@ protected:
     // One local call; the title rows of the pages shown, each acknowledged with Enter. A page
     // counts once its prompt, the last thing drawn, stands under a title row (the box's shadow
     // and left edge first) other than the last one.
-    std::vector<std::string> Call() {
+    std::vector<std::string> Call(const std::function<void()>& at_first_page = {}) {
         auto kivota = Start("kivota", {"/N1"});
         constexpr std::string_view Goodbye = "Returning To The Test Board ...";
         std::vector<std::string> titles;
@@ -56,6 +58,8 @@ protected:
             title = support::TrimRight(kivota->RowText(TitleRow));
             titles.push_back(title);
             m_last_title_attribute = kivota->CellAt(TitleRow, 3).PcAttribute();
+            if (titles.size() == 1 && at_first_page)
+                at_first_page();
             kivota->SendKey(VTERM_KEY_ENTER);
         }
         EXPECT_EQ(kivota->WaitForExit(), 0);
@@ -139,6 +143,56 @@ TEST_F(ManagerAndDoor, ChangedTagKeepsTheBulletinReadUnlessCallersMustReViewIt) 
     EXPECT_EQ(Callers()[0].SeenTags[1], EmptySlot);
     EXPECT_EQ(Call(), (std::vector{TitleRowText("House Rules"), TitleRowText("Party Friday")}));
     EXPECT_EQ(Callers()[0].SeenTags[1], 6) << "acknowledged again, under its new tag";
+}
+
+// The sysop sets slot 50 of the caller in the user editor while a call is under way, and the
+// other way round: the call runs while the user editor shows the caller's record drawn before
+// it. Either way both the sysop's slot and the call's marks are kept.
+TEST_F(ManagerAndDoor, ACallAndTheUserEditorKeepEachOthersChanges) {
+    auto set_slot_50 = [](PtyProgram& morvek) {
+        morvek.SendText("e");
+        ASSERT_TRUE(morvek.WaitForText("Tag Number :"));
+        morvek.SendText("50\r");
+        ASSERT_TRUE(morvek.WaitForText("New Tag"));
+        morvek.SendText("77\r");
+        ASSERT_TRUE(morvek.WaitForText("Are Your Sure? [No]:"));
+        morvek.SendText("y");
+        ASSERT_TRUE(morvek.WaitUntil([&] { return morvek.ScreenText().find(" 50:  77") != std::string::npos; }))
+            << morvek.ScreenText();
+        morvek.SendText("q");
+        ASSERT_TRUE(morvek.WaitForText(MenuBottomLine));
+        morvek.SendText("q");
+        EXPECT_EQ(morvek.WaitForExit(), 0);
+    };
+    auto open_user_editor = [this] {
+        auto morvek = Start("morvek");
+        EXPECT_TRUE(morvek->WaitForText(MenuBottomLine));
+        morvek->SendText("4");
+        EXPECT_TRUE(morvek->WaitForText("[User record 1 of 1]"));
+        return morvek;
+    };
+    auto expect_both_kept = [this](std::string_view order) {
+        ASSERT_EQ(Callers().size(), 1u) << order;
+        EXPECT_EQ(Callers()[0].SeenTags[0], 0) << order;
+        EXPECT_EQ(Callers()[0].SeenTags[1], 1) << order;
+        EXPECT_EQ(Callers()[0].SeenTags[49], 77) << order;
+    };
+    auto forget_the_marks = [this] {
+        UserRecord caller = Callers().at(0);
+        caller.SeenTags.fill(EmptySlot);
+        WriteFileBytes(directory.PathOf("KIVOTA.USR"), EncodeUsers({caller}));
+    };
+    ASSERT_EQ(Call().size(), 2u);
+
+    forget_the_marks();
+    EXPECT_EQ(Call([&] { set_slot_50(*open_user_editor()); }).size(), 2u);
+    expect_both_kept("the sysop's change during the call");
+
+    forget_the_marks();
+    auto morvek = open_user_editor();
+    EXPECT_EQ(Call().size(), 2u);
+    set_slot_50(*morvek);
+    expect_both_kept("the call while the user editor showed the record");
 }
 
 TEST_F(ManagerAndDoor, TheDoorDrawsWithTheColoursSetInTheManager) {
