@@ -1,6 +1,7 @@
-// How long the news-file compilation takes for a full board: 1,000 live bulletins of 199 text
-// lines each (a KIVOTA.DAT of about 15 MB), against the bare I/O it cannot avoid, timed in the
-// same run: reading KIVOTA.DAT once, record by record, and writing as many bytes as the two news
+// How long the news files take at the end of a call on a full board: 1,000 live bulletins of 199
+// text lines each (a KIVOTA.DAT of about 15 MB) compiled into KIVOTA.ASC and KIVOTA.ANS, and
+// KIVOTA.ASC copied to KIVOTA.AVT, against the bare I/O they cannot avoid, timed in the same
+// run: reading KIVOTA.DAT once, record by record, and writing as many bytes as the three news
 // files hold, replaced whole in the same way. The ratio is the cost of composing the text.
 //
 // Run: build/bench/news_files_bench [runs]   (default 10; the best run of each is reported)
@@ -9,6 +10,8 @@
 #include "common/records.h"
 #include "door/news_progress.h"
 #include "doorrt/door_info.h"
+#include "bench/figure.h"
+#include "platform/command_interpreter.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "platform/typed_file.h"
@@ -16,7 +19,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -60,13 +62,14 @@ double Seconds(Work work) {
 
 // The same reads and as many written bytes as the compilation, with no text composed.
 void ReadAndWriteOnly(size_t asc_bytes, size_t ans_bytes) {
+    const std::pair<const char*, size_t> files[] = {{"BENCH.ASC", asc_bytes}, {"BENCH.ANS", ans_bytes}, {"BENCH.AVT", asc_bytes}};
     platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
     std::array<uint8_t, BulletinRecordSize> bytes;
     for (int64_t record = 0; record < bulletins.Count(); ++record)
         bulletins.Read(record, bytes);
     bulletins.Close();
     const std::string chunk(256 * 1024, 'x');
-    for (const auto& [name, size] : {std::pair{"BENCH.ASC", asc_bytes}, std::pair{"BENCH.ANS", ans_bytes}}) {
+    for (const auto& [name, size] : files) {
         platform::ReplacementFile file(name);
         for (size_t written = 0; written < size; written += chunk.size())
             file.Write(std::string_view(chunk).substr(0, std::min(chunk.size(), size - written)));
@@ -95,15 +98,15 @@ int main(int argc, char** argv) {
     double compile_seconds = 1e30;
     double io_seconds = 1e30;
     for (int run = 0; run < runs; ++run) {
-        compile_seconds = std::min(compile_seconds, Seconds([] { CompileNewsFilesForCaller(DoorDefaultColors); }));
+        compile_seconds = std::min(compile_seconds, Seconds([] {
+            CompileNewsFilesForCaller(DoorDefaultColors);
+            platform::CopyFileOrStop(NewsAscFileName, "KIVOTA.AVT");
+        }));
         io_seconds = std::min(io_seconds, Seconds([&] { ReadAndWriteOnly(asc_bytes, ans_bytes); }));
     }
 
-    std::printf("KIVOTA.DAT %ju bytes; KIVOTA.ASC %zu bytes, KIVOTA.ANS %zu bytes\n",
-                std::uintmax_t(std::filesystem::file_size(BulletinFileName)), asc_bytes, ans_bytes);
-    std::printf("compile news files   %8.1f ms (best of %d)\n", compile_seconds * 1000, runs);
-    std::printf("read + write only    %8.1f ms (best of %d)\n", io_seconds * 1000, runs);
-    std::printf("ratio                %8.2f\n", compile_seconds / io_seconds);
+    bench::Figure("news files and KIVOTA.AVT for 1,000 bulletins against reading KIVOTA.DAT and writing their bytes",
+                  compile_seconds * 1000, io_seconds * 1000, "ms");
 
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(directory);

@@ -1,0 +1,106 @@
+// How long the door takes to find its caller in a large KIVOTA.USR: the last of 100,000 callers
+// (a file of 45 MB), against one sequential read of the whole file, the least any lookup must
+// do; and four nodes looking up at once against one node alone, which shows whether they wait
+// for each other. The file is read once first, so every run finds it in the page cache.
+//
+// Run: build/bench/caller_lookup_bench [runs]   (default 10; the best run of each is reported)
+#include "bench/figure.h"
+#include "common/data_files.h"
+#include "common/records.h"
+#include "door/caller_record.h"
+#include "platform/typed_file.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int CallerCount = 100000;
+
+std::string CallerName(int number) { return "CALLER " + std::to_string(number); }
+
+void WriteCallers() {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(size_t(CallerCount) * UserRecordSize);
+    for (int number = 0; number < CallerCount; ++number) {
+        const auto record = EncodeUserRecord(NewUserRecord(CallerName(number)));
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    platform::TypedFile users(UserFileName, 1, platform::TypedFile::Mode::Create);
+    users.Write(0, bytes);
+    users.Close();
+}
+
+template <typename Work>
+double Milliseconds(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count();
+}
+
+void ReadTheFileOnce() {
+    platform::TypedFile users(UserFileName, 1, platform::TypedFile::Mode::Read);
+    std::vector<uint8_t> block(1 << 20);
+    const int64_t size = users.Count();
+    for (int64_t at = 0; at < size; at += int64_t(block.size()))
+        users.Read(at, std::span(block.data(), size_t(std::min<int64_t>(int64_t(block.size()), size - at))));
+    users.Close();
+}
+
+void LookUpTheLastCaller() {
+    platform::TypedFile user_file;
+    const CallerRecord caller = FindOrAppendCaller(user_file, CallerName(CallerCount - 1));
+    user_file.Close();
+    if (caller.RecordNumber != CallerCount - 1)
+        std::abort();
+}
+
+// Nodes are processes, as on a board; the time runs until the last one has found its caller.
+void LookUpAtOnce(int nodes) {
+    std::vector<pid_t> children;
+    for (int node = 0; node < nodes; ++node)
+        if (const pid_t child = fork(); child == 0) {
+            LookUpTheLastCaller();
+            _exit(0);
+        } else {
+            children.push_back(child);
+        }
+    for (const pid_t child : children)
+        waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() /
+        ("caller_lookup_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(directory);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(directory);
+    WriteCallers();
+    ReadTheFileOnce();
+
+    // Timed in turn, so that a busy moment of the machine hits each alike.
+    double lookup = 1e30, read_once = 1e30, four = 1e30, one = 1e30;
+    for (int run = 0; run < runs; ++run) {
+        lookup = std::min(lookup, Milliseconds(LookUpTheLastCaller));
+        read_once = std::min(read_once, Milliseconds(ReadTheFileOnce));
+        four = std::min(four, Milliseconds([] { LookUpAtOnce(4); }));
+        one = std::min(one, Milliseconds([] { LookUpAtOnce(1); }));
+    }
+    bench::Figure("caller lookup, last of 100,000 against one read of KIVOTA.USR", lookup, read_once, "ms");
+    bench::Figure("caller lookup, four nodes at once against one", four, one, "ms");
+
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(directory);
+    return 0;
+}
