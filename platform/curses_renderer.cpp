@@ -78,26 +78,47 @@ void CursesRenderer::Invalidate() {
 
 void CursesRenderer::Draw(ScreenModel& screen) {
     TakeTerminalSize();
-    if (!m_frame_valid || m_frame_rows != screen.Rows()) {
-        clearok(curscr, TRUE);
-        m_frame.assign(size_t(screen.Rows() * ScreenModel::Columns), UnknownCell);
-        m_frame_rows = screen.Rows();
-        m_frame_valid = true;
-    }
-    const int rows = std::min(screen.Rows(), LINES);
+    if (!m_frame_valid || m_frame_rows != screen.Rows())
+        StartFrame(screen);
+    else if (m_layout.FollowCursor(screen.CursorRow()))
+        Repaint(screen);
     const int columns = std::min(ScreenModel::Columns, COLS);
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row < screen.Rows(); ++row) {
+        const int terminal_row = m_layout.TerminalRow(row);
+        if (terminal_row < 0) continue;
         for (int column = 0; column < columns; ++column) {
             const Cell cell = screen.At(row, column);
             Cell& shown = m_frame[size_t(row * ScreenModel::Columns + column)];
             if (cell == shown) continue;
-            DrawCell(row, column, cell);
+            DrawCell(terminal_row, column, cell);
             shown = cell;
         }
     }
     PlaceCursor(screen);
     refresh();
     for (int bells = screen.TakeBells(); bells > 0; --bells) beep();
+}
+
+// The terminal's content is unknown (another program had it, or its size changed): it is cleared
+// and laid out afresh.
+void CursesRenderer::StartFrame(const ScreenModel& screen) {
+    clearok(curscr, TRUE);
+    m_layout = ScreenLayout(screen.Rows(), LINES, COLS);
+    m_layout.FollowCursor(screen.CursorRow());
+    m_frame_rows = screen.Rows();
+    m_frame_valid = true;
+    Repaint(screen);
+}
+
+// Every cell drawn anew; the rows outside the screen (above it, or cut off) are left blank.
+void CursesRenderer::Repaint(const ScreenModel& screen) {
+    erase();
+    m_frame.assign(size_t(screen.Rows() * ScreenModel::Columns), UnknownCell);
+    if (m_layout.HasNotice()) {
+        attrset(A_REVERSE);
+        mvaddnstr(0, 0, m_layout.Notice().c_str(), COLS);
+        attrset(A_NORMAL);
+    }
 }
 
 void CursesRenderer::TakeTerminalSize() {
@@ -133,9 +154,10 @@ void CursesRenderer::DrawCell(int row, int column, Cell cell) {
 }
 
 void CursesRenderer::PlaceCursor(const ScreenModel& screen) {
-    const bool fits = screen.CursorRow() < LINES && screen.CursorColumn() < COLS;
+    const int row = m_layout.TerminalRow(screen.CursorRow());
+    const bool fits = row >= 0 && screen.CursorColumn() < COLS;
     const int visibility = screen.CursorVisible() && fits ? 1 : 0;
-    if (fits) move(screen.CursorRow(), screen.CursorColumn());
+    if (fits) move(row, screen.CursorColumn());
     if (visibility != m_cursor_visibility) {
         curs_set(visibility);
         m_cursor_visibility = visibility;

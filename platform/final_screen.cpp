@@ -4,6 +4,9 @@
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -34,15 +37,24 @@ std::string Sgr(uint8_t attribute) {
     return sgr;
 }
 
+// The rows to print: down to the last used one, without as many blank rows (the lowest first) as
+// it takes to leave a row for the prompt.
+std::vector<int> RowsThatFit(const ScreenModel& screen, int terminal_rows) {
+    std::vector<int> rows;
+    for (int row = 0; row < screen.Rows(); ++row) rows.push_back(row);
+    while (!rows.empty() && LastUsedColumn(screen, rows.back()) < 0) rows.pop_back();
+    const size_t room = size_t(std::max(terminal_rows - 1, 1));
+    for (size_t at = rows.size(); at-- > 0 && rows.size() > room;)
+        if (LastUsedColumn(screen, rows[at]) < 0) rows.erase(rows.begin() + ptrdiff_t(at));
+    return rows;
+}
+
 }  // namespace
 
-std::string FinalScreenText(const ScreenModel& screen) {
-    int last_row = screen.Rows() - 1;
-    while (last_row >= 0 && LastUsedColumn(screen, last_row) < 0) --last_row;
-
+std::string FinalScreenText(const ScreenModel& screen, int terminal_rows, int terminal_columns) {
     std::string text;
-    for (int row = 0; row <= last_row; ++row) {
-        const int last_column = LastUsedColumn(screen, row);
+    for (const int row : RowsThatFit(screen, terminal_rows)) {
+        const int last_column = std::min(LastUsedColumn(screen, row), terminal_columns - 1);
         int attribute = -1;
         for (int column = 0; column <= last_column; ++column) {
             const Cell cell = screen.At(row, column);

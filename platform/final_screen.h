@@ -12,7 +12,10 @@ namespace platform {
 
 // The rows of the screen from the top down to the last one that is not blank, as UTF-8 with SGR
 // colour sequences, each row ended by a reset and a line end. Trailing blanks of a row are left
-// out; an all-blank screen gives an empty text.
-std::string FinalScreenText(const ScreenModel& screen);
+// out; an all-blank screen gives an empty text. Made for a terminal of the given size, so that
+// nothing written scrolls away: each row is cut to the terminal's columns (none wraps), and while
+// there are more rows than fit above the prompt that comes back under them, blank rows are left
+// out from the bottom up.
+std::string FinalScreenText(const ScreenModel& screen, int terminal_rows, int terminal_columns);
 
 }  // namespace platform

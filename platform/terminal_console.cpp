@@ -160,7 +160,7 @@ void StopTerminalConsole(bool leave_last_screen) {
         if (leave_last_screen) {
             const ConsoleState& console = TheConsole();
             const ScreenModel& last = console.final_screen ? *console.final_screen : console.screen;
-            std::fputs(FinalScreenText(last).c_str(), stdout);
+            std::fputs(FinalScreenText(last, LINES, COLS).c_str(), stdout);
         }
     }
     terminal.raw_mode.Restore();

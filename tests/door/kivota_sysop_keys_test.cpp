@@ -109,9 +109,9 @@ protected:
         chmod(m_board.PathOf("shell.sh").c_str(), 0755);
     }
     // The sysop at the console: no drop file.
-    std::unique_ptr<support::PtyProgram> StartLocal(std::vector<std::string> arguments = {"/N1"}) {
+    std::unique_ptr<support::PtyProgram> StartLocal(std::vector<std::string> arguments = {"/N1"}, int rows = 25) {
         WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE SYSOP\r\n");
-        return Start(std::move(arguments));
+        return Start(std::move(arguments), rows);
     }
     // A caller on COM1 at 38400 with 60 minutes left, described by DOOR.SYS.
     std::unique_ptr<support::PtyProgram> StartRemote(std::string_view driver_line = "",
@@ -127,11 +127,12 @@ protected:
         caller.CloseDoorEnd();
         return door;
     }
-    std::unique_ptr<support::PtyProgram> Start(std::vector<std::string> arguments) {
+    std::unique_ptr<support::PtyProgram> Start(std::vector<std::string> arguments, int rows = 25) {
         return std::make_unique<support::PtyProgram>(
             "kivota", support::PtyOptions{.arguments = std::move(arguments),
                                           .working_directory = m_board.Path(),
-                                          .environment = {{"COMSPEC", m_board.PathOf("shell.sh")}}});
+                                          .environment = {{"COMSPEC", m_board.PathOf("shell.sh")}},
+                                          .rows = rows});
     }
     static bool WaitForPage(support::PtyProgram& door, std::string_view title) {
         return door.WaitUntil([&] {
@@ -323,22 +324,53 @@ TEST_F(KivotaSysopKeys, HeadlessDoorHasNoHotKeys) {
     EXPECT_EQ(line.WaitForExit(), 0);
 }
 
+// Made 70x20 during a page, the terminal keeps the status line on its last row under a notice;
+// back at 80x25 it shows the whole page again.
 TEST_F(KivotaSysopKeys, ResizedTerminalGetsTheWholeScreenBack) {
     auto door = StartLocal();
     ASSERT_TRUE(WaitForPage(*door, "Alpha")) << door->ScreenText();
     const std::vector<std::string> page = Rows(*door, StatusRow);
-    door->Resize(20, 60);
-    door->ReadOutputFor(300);
+    const int prompt_row = Find(*door, Prompt).first;
+    door->Resize(20, 70);
+    EXPECT_TRUE(door->WaitUntil([&] {
+        return door->TrimmedRow(0) == "Terminal 70x20 is smaller than 80x24: part of the screen is cut off" &&
+               door->TrimmedRow(prompt_row - 5) == Prompt && door->RowText(19).substr(0, 11) == "KORRE DALSO";
+    })) << door->ScreenText();
     door->SendCharacter('h', VTERM_MOD_ALT);
-    ASSERT_TRUE(door->WaitForText("Jambrel Hot-Key Help Info")) << door->ScreenText();
+    ASSERT_TRUE(door->WaitForText("- Any key to continue -")) << door->ScreenText();
     door->SendText("x");
     door->ReadOutputFor(300);
     ASSERT_FALSE(door->Exited());
     door->Resize(25, 80);
     EXPECT_TRUE(door->WaitUntil([&] {
-        return Rows(*door, Find(*door, Prompt).first + 1) ==
-                   std::vector<std::string>(page.begin(), page.begin() + Find(*door, Prompt).first + 1) &&
+        return Rows(*door, prompt_row + 1) == std::vector<std::string>(page.begin(), page.begin() + prompt_row + 1) &&
                door->RowText(StatusRow).substr(0, 11) == "KORRE DALSO";
+    })) << door->ScreenText();
+    door->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(WaitForPage(*door, "Beta")) << door->ScreenText();
+    door->SendKey(VTERM_KEY_ENTER);
+    EXPECT_EQ(door->WaitForExit(), 0);
+}
+
+// The usual 80x24 terminal loses the screen's top row, not the status line. The sysop's shell
+// has the terminal to itself, and afterwards the screen is back as it was before the shell.
+TEST_F(KivotaSysopKeys, On24RowsTheStatusLineIsTheLastRowAlsoAfterTheShell) {
+    WriteFileBytes(m_board.PathOf("shell.sh"), "#!/bin/sh\necho in the shell > shell.ran\necho the sysop shell\n");
+    auto door = StartLocal({"/N1"}, 24);
+    ASSERT_TRUE(WaitForPage(*door, "Alpha")) << door->ScreenText();
+    ASSERT_TRUE(door->WaitUntil([&] { return door->RowText(23).substr(0, 11) == "KORRE DALSO"; }))
+        << door->ScreenText();
+    EXPECT_EQ(door->TrimmedRow(0), "Posted: 03-09-26");  // the screen's second row
+    const int prompt_row = Find(*door, Prompt).first;
+    const std::vector<std::string> before = Rows(*door, prompt_row + 1);
+
+    door->SendCharacter('d', VTERM_MOD_ALT);
+    // Once the shell's own line has come, the screen read back is the one drawn after the shell.
+    EXPECT_TRUE(door->WaitUntil([&] {
+        return door->Output().find("the sysop shell") != std::string::npos && !Shows(*door, "the sysop shell") &&
+               Rows(*door, prompt_row + 1) == before &&
+               door->TrimmedRow(prompt_row + 1) == "Sysop dropping to Dos, please stand-by...." &&
+               door->RowText(23).substr(0, 11) == "KORRE DALSO";
     })) << door->ScreenText();
     door->SendKey(VTERM_KEY_ENTER);
     ASSERT_TRUE(WaitForPage(*door, "Beta")) << door->ScreenText();

@@ -134,6 +134,7 @@ TEST(TerminalConsole, AResizedTerminalIsRedrawnAndShowsWhatFits) {
         ConsoleWrite("bottom row");
         ReadBiosKey();
         ClrScr();
+        GotoXY(1, 25);
         ConsoleWrite("still drawing");
         GotoXY(70, 20);
         ConsoleWrite("off the edge");
@@ -152,6 +153,69 @@ TEST(TerminalConsole, AResizedTerminalIsRedrawnAndShowsWhatFits) {
     EXPECT_TRUE(program->WaitForText("still drawing"));
     program->SendText("y");
     EXPECT_EQ(program->WaitForExit(), 0);
+}
+
+// Every row of the 25-row screen numbered, the cursor on row 24 and after a key on row 1.
+int NumberTheRows() {
+    if (!StartTerminalConsole()) return 1;
+    for (int row = 1; row <= 25; ++row) {
+        GotoXY(1, row);
+        ConsoleWrite("row " + std::to_string(row));
+    }
+    GotoXY(9, 24);
+    ReadBiosKey();
+    GotoXY(3, 1);
+    ReadBiosKey();
+    StopConsole();
+    return 0;
+}
+
+// The rows from the terminal's top (below the notice) down to the one above its last: the screen
+// rows from first on, blank where the number is below 1; the last row is always the screen's.
+void ExpectRowsShown(const PtyProgram& program, bool with_notice, int first) {
+    for (int row = with_notice ? 1 : 0; row < program.Rows() - 1; ++row) {
+        const int shown = first + row - (with_notice ? 1 : 0);
+        EXPECT_EQ(program.TrimmedRow(row), shown >= 1 ? "row " + std::to_string(shown) : "") << row;
+    }
+    EXPECT_EQ(program.TrimmedRow(program.Rows() - 1), "row 25");
+}
+
+TEST(TerminalConsole, TheScreensLastRowIsTheTerminalsLastRow) {
+    const struct {
+        int rows, columns;
+        std::string_view notice;  // on the top row instead of a row of the screen
+        int first_shown;          // on the terminal's first row of the screen (-4: 5 blank rows)
+        int first_shown_with_the_cursor_on_row_1;
+    } cases[] = {
+        {25, 80, "", 1, 1},
+        {24, 80, "", 2, 1},  // the usual default: one row of the screen is lost
+        {20, 70, "Terminal 70x20 is smaller than 80x24: part of the screen is cut off", 7, 1},
+        {24, 79, "Terminal 79x24 is smaller than 80x24: part of the screen is cut off", 3, 1},
+        {30, 100, "", -4, -4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
+        auto program = PtyProgram::Fork(NumberTheRows, {.rows = c.rows, .columns = c.columns});
+        ASSERT_TRUE(program->WaitUntil([&] { return program->TrimmedRow(c.rows - 1) == "row 25"; }))
+            << program->ScreenText();
+        if (!c.notice.empty()) {
+            EXPECT_EQ(program->TrimmedRow(0), c.notice);
+        }
+        ExpectRowsShown(*program, !c.notice.empty(), c.first_shown);
+        EXPECT_EQ(program->CursorRow(), c.rows - 2);
+        EXPECT_EQ(program->CursorColumn(), 8);
+
+        // The rows shown follow the cursor up; the last row stays.
+        program->SendText("x");
+        const int cursor_row = (c.notice.empty() ? 0 : 1) + 1 - c.first_shown_with_the_cursor_on_row_1;
+        ASSERT_TRUE(program->WaitUntil([&] {
+            return program->TrimmedRow(cursor_row) == "row 1" && program->CursorColumn() == 2;
+        })) << program->ScreenText();
+        ExpectRowsShown(*program, !c.notice.empty(), c.first_shown_with_the_cursor_on_row_1);
+        EXPECT_EQ(program->CursorRow(), cursor_row);
+        program->SendText("y");
+        EXPECT_EQ(program->WaitForExit(), 0);
+    }
 }
 
 TEST(TerminalConsole, SuspendGivesTheTerminalBackInItsNormalMode) {
