@@ -1,6 +1,7 @@
 #include "platform/telnet_line.h"
 
 #include "platform/line_filter.h"
+#include "platform/telnet_subnegotiations.h"
 
 #include <libtelnet.h>
 
@@ -35,9 +36,11 @@ public:
         std::vector<uint8_t> raw;
         const LineStatus status = Line().Read(raw);
         if (status != LineStatus::Data) return status;
+        std::vector<uint8_t> commands_and_data;
+        m_subnegotiations.Take(raw, commands_and_data);
         const size_t before = append_to.size();
         m_received = &append_to;
-        telnet_recv(m_telnet, reinterpret_cast<const char*>(raw.data()), raw.size());
+        telnet_recv(m_telnet, reinterpret_cast<const char*>(commands_and_data.data()), commands_and_data.size());
         m_received = nullptr;
         SendPending();  // answers to the client's negotiation
         return append_to.size() > before ? LineStatus::Data : LineStatus::Empty;
@@ -67,6 +70,7 @@ private:
     }
 
     telnet_t* m_telnet;
+    SubnegotiationFilter m_subnegotiations;
     std::vector<uint8_t>* m_received = nullptr;
     std::vector<uint8_t> m_to_send;
 };

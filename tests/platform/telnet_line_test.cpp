@@ -55,6 +55,25 @@ TEST_F(TelnetLineTest, CommandSplitAcrossReadsIsStillRemoved) {
     EXPECT_EQ(ReadArrived(*line), "y");
 }
 
+// Compression was never agreed: its start is ignored and what follows is taken as it is, never
+// inflated, so one read adds no more than the bytes that arrived.
+TEST_F(TelnetLineTest, ACompressionStartInflatesNothing) {
+    auto line = Open(false);
+    constexpr char Compress2 = char(86);
+    pair.Send(std::string(1, Iac) + Sb + Compress2 + Iac + Se + "plain");
+    EXPECT_EQ(ReadArrived(*line, 5), "plain");
+}
+
+// A subnegotiation that never ends is dropped after a few hundred bytes: later keys arrive.
+TEST_F(TelnetLineTest, AnEndlessSubnegotiationIsDroppedAndLaterKeysArrive) {
+    auto line = Open(false);
+    pair.Send(std::string(1, Iac) + Sb + char(24) + std::string(3000, '-'));
+    pair.Send("\r");
+    const std::string arrived = ReadArrived(*line, 3000 - 300);
+    EXPECT_TRUE(arrived.ends_with("\r")) << arrived.size();
+    EXPECT_LT(arrived.size(), 3000u);
+}
+
 TEST_F(TelnetLineTest, UnwantedOptionsAreRefused) {
     auto line = Open(false);
     pair.Send(std::string(1, Iac) + Will + char(24));  // terminal type
