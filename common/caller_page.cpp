@@ -3,6 +3,7 @@
 #include "common/caller_page.h"
 
 #include "common/news_text.h"
+#include "common/posting_date.h"
 
 namespace {
 
@@ -33,14 +34,11 @@ private:
     std::vector<PageStep> m_steps;
 };
 
-std::string TwoDigits(unsigned number) { return (number < 10 ? "0" : "") + std::to_string(number); }
-
 void AddStats(PageBuilder& page, const BulletinRecord& bulletin, const ColorRecord& colors) {
     page.Write(colors.StatsDescription, "  Read: ");
     page.WriteLine(colors.Stats, bulletin.EveryLogon == 1 ? "Every Logon" : "One Time Only");
     page.Write(colors.StatsDescription, "Posted: ");
-    page.WriteLine(colors.Stats, TwoDigits(bulletin.PostedMonth) + "-" + TwoDigits(bulletin.PostedDay) + "-" +
-                                     std::to_string(bulletin.PostedYear));
+    page.WriteLine(colors.Stats, PostingDateText(bulletin));
     page.EndLine();
 }
 

@@ -141,6 +141,17 @@ TEST_F(ScriptCommandTest, ListShowAndCallers) {
     EXPECT_EQ(users[0].SeenTags, UserWithSlots("ANN ONE", {{1, 0}, {2, 2}, {5, 7}}).SeenTags);
 }
 
+TEST_F(ScriptCommandTest, ShownPageGivesThePostingDateWithATwoDigitYear) {
+    BulletinRecord bulletin = Bulletin(1, 0, "Alpha", {"a one"});
+    bulletin.PostedMonth = 12;
+    bulletin.PostedDay = 26;
+    bulletin.PostedYear = 126;
+    WriteBulletinFile({bulletin});
+    CopyBoard();
+    const CommandRun ansi = RunMorvek(board, {"--show", "0", "--ansi"});
+    EXPECT_NE(ansi.output.find("Posted: \x1B[1;37m12-26-26\r\n"), std::string::npos) << ansi.output;
+}
+
 TEST_F(ScriptCommandTest, RefusedRequestsSayWhyAndChangeNothing) {
     const std::string record_tail(100, 'x');
     const struct {
