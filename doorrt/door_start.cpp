@@ -72,13 +72,14 @@ void DoorStart(std::string_view config_file_name) {
     InstallHotKeys();
 
     ReadDoorConfig(config_file_name);
-    StartCallLog();
 
     SetScreenMode();
     SetLocalFore(7);
     SetLocalBack(0);
     DoorInfo.DefaultFore = 7;
     DoorInfo.DefaultBack = 0;
+    // After the screen is set up, which clears it: a log that cannot be written says so there.
+    StartCallLog();
     if (HotKeyHelpAsked()) {
         SysopHelp();
         platform::Halt(0);

@@ -89,7 +89,7 @@ TEST_F(KivotaNotices, MissingDropFileNamesThePathLookedIn) {
 TEST_F(KivotaNotices, LogFileThatIsADirectory) {
     ASSERT_EQ(mkdir(m_board.PathOf("logs").c_str(), 0755), 0);
     WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSTYPE DOORSYS\r\n\r\nLOGFILE logs\r\n");
-    EXPECT_EQ(RunUntilExit("ERROR: Cannot load DOOR.SYS"), 0);
+    EXPECT_EQ(RunUntilExit("Call log logs cannot be written (Is a directory); going on without it."), 0);
     EXPECT_EQ(StandardError(), "kivota: call log " + m_board.PathOf("logs") +
                                    " cannot be written (Is a directory); the run goes on without it: correct LOGFILE "
                                    "in " + m_board.PathOf("KIVOTA.CTL") +
