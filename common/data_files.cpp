@@ -6,18 +6,19 @@
 #include "platform/console.h"
 #include "platform/dos_path.h"
 #include "platform/file_beside.h"
+#include "platform/standard_error.h"
 #include "platform/text_file.h"
 #include "platform/typed_file.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 namespace {
 
+// On the local screen, and on standard error for a run nobody watches (held until the end of
+// the run while the screen is drawn on the terminal).
 void ShowNotice(const std::string& notice) {
-    std::fprintf(stderr, "%s\n", notice.c_str());
-    std::fflush(stderr);
+    platform::WriteStandardErrorLine(notice);
     platform::ConsoleWriteLn(notice);
 }
 
