@@ -3,10 +3,13 @@
 
 #include "editor/exchange_format.h"
 #include "platform/byte_file.h"
-
-#include <array>
+#include "platform/host_text.h"
 
 namespace {
+
+// Enough of any file to fill the text: each character held may come from a CR LF pair, and
+// each of those from a UTF-8 sequence of up to four bytes. The rest of a longer file is not read.
+constexpr size_t LongestLoadedFile = 8 * TextCapacity;
 
 bool WriteExchangeFile(std::string_view bytes) {
     platform::ByteFileWriter file;
@@ -20,14 +23,11 @@ bool WriteExchangeFile(std::string_view bytes) {
 
 TextBuffer LoadTextFile(std::string_view dos_name) {
     LoadedText loaded;
-    platform::ByteFileReader file;
-    if (!file.TryOpen(dos_name)) return loaded.Finish();
-    // Read in blocks, taken byte by byte; the rest of a long file is never read.
-    std::array<uint8_t, 4096> block;
-    while (!loaded.IsFull()) {
-        const size_t got = file.Read(block);
-        if (got == 0) break;
-        for (size_t i = 0; i < got; ++i) loaded.Take(block[i]);
+    std::string text;
+    if (!platform::ReadHostText(dos_name, LongestLoadedFile, text)) return loaded.Finish();
+    for (const char byte : text) {
+        if (loaded.IsFull()) break;
+        loaded.Take(uint8_t(byte));
     }
     return loaded.Finish();
 }

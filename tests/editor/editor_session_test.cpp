@@ -150,7 +150,9 @@ TEST_F(EditorSession, BadFilesToLoad) {
     std::string binary;
     for (int byte = 0; byte < 256; ++byte) binary.push_back(char(byte));
     std::string binary_saved;
-    for (int byte = 0; byte < 10; ++byte) binary_saved.push_back(char(byte));
+    // The TAB, in column 10, becomes blanks up to column 16.
+    for (int byte = 0; byte < 9; ++byte) binary_saved.push_back(char(byte));
+    binary_saved += std::string(7, ' ');
     binary_saved += "\r\n\x0B\x0C\r\n";
     for (int byte = 14; byte < 255; ++byte) binary_saved.push_back(char(byte));
     const std::string megabyte(1 << 20, 'm');

@@ -199,8 +199,36 @@ TEST(TessunOnATerminal, ScrollsAtRow23) {
     EXPECT_EQ(ReadFileBytes(directory.PathOf("temp.txt")), "/a");
 }
 
-// Loaded and saved unchanged: a CR LF file comes back byte for byte, 0xFF aside; LF-only and
-// mixed files come back with the same lines, each ending CR LF.
+// Files from a Linux editor: UTF-8 is read as UTF-8 and saved as CP437, TABs come back as
+// blanks up to the next multiple of 8 columns; a file that is not UTF-8 stays CP437 bytes.
+TEST(TessunOnATerminal, LinuxTextFilesComeBackAsCp437) {
+    const struct {
+        const char* what;
+        std::string file;
+        std::string shown;  // row 0 on the terminal
+        std::string saved;
+    } cases[] = {
+        {"UTF-8 with TABs", "Caf\xC3\xA9\tcr\xC3\xA8me \xE2\x80\x93 \xE2\x94\x82\n", "Café    crème ? │",
+         "Caf\x82    cr\x8Ame ? \xB3\r\n"},
+        {"not UTF-8", "caf\xE9\t\xC3(\r\n", "cafΘ    ├(", "caf\xE9    \xC3(\r\n"},
+        {"only TABs", "\t\t", "", std::string(16, ' ')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryDirectory directory;
+        WriteFileBytes(directory.PathOf("news.txt"), c.file);
+        TessunRun run(directory, {"news.txt"});
+        ASSERT_TRUE(run.Started());
+        EXPECT_EQ(run.Terminal().TrimmedRow(0), c.shown);
+        run.Terminal().SendFunctionKey(1);
+        EXPECT_EQ(run.ExitCode(), 0);
+        EXPECT_EQ(ReadFileBytes(directory.PathOf("temp.txt")), c.saved);
+    }
+}
+
+// Loaded and saved unchanged: a CR LF file comes back byte for byte, 0xFF aside and a TAB
+// expanded to blanks up to the next multiple of 8 columns; LF-only and mixed files come back
+// with the same lines, each ending CR LF.
 TEST(TessunOnATerminal, FilesComeBackUnchanged) {
     std::string every_byte;
     for (int byte = 0; byte < 256; ++byte) {
@@ -210,6 +238,7 @@ TEST(TessunOnATerminal, FilesComeBackUnchanged) {
     }
     std::string without_ff = every_byte;
     std::erase(without_ff, '\xFF');
+    without_ff.replace(without_ff.find('\t'), 1, std::string(7, ' '));  // the TAB is in column 10
     const std::string long_line = std::string(100, 'w') + "\r\n";
 
     const struct { const char* what; std::string file; std::string saved; } cases[] = {

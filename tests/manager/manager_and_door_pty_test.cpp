@@ -1,8 +1,8 @@
 // build/bin/morvek and build/bin/kivota taking turns on one board directory under a
 // pseudo-terminal, as a sysop works between callers: a bulletin deleted in the manager is gone
 // from the door and from its news file, undeleted it is shown again, a changed tag keeps or clears
-// the callers' marks as the sysop chose, and a colour changed in the manager is the colour the
-// door draws with.
+// the callers' marks as the sysop chose, a colour changed in the manager is the colour the door
+// draws with, and a Linux text file imported through Tessun is a page like any other.
 #include "manager_fixture.h"
 
 #include "support/pty_program.h"
@@ -217,6 +217,47 @@ TEST_F(ManagerAndDoor, TheDoorDrawsWithTheColoursSetInTheManager) {
 
     EXPECT_EQ(Call().size(), 2u);
     EXPECT_EQ(m_last_title_attribute, 0x02);
+}
+
+// A file from a Linux editor, UTF-8 with TABs, imported through Tessun: the caller's page shows
+// its CP437 characters, with the TABs as blanks, inside the box.
+TEST_F(ManagerAndDoor, AnImportedLinuxTextFileIsShownInsideTheBox) {
+    WriteFileBytes(directory.PathOf("news.txt"), "Caf\xC3\xA9 cr\xC3\xA8me \xE2\x80\x93 tonight\n\tTAB\tstops\there\n");
+    auto morvek = Start("morvek");
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("6");
+    ASSERT_TRUE(morvek->WaitForText("[Filename]:"));
+    morvek->SendText("news.txt\r");
+    ASSERT_TRUE(morvek->WaitForText("[Title]:"));
+    morvek->SendText("Linux News\r");
+    ASSERT_TRUE(morvek->WaitForText("End With 5 Second Delay? [No]:"));
+    morvek->SendText("\r");
+    ASSERT_TRUE(morvek->WaitForText("Display Once To Each Caller? [Yes]:"));
+    morvek->SendText("\r");
+    ASSERT_TRUE(morvek->WaitForText("TAB     stops   here")) << morvek->ScreenText();
+    morvek->SendFunctionKey(1);
+    ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [3]")) << morvek->ScreenText();
+    morvek->SendText("q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+
+    const auto boxed = [](std::string_view left, std::string_view text, size_t columns) {
+        return std::string(left) + "\u2502 " + std::string(text) + std::string(74 - columns, ' ') + " \u2502";
+    };
+    const std::string page[] = {boxed("\u2584", "Café crème ? tonight", 20),
+                                boxed("\u2588", "        TAB     stops   here", 28)};
+    constexpr int FirstTextRow = 9;  // 0-based, under the title box, its shadow and a blank row
+    auto kivota = Start("kivota", {"/N1"});
+    for (const std::string_view earlier : {"Be kind.", "Bring snacks."}) {
+        ASSERT_TRUE(kivota->WaitUntil([&] { return kivota->TrimmedRow(FirstTextRow).find(earlier) != std::string::npos; }))
+            << kivota->ScreenText();
+        kivota->SendKey(VTERM_KEY_ENTER);
+    }
+    EXPECT_TRUE(kivota->WaitUntil([&] {
+        return kivota->TrimmedRow(TitleRow) == TitleRowText("Linux News") && kivota->TrimmedRow(FirstTextRow) == page[0] &&
+               kivota->TrimmedRow(FirstTextRow + 1) == page[1] && kivota->TrimmedRow(FirstTextRow + 2).starts_with("\u2588\u2514");
+    })) << kivota->ScreenText();
+    kivota->SendKey(VTERM_KEY_ENTER);
+    EXPECT_EQ(kivota->WaitForExit(), 0);
 }
 
 }  // namespace
