@@ -5,6 +5,11 @@
 # bulletins are written afresh on every run, the callers' marks (KIVOTA.USR) are kept, so a
 # second run shows only what is still due. Remove the directory for a fresh board.
 set -euo pipefail
+case "${1:-}" in
+    -h|--help) printf '%s\n%s\n' "Usage: scripts/demo.sh" "Builds the door and runs it on a demo board (build/demo-board) at the local console."; exit 0 ;;
+    "") ;;
+    *) echo "Usage: scripts/demo.sh" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 
 as_caller() {
@@ -17,7 +22,7 @@ as_caller() {
 
 scripts/install-deps.sh
 as_caller cmake -S . -B build >/dev/null
-as_caller cmake --build build -j "$(nproc)" --target kivota
+as_caller cmake --build build -j "$(nproc)" --target kivota morvek
 board=build/demo-board
 as_caller python3 scripts/demo_board.py "$board"
 cd "$board"

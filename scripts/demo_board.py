@@ -1,45 +1,24 @@
 #!/usr/bin/env python3
-"""Writes a demo board into a directory: KIVOTA.DAT with a handful of bulletins, byte for byte
-as the manager lays them down (one shown at every logon, one ending with the "Read This"
-countdown, one deleted, one long enough to page), the QWK area reference switched on
-(KIVQWK.CFG and a KIVQWK.DAT of five message areas, so the news files show both parts), and a
-KIVOTA.CTL for a local call when the directory has none yet.
+"""Writes a demo board into a directory through MORVEK's script commands: a handful of bulletins
+(one shown at every logon, one ending with the "Read This" countdown, one deleted, one long
+enough to page), the QWK area reference switched on (KIVQWK.CFG and a KIVQWK.DAT of five
+message areas, so the news files show both parts), a KIVOTA.CTL for a local call when the
+directory has none yet, and the news files rebuilt with morvek --news."""
 
-usage: demo_board.py DIRECTORY"""
-
-import datetime
+import argparse
 import os
 import struct
+import subprocess
 import sys
 
-TITLE_LENGTH = 255
-LINE_LENGTH = 74
-LINE_COUNT = 200
-EMPTY_SLOT = 100  # the tag of every deleted bulletin
+SCRIPTS = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_MORVEK = os.path.join(SCRIPTS, "..", "build", "bin", "morvek")
 
 
 def string_field(text, length):
     """A length byte, then the characters padded to the field's length."""
     data = text.encode("cp437")[:length]
     return bytes([len(data)]) + data + b"\0" * (length - len(data))
-
-
-def bulletin(tag, title, lines, every_logon=False, countdown=False, active=True):
-    """One 15267-byte record: Active, posting month, day and year - 1900 (words), EndDelay,
-    Tag (int16), Title (string[255]), 200 lines (string[74]) ended by the mark "/s",
-    EveryLogon."""
-    today = datetime.date.today()
-    text = list(lines) + ["/s"]
-    record = struct.pack("<BHHHBh", 1 if active else 0, today.month, today.day,
-                         today.year - 1900, 1 if countdown else 0,
-                         tag if active else EMPTY_SLOT)
-    assert all(len(line) <= LINE_LENGTH for line in text)
-    record += string_field(title, TITLE_LENGTH)
-    record += b"".join(string_field(line, LINE_LENGTH) for line in text)
-    record += string_field("", LINE_LENGTH) * (LINE_COUNT - len(text))
-    record += bytes([1 if every_logon else 0])
-    assert len(record) == 15267
-    return record
 
 
 def history_lines():
@@ -57,8 +36,9 @@ def history_lines():
     return lines
 
 
+# In the order they are added: each takes the next position and the tag Create would give it.
 BULLETINS = [
-    bulletin(1, "Welcome To The Demo Board", [
+    dict(title="Welcome To The Demo Board", lines=[
         "Welcome, caller! This notice greets you at every logon.",
         "",
         "  * Node 1 answers around the clock; node 2 from 18:00 to 02:00.",
@@ -67,7 +47,7 @@ BULLETINS = [
         "",
         "Press R to read a bulletin again, or ENTER for the next one.",
     ], every_logon=True),
-    bulletin(2, "New Rules For The Chat Room", [
+    dict(title="New Rules For The Chat Room", lines=[
         "The chat room has been busy, so a few rules from tonight on:",
         "",
         "  1. Be kind. Everybody was a new caller once.",
@@ -75,19 +55,18 @@ BULLETINS = [
         "  3. No more than three ANSI bombs a day, and never before midnight.",
         "",
         "This bulletin ends with a short countdown: read it to the end.",
-    ], countdown=True),
-    bulletin(3, "Summer Picnic (cancelled)", [
+    ], delay=True),
+    dict(title="Summer Picnic (cancelled)", lines=[
         "This bulletin was deleted by the sysop; no caller ever sees it.",
-    ], active=False),
-    bulletin(4, "The Long History Of Our Board", history_lines()),
-    bulletin(5, "New File Area: Door Games", [
+    ], deleted=True),
+    dict(title="The Long History Of Our Board", lines=history_lines()),
+    dict(title="New File Area: Door Games", lines=[
         "Forty new door games are waiting in file area 12, among them three",
         "space trading games and a fishing contest with a weekly high score.",
         "",
         "You see this bulletin once; after ENTER it is gone for you.",
     ]),
 ]
-
 
 
 def qwk_area(number, name, file_name):
@@ -123,19 +102,45 @@ def write_text_file(path, lines):
         text_file.write("".join(line + "\r\n" for line in lines).encode("cp437"))
 
 
+def morvek(program, directory, *arguments, text=None):
+    """Runs one script command in the board directory; stops the demo when it is refused."""
+    result = subprocess.run([program, *arguments], cwd=directory, input=text, capture_output=True)
+    if result.returncode != 0:
+        sys.exit(f"demo_board.py: morvek {' '.join(arguments)}: {result.stderr.decode(errors='replace').strip()}")
+    return result.stdout.decode()
+
+
+def add_bulletins(program, directory):
+    """Adds them all first: a bulletin added after a deletion would take the deleted one's place."""
+    to_delete = []
+    for bulletin in BULLETINS:
+        text = "".join(line + "\r\n" for line in bulletin["lines"]).encode("cp437")
+        options = ["--every-logon"] * bulletin.get("every_logon", False) + ["--delay"] * bulletin.get("delay", False)
+        added = morvek(program, directory, "--add", "-", "--title", bulletin["title"], *options, text=text)
+        if bulletin.get("deleted", False):
+            to_delete.append(added.split()[2])  # "added bulletin N with tag T"
+    for position in to_delete:
+        morvek(program, directory, "--delete", position)
+
+
 def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    directory = sys.argv[1]
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("directory", help="the board directory (made when missing)")
+    parser.add_argument("--morvek", default=DEFAULT_MORVEK, help="the morvek program (default: build/bin/morvek)")
+    arguments = parser.parse_args()
+    directory = arguments.directory
     os.makedirs(directory, exist_ok=True)
-    with open(os.path.join(directory, "KIVOTA.DAT"), "wb") as data_file:
-        data_file.write(b"".join(BULLETINS))
+    bulletins = os.path.join(directory, "KIVOTA.DAT")
+    if os.path.exists(bulletins):
+        os.remove(bulletins)
+    add_bulletins(os.path.abspath(arguments.morvek), directory)
     with open(os.path.join(directory, "KIVQWK.DAT"), "wb") as areas_file:
         areas_file.write(b"".join(QWK_AREAS))
     write_text_file(os.path.join(directory, "KIVQWK.CFG"), QWK_CONFIGURATION)
     configuration = os.path.join(directory, "KIVOTA.CTL")
     if not os.path.exists(configuration):
         write_text_file(configuration, CONFIGURATION)
+    morvek(os.path.abspath(arguments.morvek), directory, "--news")
 
 
 if __name__ == "__main__":

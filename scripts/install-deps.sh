@@ -2,6 +2,11 @@
 # Installs the Debian packages that the build and the tests need, when run as root and any of
 # them is missing. As another user it only says which are missing.
 set -euo pipefail
+case "${1:-}" in
+    -h|--help) printf '%s\n%s\n' "Usage: scripts/install-deps.sh" "Installs the Debian packages that the build and the tests need (as root)."; exit 0 ;;
+    "") ;;
+    *) echo "Usage: scripts/install-deps.sh" >&2; exit 2 ;;
+esac
 
 # nlohmann-json3-dev: MORVEK's JSON output; chromium and fonts-dejavu-core: the news page is
 # checked in a headless browser with a monospace font that has the box-drawing glyphs.

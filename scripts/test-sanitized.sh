@@ -3,6 +3,11 @@
 # every test there. The first fault stops the process that made it; each report also goes to a
 # file, so a fault in a program that a test runs under a terminal fails the run as well.
 set -euo pipefail
+case "${1:-}" in
+    -h|--help) printf '%s\n%s\n' "Usage: scripts/test-sanitized.sh" "Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan and runs every test."; exit 0 ;;
+    "") ;;
+    *) echo "Usage: scripts/test-sanitized.sh" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh

@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test.
 set -euo pipefail
+case "${1:-}" in
+    -h|--help) printf '%s\n%s\n' "Usage: scripts/test.sh" "Builds everything and runs every test."; exit 0 ;;
+    "") ;;
+    *) echo "Usage: scripts/test.sh" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
