@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 
 #include "platform/exit_chain.h"
+#include "platform/machine.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,9 +18,6 @@ namespace platform {
 namespace {
 
 constexpr int64_t MsPerDay = 24 * 60 * 60 * 1000;
-
-std::vector<WaitHook> g_wait_hooks;
-bool g_running_wait_hooks = false;
 
 void HaltIfSignalled() {
     if (SignalPending())
@@ -109,33 +107,34 @@ private:
     }
 };
 
-// Never destroyed: exit procedures that run after main has returned still pause and wait.
-std::unique_ptr<Clock>& CurrentClock() {
-    static auto* clock = new std::unique_ptr<Clock>(std::make_unique<RealClock>());
-    return *clock;
-}
-
 }  // namespace
 
-Clock& TheClock() { return *CurrentClock(); }
+ClockState::ClockState() : clock(std::make_unique<RealClock>()) {}
+
+Clock& TheClock() { return *TheMachine().clock.clock; }
 
 std::unique_ptr<Clock> UseClock(std::unique_ptr<Clock> clock) {
-    std::swap(CurrentClock(), clock);
+    std::swap(TheMachine().clock.clock, clock);
     return clock;
 }
 
 void AddWaitHook(WaitHook hook) {
-    if (std::find(g_wait_hooks.begin(), g_wait_hooks.end(), hook) == g_wait_hooks.end())
-        g_wait_hooks.push_back(hook);
+    std::vector<WaitHook>& hooks = TheMachine().clock.wait_hooks;
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end())
+        hooks.push_back(hook);
 }
 
 void RunWaitHooks() {
-    if (g_running_wait_hooks)
+    ClockState& state = TheMachine().clock;
+    if (state.running_wait_hooks)
         return;
-    g_running_wait_hooks = true;
-    for (const WaitHook hook : g_wait_hooks)
-        hook();
-    g_running_wait_hooks = false;
+    state.running_wait_hooks = true;
+    // By index: a hook may add another (the console's start at the first wait), which then
+    // runs from the next wait on.
+    const size_t count = state.wait_hooks.size();
+    for (size_t i = 0; i < count; ++i)
+        state.wait_hooks[i]();
+    state.running_wait_hooks = false;
 }
 
 void Delay(int pause_ms) { TheClock().Pause(pause_ms); }

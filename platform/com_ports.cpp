@@ -4,6 +4,7 @@
 #include "platform/cpu.h"
 #include "platform/exit_chain.h"
 #include "platform/line_option.h"
+#include "platform/machine.h"
 #include "platform/program.h"
 #include "platform/queued_line.h"
 
@@ -23,25 +24,21 @@ public:
     bool HasCarrier() const override { return false; }
 };
 
-struct ComPort {
-    bool opened = false;  // the option has been looked at
-    std::unique_ptr<QueuedLine> line;
-    NothingAttached nothing;
-    std::unique_ptr<Uart8250> uart;
-};
+// A port without a line: it keeps no state, so one serves every such port.
+NothingAttached g_nothing_attached;
 
-std::array<ComPort, ComPortCount> g_ports;
-bool g_hooks_installed = false;
+std::array<ComPortState, ComPortCount>& Ports() { return TheMachine().com_ports; }
 
 void InstallHooks() {
-    if (g_hooks_installed) return;
-    g_hooks_installed = true;
+    Machine& machine = TheMachine();
+    if (machine.com_hooks_installed) return;
+    machine.com_hooks_installed = true;
     AddWaitHook(PushComOutput);
     InstallExitProcedure(PushComOutput);
 }
 
-ComPort& PortRecord(int port) {
-    ComPort& record = g_ports[size_t(port - 1)];
+ComPortState& PortRecord(int port) {
+    ComPortState& record = Ports()[size_t(port - 1)];
     if (record.opened) return record;
     record.opened = true;
     const std::string option = ComLineOption(port);
@@ -63,11 +60,11 @@ bool ValidPort(int port) { return port >= 1 && port <= ComPortCount; }
 bool ComPortBound(int port) { return ValidPort(port) && PortRecord(port).line != nullptr; }
 
 bool ComPortHasLine(int port) {
-    return ValidPort(port) && (g_ports[size_t(port - 1)].line != nullptr || !ComLineOption(port).empty());
+    return ValidPort(port) && (Ports()[size_t(port - 1)].line != nullptr || !ComLineOption(port).empty());
 }
 
 std::string ComListenAddress(int port) {
-    if (!ValidPort(port) || g_ports[size_t(port - 1)].opened) return {};
+    if (!ValidPort(port) || Ports()[size_t(port - 1)].opened) return {};
     std::string why_not;
     const std::optional<LineOption> option = ParseLineOption(ComLineOption(port), why_not);
     if (!option || option->kind != LineOption::Kind::Listen) return {};
@@ -76,31 +73,23 @@ std::string ComListenAddress(int port) {
 }
 
 HostLine& ComLine(int port) {
-    ComPort& record = PortRecord(port);
+    ComPortState& record = PortRecord(port);
     if (record.line) return *record.line;
-    return record.nothing;
+    return g_nothing_attached;
 }
 
 int ComDescriptor(int port) { return ValidPort(port) ? ComLine(port).Descriptor() : -1; }
 
 void BindComLine(int port, std::unique_ptr<HostLine> line) {
-    ComPort& record = g_ports[size_t(port - 1)];
+    ComPortState& record = Ports()[size_t(port - 1)];
     record.uart.reset();
     record.opened = true;
     record.line = std::make_unique<QueuedLine>(std::move(line));
     InstallHooks();
 }
 
-void ResetComPorts() {
-    for (ComPort& record : g_ports) {
-        record.uart.reset();
-        record.line.reset();
-        record.opened = false;
-    }
-}
-
 Uart8250& ComUart(int port) {
-    ComPort& record = PortRecord(port);
+    ComPortState& record = PortRecord(port);
     if (!record.uart) {
         record.uart = std::make_unique<Uart8250>(ComLine(port), ThePic(),
                                                  ComPortAddresses[port - 1].irq);
@@ -117,12 +106,12 @@ Uart8250* UartAtPort(uint16_t io_port) {
 }
 
 void PollComUarts() {
-    for (ComPort& record : g_ports)
+    for (ComPortState& record : Ports())
         if (record.uart) record.uart->PollLine();
 }
 
 void PushComOutput() {
-    for (ComPort& record : g_ports)
+    for (ComPortState& record : Ports())
         if (record.line) record.line->Push();
 }
 

@@ -37,8 +37,6 @@ HostLine& ComLine(int port);
 int ComDescriptor(int port);
 // Attaches a line to the port in place of its option, with a fresh UART.
 void BindComLine(int port, std::unique_ptr<HostLine> line);
-// Every port back to its state before first use (its option not yet opened).
-void ResetComPorts();
 
 // The UART whose register range holds the I/O port, or null.
 Uart8250* UartAtPort(uint16_t io_port);

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/console_state.h"
 #include "platform/curses_renderer.h"
+#include "platform/machine.h"
 
 namespace platform {
 
@@ -22,8 +23,7 @@ ScreenModel& Model() {
 }  // namespace
 
 ConsoleState& TheConsole() {
-    static ConsoleState console;
-    return console;
+    return TheMachine().console;
 }
 
 const ScreenModel& Screen() {

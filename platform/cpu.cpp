@@ -1,6 +1,7 @@
 #include "platform/cpu.h"
 
 #include "platform/com_ports.h"
+#include "platform/machine.h"
 
 #include <array>
 
@@ -10,26 +11,10 @@ namespace {
 // The BIOS points every hardware interrupt it does not serve at a handler that only ends it.
 void BiosIrqHandler() { PortOut(Pic8259::CommandPort, Pic8259::NonSpecificEoi); }
 
-std::array<InterruptHandler, 256> BootVectors() {
-    std::array<InterruptHandler, 256> vectors{};
-    for (int irq = 0; irq < 8; ++irq) vectors[Pic8259::VectorBase + irq] = BiosIrqHandler;
-    return vectors;
-}
-
-struct Cpu {
-    bool interrupts_enabled = true;
-    bool in_handler = false;
-    std::array<InterruptHandler, 256> vectors = BootVectors();
-    Pic8259 pic;
-};
-
-Cpu& TheCpu() {
-    static Cpu cpu;
-    return cpu;
-}
+CpuState& TheCpu() { return TheMachine().cpu; }
 
 void TakeInterrupts() {
-    Cpu& cpu = TheCpu();
+    CpuState& cpu = TheCpu();
     if (cpu.in_handler) return;
     while (cpu.interrupts_enabled) {
         const int irq = cpu.pic.Acknowledge();
@@ -44,6 +29,10 @@ void TakeInterrupts() {
 }
 
 }  // namespace
+
+CpuState::CpuState() {
+    for (int irq = 0; irq < 8; ++irq) vectors[Pic8259::VectorBase + irq] = BiosIrqHandler;
+}
 
 void DisableInterrupts() { TheCpu().interrupts_enabled = false; }
 
@@ -79,7 +68,5 @@ void PollInterrupts() {
 }
 
 Pic8259& ThePic() { return TheCpu().pic; }
-
-void ResetCpu() { TheCpu() = Cpu{}; }
 
 }  // namespace platform

@@ -31,8 +31,4 @@ void PollInterrupts();
 
 Pic8259& ThePic();
 
-// Back to the machine as it boots: flag set, the BIOS's vectors, the controller's boot mask.
-// The COM ports' lines are left alone.
-void ResetCpu();
-
 }  // namespace platform

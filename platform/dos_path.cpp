@@ -4,6 +4,7 @@
 // Once a component is missing the rest of the path is kept as spelled, which is where a file
 // that is about to be created belongs.
 #include "platform/dos_path.h"
+#include "platform/machine.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,6 @@ static_assert(platform::LongestPathLength == PATH_MAX - 1);
 namespace platform {
 namespace {
 
-std::array<std::string, 26> g_drive_directories;
 
 bool Exists(const std::string& path) {
     struct stat status {};
@@ -58,7 +58,7 @@ std::vector<std::string> Components(std::string_view path) {
 // The directory the walk starts from ("" is the current directory) and the rest of the name.
 std::pair<std::string, std::string_view> StartOf(std::string_view name) {
     if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) {
-        const std::string& drive = g_drive_directories[std::toupper(name[0]) - 'A'];
+        const std::string& drive = TheMachine().drive_directories[std::toupper(name[0]) - 'A'];
         name.remove_prefix(2);
         if (!drive.empty())
             return {drive.back() == '/' ? drive : drive + "/", name};
@@ -111,7 +111,7 @@ std::string FullHostPath(std::string_view dos_name) {
 void SetDriveDirectory(char drive_letter, std::string directory) {
     if (!std::isalpha(static_cast<unsigned char>(drive_letter)))
         return;
-    g_drive_directories[std::toupper(static_cast<unsigned char>(drive_letter)) - 'A'] =
+    TheMachine().drive_directories[std::toupper(static_cast<unsigned char>(drive_letter)) - 'A'] =
         std::move(directory);
 }
 

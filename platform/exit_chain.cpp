@@ -4,6 +4,7 @@
 #include "platform/exit_chain.h"
 
 #include "platform/file_beside.h"
+#include "platform/machine.h"
 
 #include <cerrno>
 #include <csignal>
@@ -17,89 +18,96 @@
 namespace platform {
 namespace {
 
-std::vector<ExitProcedure> g_chain;
-ExitProcedure g_terminal_restore = nullptr;
-bool g_halting = false;
-bool g_throw_on_halt = false;
-bool g_runs_at_return_from_main = false;
-int g_halt_exit_code = 0;
-int g_halt_signal = 0;
-std::string g_halt_message;
-
-volatile sig_atomic_t g_signal_number = 0;
-int g_signal_pipe[2] = {-1, -1};
+ExitChainState& State() { return TheMachine().exit_chain; }
 
 void RecordSignal(int signal_number) {
     const int saved_errno = errno;
-    if (g_signal_number == 0)
-        g_signal_number = signal_number;
+    ExitChainState& state = State();
+    if (state.signal_number == 0)
+        state.signal_number = signal_number;
     const char wake = 1;
-    [[maybe_unused]] const ssize_t written = write(g_signal_pipe[1], &wake, 1);
+    [[maybe_unused]] const ssize_t written = write(state.signal_pipe[1], &wake, 1);
     errno = saved_errno;
 }
 
 void DrainSignalPipe() {
-    if (g_signal_pipe[0] < 0)
+    const int read_end = State().signal_pipe[0];
+    if (read_end < 0)
         return;
     char buffer[64];
-    while (read(g_signal_pipe[0], buffer, sizeof buffer) > 0) {
+    while (read(read_end, buffer, sizeof buffer) > 0) {
     }
 }
 
 // Procedures are taken off the chain before they run, so a Halt inside one of them carries on
 // with the rest and none runs twice.
 void RunChain() {
-    g_halting = true;
-    while (!g_chain.empty()) {
-        const ExitProcedure procedure = g_chain.back();
-        g_chain.pop_back();
+    ExitChainState& state = State();
+    state.halting = true;
+    while (!state.chain.empty()) {
+        const ExitProcedure procedure = state.chain.back();
+        state.chain.pop_back();
         procedure();
     }
 }
 
 void RunChainAtReturnFromMain() {
-    if (g_halting || g_throw_on_halt)
+    if (State().halting || State().throw_on_halt)
         return;
     RunChain();
     RemoveTemporaryFilesInProgress();
     RestoreTerminal();
 }
 
-// Registered once, when there is first something to run. atexit handlers run before the
-// destructors of the static objects that were constructed before them, so what the chain and
-// the terminal restore use is still there.
+// Registered once per process, when there is first something to run. The machine it works on
+// is never destroyed, so the chain and the terminal restore find every part they use however
+// the process ends.
 void RunAtReturnFromMain() {
-    if (!g_runs_at_return_from_main) {
+    static bool registered = false;
+    if (!registered) {
         std::atexit(RunChainAtReturnFromMain);
-        g_runs_at_return_from_main = true;
+        registered = true;
     }
+}
+
+// A stop in a test starts the next case clean: no procedure, no restore, no signal left over.
+void ForgetChain() {
+    ExitChainState& state = State();
+    state.chain.clear();
+    state.terminal_restore = nullptr;
+    state.halting = false;
+    state.halt_exit_code = 0;
+    state.halt_signal = 0;
+    state.halt_message.clear();
+    state.signal_number = 0;
+    DrainSignalPipe();
 }
 
 }  // namespace
 
 void InstallExitProcedure(ExitProcedure procedure) {
     RunAtReturnFromMain();
-    g_chain.push_back(procedure);
+    State().chain.push_back(procedure);
 }
 
 void SetTerminalRestore(ExitProcedure restore) {
     RunAtReturnFromMain();
-    g_terminal_restore = restore;
+    State().terminal_restore = restore;
 }
 
 void RestoreTerminal() {
-    if (g_terminal_restore)
-        g_terminal_restore();
+    if (State().terminal_restore)
+        State().terminal_restore();
 }
 
 void Halt(int exit_code) {
-    if (!g_halting)
-        g_halt_exit_code = exit_code;
+    if (!State().halting)
+        State().halt_exit_code = exit_code;
     RunChain();
     RemoveTemporaryFilesInProgress();
     RestoreTerminal();
-    if (g_throw_on_halt) {
-        ResetExitChain();
+    if (State().throw_on_halt) {
+        ForgetChain();
         throw ProgramHalted{exit_code};
     }
     std::fflush(nullptr);
@@ -109,7 +117,8 @@ void Halt(int exit_code) {
 }
 
 void InstallSignalHandlers() {
-    if (g_signal_pipe[0] < 0 && pipe2(g_signal_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    ExitChainState& state = State();
+    if (state.signal_pipe[0] < 0 && pipe2(state.signal_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
         std::perror("signal pipe");
         std::exit(1);
     }
@@ -124,16 +133,16 @@ void InstallSignalHandlers() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-bool SignalPending() { return g_signal_number != 0 && !g_halting; }
+bool SignalPending() { return State().signal_number != 0 && !State().halting; }
 
-int HaltExitCode() { return g_halt_exit_code; }
+int HaltExitCode() { return State().halt_exit_code; }
 
-void NoteHaltMessage(std::string_view message) { g_halt_message = message; }
+void NoteHaltMessage(std::string_view message) { State().halt_message = message; }
 
-std::string_view HaltMessage() { return g_halt_message; }
+std::string_view HaltMessage() { return State().halt_message; }
 
 std::string_view HaltSignalName() {
-    switch (g_halt_signal) {
+    switch (State().halt_signal) {
     case SIGHUP: return "SIGHUP";
     case SIGTERM: return "SIGTERM";
     case SIGINT: return "SIGINT";
@@ -142,23 +151,13 @@ std::string_view HaltSignalName() {
 }
 
 void HaltForSignal() {
-    g_halt_signal = g_signal_number;
-    Halt(g_signal_number == SIGINT ? 128 + SIGINT : 0);
+    ExitChainState& state = State();
+    state.halt_signal = state.signal_number;
+    Halt(state.signal_number == SIGINT ? 128 + SIGINT : 0);
 }
 
-int SignalDescriptor() { return g_halting ? -1 : g_signal_pipe[0]; }
+int SignalDescriptor() { return State().halting ? -1 : State().signal_pipe[0]; }
 
-void ThrowOnHalt(bool enabled) { g_throw_on_halt = enabled; }
-
-void ResetExitChain() {
-    g_chain.clear();
-    g_terminal_restore = nullptr;
-    g_halting = false;
-    g_halt_exit_code = 0;
-    g_halt_signal = 0;
-    g_halt_message.clear();
-    g_signal_number = 0;
-    DrainSignalPipe();
-}
+void ThrowOnHalt(bool enabled) { State().throw_on_halt = enabled; }
 
 }  // namespace platform

@@ -52,13 +52,10 @@ int SignalDescriptor();
 
 // In-process tests: Halt runs the exit chain as usual, then throws ProgramHalted instead of
 // ending the process, so a test can check a stop and its exit code. The chain is empty again
-// afterwards.
+// afterwards, with no signal pending.
 struct ProgramHalted {
     int exit_code;
 };
 void ThrowOnHalt(bool enabled);
-// Forget every installed exit procedure, the terminal restore and any pending signal, so that
-// the next test starts clean.
-void ResetExitChain();
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/com_ports.h"
+#include "platform/machine.h"
 
 #include <array>
 #include <deque>
@@ -10,7 +11,8 @@
 namespace platform {
 namespace {
 
-std::array<std::deque<uint8_t>, ComPortCount> g_received;
+std::deque<uint8_t>& Received(int port) { return TheMachine().fossil_received[size_t(port - 1)]; }
+
 // Like a real FOSSIL's receive buffer, but nothing is dropped: while this much waits unread,
 // further bytes stay in the host line (the kernel's socket or terminal buffer, which then holds
 // back the sender).
@@ -22,7 +24,7 @@ constexpr int RatesByCode[8] = {19200, 38400, 300, 600, 1200, 2400, 4800, 9600};
 // The carrier is looked at however much waits unread; once the caller has gone, what is left
 // of the caller's input is dropped.
 void TakeIn(int port) {
-    std::deque<uint8_t>& received = g_received[size_t(port - 1)];
+    std::deque<uint8_t>& received = Received(port);
     HostLine& line = ComLine(port);
     line.WatchCarrier();
     if (received.size() < ReceiveBufferBytes) {
@@ -37,14 +39,14 @@ void TakeIn(int port) {
 uint16_t PortStatus(int port, bool take_in = true) {
     if (take_in) TakeIn(port);
     uint16_t status = fossil::TransmitterReady | fossil::TransmitterEmpty | fossil::AlwaysSet;
-    if (!g_received[size_t(port - 1)].empty()) status |= fossil::DataReady;
+    if (!Received(port).empty()) status |= fossil::DataReady;
     if (ComLine(port).HasCarrier()) status |= fossil::CarrierDetect;
     return status;
 }
 
 // Waits for a byte while the caller is there; a caller who has gone gives a timeout.
 uint16_t Receive(int port) {
-    std::deque<uint8_t>& received = g_received[size_t(port - 1)];
+    std::deque<uint8_t>& received = Received(port);
     TakeIn(port);
     while (received.empty() && ComLine(port).HasCarrier()) {
         const int descriptors[] = {ComDescriptor(port)};
@@ -93,10 +95,6 @@ void Int14(Registers& registers) {
         line.Drain();
         break;
     }
-}
-
-void ResetFossil() {
-    for (std::deque<uint8_t>& received : g_received) received.clear();
 }
 
 }  // namespace platform

@@ -30,7 +30,4 @@ constexpr uint16_t DataReady = 0x0100, TransmitterReady = 0x2000, TransmitterEmp
 
 void Int14(Registers& registers);
 
-// Every port's received bytes forgotten (tests).
-void ResetFossil();
-
 }  // namespace platform

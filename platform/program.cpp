@@ -3,6 +3,7 @@
 // terminal, which belongs to the caller, so the run is headless. A door learns that only from
 // its drop file, so its terminal console waits for the first wait before it draws anything.
 #include "platform/program.h"
+#include "platform/machine.h"
 
 #include "platform/console.h"
 #include "platform/dos_path.h"
@@ -26,11 +27,7 @@ namespace {
 
 constexpr std::string_view Version = "1.3";
 
-std::array<std::string, 4> g_com_lines;
-std::array<bool, 4> g_com_line_given{};  // by --comN= or --com=: a drop file does not change it
-bool g_utf8 = false;
-std::vector<int> g_inherited_descriptors;
-bool g_headless = true;
+ComLineSettings& Lines() { return TheMachine().com_lines; }
 
 constexpr std::string_view ComOptionsHelp =
     "  --com1=LINE .. --com4=LINE\n"
@@ -117,7 +114,7 @@ bool IsStandardInputOutput(std::string_view line) {
 std::string WithUtf8IfAsked(std::string line) {
     std::string why_not;
     const std::optional<LineOption> option = ParseLineOption(line, why_not);
-    if (g_utf8 && option && !option->utf8)
+    if (Lines().utf8 && option && !option->utf8)
         line += ",utf8";
     return line;
 }
@@ -225,31 +222,31 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
     for (const auto& [drive, directory] : options.drive_directories)
         SetDriveDirectory(drive, directory);
 
-    g_utf8 = options.utf8;
-    for (size_t port = 0; port < g_com_lines.size(); ++port) {
-        g_com_line_given[port] = !options.com_lines[port].empty();
-        g_com_lines[port] = WithUtf8IfAsked(options.com_lines[port]);
+    Lines().utf8 = options.utf8;
+    for (size_t port = 0; port < Lines().lines.size(); ++port) {
+        Lines().given[port] = !options.com_lines[port].empty();
+        Lines().lines[port] = WithUtf8IfAsked(options.com_lines[port]);
     }
     if (info.takes_com_options && StandardInputIsSocket())
-        for (std::string& line : g_com_lines)
+        for (std::string& line : Lines().lines)
             if (line.empty())
                 line = WithUtf8IfAsked("stdio");
 
     InstallSignalHandlers();
     bool link_on_standard_io = false;
-    for (const std::string& line : g_com_lines)
+    for (const std::string& line : Lines().lines)
         link_on_standard_io = link_on_standard_io || IsStandardInputOutput(line);
     if (link_on_standard_io || options.own_option_given)
-        g_headless = true;
+        TheMachine().headless = true;
     else if (info.takes_com_options)
-        g_headless = !StartTerminalConsoleAtFirstWait(info.name);
+        TheMachine().headless = !StartTerminalConsoleAtFirstWait(info.name);
     else if (StartTerminalConsole())
-        g_headless = false;
+        TheMachine().headless = false;
     else if (StandardInputOutputAreTerminals())
         StopOnUnusableTerminal(info.name);
     else
-        g_headless = true;
-    if (g_headless)
+        TheMachine().headless = true;
+    if (TheMachine().headless)
         StartHeadlessConsole();
     // After the console has started, so that returning from main restores the terminal while
     // the console's own state still exists.
@@ -257,40 +254,40 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
     return options.program_arguments;
 }
 
-bool Headless() { return g_headless; }
+bool Headless() { return TheMachine().headless; }
 
 std::string ComLineOption(int port) {
-    return port >= 1 && port <= 4 ? g_com_lines[port - 1] : std::string();
+    return port >= 1 && port <= 4 ? Lines().lines[port - 1] : std::string();
 }
 
 bool ComLineGiven(int port) {
-    return port >= 1 && port <= 4 && g_com_line_given[size_t(port - 1)];
+    return port >= 1 && port <= 4 && Lines().given[size_t(port - 1)];
 }
 
 void SetComLine(int port, std::string_view line) {
-    if (port < 1 || port > 4 || g_com_line_given[size_t(port - 1)])
+    if (port < 1 || port > 4 || Lines().given[size_t(port - 1)])
         return;
-    g_com_lines[size_t(port - 1)] = WithUtf8IfAsked(std::string(line));
+    Lines().lines[size_t(port - 1)] = WithUtf8IfAsked(std::string(line));
     if (IsStandardInputOutput(line)) {
-        g_headless = true;
+        TheMachine().headless = true;
         KeepConsoleHeadless();
     }
 }
 
 bool DescriptorInherited(int descriptor) {
-    return std::find(g_inherited_descriptors.begin(), g_inherited_descriptors.end(), descriptor) !=
-               g_inherited_descriptors.end() &&
+    return std::find(TheMachine().inherited_descriptors.begin(), TheMachine().inherited_descriptors.end(), descriptor) !=
+               TheMachine().inherited_descriptors.end() &&
            fcntl(descriptor, F_GETFD) >= 0;
 }
 
 void NoteInheritedDescriptors() {
-    g_inherited_descriptors.clear();
+    TheMachine().inherited_descriptors.clear();
     DIR* directory = opendir("/proc/self/fd");
     if (!directory) return;
     while (const dirent* entry = readdir(directory)) {
         const int descriptor = std::atoi(entry->d_name);
         if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])) && descriptor != dirfd(directory))
-            g_inherited_descriptors.push_back(descriptor);
+            TheMachine().inherited_descriptors.push_back(descriptor);
     }
     closedir(directory);
 }

@@ -1,4 +1,5 @@
 #include "platform/resize_signal.h"
+#include "platform/machine.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -8,29 +9,30 @@ namespace platform {
 
 namespace {
 
-int g_pipe[2] = {-1, -1};
+int (&Pipe())[2] { return TheMachine().resize_pipe; }
 
 void OnResize(int) {
     const char byte = 'w';
-    [[maybe_unused]] const ssize_t ignored = write(g_pipe[1], &byte, 1);  // a full pipe already wakes
+    [[maybe_unused]] const ssize_t ignored = write(Pipe()[1], &byte, 1);  // a full pipe already wakes
 }
 
 }  // namespace
 
 int ResizeDescriptor() {
-    if (g_pipe[0] >= 0) return g_pipe[0];
-    if (pipe2(g_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return g_pipe[0] = -1;
+    int (&pipe)[2] = Pipe();
+    if (pipe[0] >= 0) return pipe[0];
+    if (pipe2(pipe, O_NONBLOCK | O_CLOEXEC) != 0) return pipe[0] = -1;
     struct sigaction action {};
     action.sa_handler = OnResize;
     sigemptyset(&action.sa_mask);
     sigaction(SIGWINCH, &action, nullptr);
-    return g_pipe[0];
+    return pipe[0];
 }
 
 bool TakeResizeSignals() {
     bool resized = false;
     char bytes[64];
-    while (g_pipe[0] >= 0 && read(g_pipe[0], bytes, sizeof bytes) > 0) resized = true;
+    while (Pipe()[0] >= 0 && read(Pipe()[0], bytes, sizeof bytes) > 0) resized = true;
     return resized;
 }
 

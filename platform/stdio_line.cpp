@@ -1,4 +1,5 @@
 #include "platform/stdio_line.h"
+#include "platform/machine.h"
 
 #include "platform/com_ports.h"
 #include "platform/exit_chain.h"
@@ -12,20 +13,20 @@
 namespace platform {
 namespace {
 
-std::vector<std::pair<int, termios>> g_saved_settings;
+std::vector<std::pair<int, termios>>& SavedSettings() { return TheMachine().saved_terminal_settings; }
 
 // Output still queued goes out first, in raw mode: restored settings would turn its CR LF
 // into CR CR LF.
 void RestoreTerminals() {
-    if (g_saved_settings.empty()) return;
+    if (SavedSettings().empty()) return;
     PushComOutput();
-    for (const auto& [descriptor, settings] : g_saved_settings)
+    for (const auto& [descriptor, settings] : SavedSettings())
         tcsetattr(descriptor, TCSADRAIN, &settings);
-    g_saved_settings.clear();
+    SavedSettings().clear();
 }
 
 bool SettingsSaved(int descriptor) {
-    for (const auto& saved : g_saved_settings)
+    for (const auto& saved : SavedSettings())
         if (saved.first == descriptor) return true;
     return false;
 }
@@ -35,8 +36,8 @@ bool SettingsSaved(int descriptor) {
 void MakeTerminalRaw(int descriptor) {
     termios settings{};
     if (SettingsSaved(descriptor) || !isatty(descriptor) || tcgetattr(descriptor, &settings) != 0) return;
-    if (g_saved_settings.empty()) InstallExitProcedure(RestoreTerminals);
-    g_saved_settings.emplace_back(descriptor, settings);
+    if (SavedSettings().empty()) InstallExitProcedure(RestoreTerminals);
+    SavedSettings().emplace_back(descriptor, settings);
     cfmakeraw(&settings);
     settings.c_cc[VMIN] = 1;
     settings.c_cc[VTIME] = 0;

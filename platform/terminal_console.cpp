@@ -10,7 +10,9 @@
 #include "platform/console_state.h"
 #include "platform/curses_renderer.h"
 #include "platform/final_screen.h"
+#include "platform/machine.h"
 #include "platform/resize_signal.h"
+#include "platform/terminal_console_state.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_mode.h"
 #include "platform/terminfo_keys.h"
@@ -27,18 +29,8 @@ namespace platform {
 
 namespace {
 
-struct TerminalConsole {
-    SCREEN* curses = nullptr;
-    RawTerminalMode raw_mode;
-    std::unique_ptr<CursesRenderer> renderer;
-    bool suspended = false;
-    bool start_pending = false;
-    std::string program_name;  // for the notice when a pending start finds the terminal unusable
-};
-
 TerminalConsole& Terminal() {
-    static TerminalConsole terminal;
-    return terminal;
+    return *TheMachine().terminal;
 }
 
 bool Running() {
@@ -94,11 +86,7 @@ bool StartTerminalConsole() {
     console.keyboard = std::make_unique<TerminalKeyboard>(STDIN_FILENO, TerminfoKeyDecoder());
     console.key_script = nullptr;
 
-    static bool hook_added = false;
-    if (!hook_added) {
-        AddWaitHook(RefreshScreen);  // a pause shows what was written before it
-        hook_added = true;
-    }
+    AddWaitHook(RefreshScreen);  // a pause shows what was written before it
     RefreshScreen();
     return true;
 }

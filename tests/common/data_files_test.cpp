@@ -19,8 +19,6 @@ class DataFiles : public testing::Test {
 protected:
     void SetUp() override {
         unsetenv("COMSPEC");
-        platform::ResetExitChain();
-        platform::ThrowOnHalt(true);
     }
     TemporaryDirectory m_directory;
 };

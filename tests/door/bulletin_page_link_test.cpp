@@ -8,6 +8,7 @@
 #include "common/data_files.h"
 #include "doorrt/door_info.h"
 #include "doorrt/door_stream.h"
+#include "support/fresh_machine.h"
 #include "support/door_fixture.h"
 #include "doorrt/link_fixture.h"
 
@@ -79,9 +80,7 @@ TEST_P(BulletinPageLink, PageOf200LinesCostsAboutOneHostWritePerScreenful) {
 
 // The page through one driver on a machine fresh from boot.
 std::string PageThrough(Driver driver, const BulletinRecord& bulletin) {
-    platform::ResetCpu();
-    platform::ResetComPorts();
-    platform::ResetFossil();
+    UseFreshTestMachine();
     LinkInit();
     HeadlessDoor door;
     SocketPair pair;
@@ -97,7 +96,6 @@ std::string PageThrough(Driver driver, const BulletinRecord& bulletin) {
     const std::string wire = pair.Received(1000);
     LinkClose();
     DoorInfo.LinkOpened = false;
-    platform::ResetComPorts();
     return wire;
 }
 

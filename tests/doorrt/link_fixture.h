@@ -9,6 +9,7 @@
 #include "platform/fd_line.h"
 #include "platform/fossil.h"
 #include "platform/host_line.h"
+#include "platform/machine.h"
 #include "support/descriptor_wait.h"
 #include "support/socket_pair.h"
 
@@ -64,16 +65,11 @@ inline std::string AsTelnetClientSeesIt(const std::string& wire) {
 
 class LinkFixture : public ::testing::Test {
 protected:
-    LinkFixture() {
-        platform::ResetCpu();
-        platform::ResetComPorts();
-        platform::ResetFossil();
-        LinkInit();
-    }
+    LinkFixture() { LinkInit(); }
     ~LinkFixture() override {
         LinkClose();
-        platform::ResetComPorts();
-        platform::ResetCpu();
+        // The ports' lines closed while the far ends are still open.
+        platform::UseFreshMachine();
         if (m_program_end >= 0) close(m_program_end);
     }
 

@@ -23,8 +23,6 @@ class LinkIdle : public LinkFixture, public ::testing::WithParamInterface<Driver
 protected:
     LinkIdle() {
         platform::StartHeadlessConsole();
-        platform::ResetExitChain();
-        platform::ThrowOnHalt(true);
         DoorInfo = DoorInfoRecord{};
         // A call that has just begun, with its status line and time limit running.
         const platform::TimeOfDay now = platform::TheClock().Now();
@@ -34,8 +32,6 @@ protected:
         DoorInfo.TimeAllowed = 60;
     }
     ~LinkIdle() override {
-        platform::ThrowOnHalt(false);
-        platform::ResetExitChain();
         DoorInfo = DoorInfoRecord{};
     }
 };

@@ -18,8 +18,6 @@ protected:
     }
     ~LinkStartTest() override {
         platform::UseClock(std::move(m_previous_clock));
-        platform::ThrowOnHalt(false);
-        platform::ResetExitChain();
         DoorInfo = DoorInfoRecord{};
     }
     std::string Row(int row) const {

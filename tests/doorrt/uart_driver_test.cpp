@@ -136,8 +136,6 @@ TEST_F(UartDriverTest, CarrierIsDcdAndDropsWhenTheCallerHangsUp) {
 }
 
 TEST(UartDriver, UnboundPortHasNoCarrier) {
-    platform::ResetCpu();
-    platform::ResetComPorts();
     LinkInit();
     LinkSelectInternal();
     ASSERT_TRUE(LinkOpen(3));

@@ -104,7 +104,6 @@ TEST_F(CommandInterpreter, ProgramIsFoundBesideTheRunningExecutable) {
 }
 
 TEST_F(CommandInterpreter, CtrlCInTheChildDoesNotEndThisProgram) {
-    platform::ResetExitChain();
     platform::InstallSignalHandlers();
     WriteScript("tessun", "kill -INT $PPID; exit 0");
     EXPECT_EQ(platform::RunProgram("TESSUN", {}), 0);

@@ -1,4 +1,5 @@
 #include "platform/exit_chain.h"
+#include "platform/machine.h"
 
 #include "platform/clock.h"
 #include "support/child_process.h"
@@ -29,12 +30,7 @@ void RestoreTerminal() { Report('T'); }
 
 class ExitChain : public testing::Test {
 protected:
-    void SetUp() override {
-        platform::ResetExitChain();
-        platform::ThrowOnHalt(true);
-        g_ran.clear();
-    }
-    void TearDown() override { platform::ResetExitChain(); }
+    void SetUp() override { g_ran.clear(); }
 };
 
 int HaltCode(int exit_code) {
@@ -58,8 +54,7 @@ struct WaitingChild {
         pid = StartChild([this, pauses] {
             close(reports[0]);
             g_report_pipe = reports[1];
-            platform::ThrowOnHalt(false);
-            platform::ResetExitChain();
+            platform::UseFreshMachine();  // stops end the process, as in a program
             platform::InstallSignalHandlers();
             platform::InstallExitProcedure(ProcedureA);
             platform::InstallExitProcedure(ProcedureB);
@@ -127,8 +122,7 @@ TEST(ExitChainSignals, ReturningFromMainRunsTheChain) {
     const pid_t child = StartChild([&] {
         close(reports[0]);
         g_report_pipe = reports[1];
-        platform::ThrowOnHalt(false);
-        platform::ResetExitChain();
+        platform::UseFreshMachine();  // stops end the process, as in a program
         platform::InstallExitProcedure(ProcedureA);
         platform::InstallExitProcedure(ProcedureB);
         std::exit(4);  // what returning 4 from main does

@@ -22,11 +22,8 @@ uint16_t Call(uint8_t function, uint16_t port_index, uint8_t al = 0) {
 class FossilTest : public ::testing::Test {
 protected:
     FossilTest() {
-        platform::ResetComPorts();
-        platform::ResetFossil();
         platform::BindComLine(2, std::make_unique<platform::FdLine>(program_end, program_end, true));
     }
-    ~FossilTest() override { platform::ResetComPorts(); }
     SocketPair pair;
     const int program_end = pair.TakeProgramEnd();
 };

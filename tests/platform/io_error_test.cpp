@@ -36,8 +36,6 @@ void MarkTerminalRestored() { std::fputs("[terminal restored]\n", stderr); }
 // The terminal is given back before the message, or the screen would be drawn over it.
 TEST(StopOnIoError, RestoresTheTerminalThenNamesTheOperationAndTheFile) {
     TemporaryDirectory directory;
-    platform::ResetExitChain();
-    platform::ThrowOnHalt(true);
     platform::SetTerminalRestore(MarkTerminalRestored);
     testing::internal::CaptureStderr();
     int exit_code = -1;

@@ -65,8 +65,6 @@ TEST(TextFileReader, MissingFileIsNotOpenedOrStops) {
     TextFileReader reader;
     EXPECT_FALSE(reader.TryOpen("MISSING.TXT"));
     EXPECT_FALSE(reader.TryOpen("KIVOTA.DAT")) << "a directory is not a file";
-    platform::ResetExitChain();
-    platform::ThrowOnHalt(true);
     testing::internal::CaptureStderr();
     int exit_code = -1;
     try {

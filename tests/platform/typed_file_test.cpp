@@ -16,10 +16,6 @@ namespace {
 
 class TypedFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        platform::ResetExitChain();
-        platform::ThrowOnHalt(true);
-    }
     TemporaryDirectory m_directory;
 };
 

@@ -18,8 +18,6 @@ class HeadlessDoor {
 public:
     HeadlessDoor() {
         platform::StartHeadlessConsole(25);
-        platform::ResetExitChain();
-        platform::ThrowOnHalt(true);
         m_previous_clock = platform::UseClock(std::make_unique<platform::VirtualClock>(
             platform::Date{2026, 12, 22}, platform::TimeOfDay{21, 30, 15, 50}));
         DoorInfo = DoorInfoRecord{};
@@ -32,8 +30,6 @@ public:
     }
     ~HeadlessDoor() {
         platform::UseClock(std::move(m_previous_clock));
-        platform::ResetExitChain();
-        platform::ThrowOnHalt(false);
         DoorInfo = DoorInfoRecord{};
     }
     HeadlessDoor(const HeadlessDoor&) = delete;
