@@ -248,8 +248,7 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
         TheMachine().headless = true;
     if (TheMachine().headless)
         StartHeadlessConsole();
-    // After the console has started, so that returning from main restores the terminal while
-    // the console's own state still exists.
+    // Every end gives the terminal back through the console that runs, terminal or headless.
     SetTerminalRestore(StopConsoleAndWriteHeldLines);
     return options.program_arguments;
 }
