@@ -19,6 +19,7 @@
 #include "platform/cpu.h"
 #include "platform/fd_line.h"
 #include "platform/fossil.h"
+#include "platform/machine.h"
 
 #include <atomic>
 #include <cstdio>
@@ -101,9 +102,7 @@ struct PageCost {
 };
 
 PageCost DrawPage(bool fossil, std::unique_ptr<platform::HostLine> line, int caller_end) {
-    platform::ResetCpu();
-    platform::ResetComPorts();
-    platform::ResetFossil();
+    platform::UseFreshMachine();
     LinkInit();
     platform::BindComLine(1, std::move(line));
     if (fossil)
@@ -123,7 +122,7 @@ PageCost DrawPage(bool fossil, std::unique_ptr<platform::HostLine> line, int cal
     const PageCost cost{g_calls, g_writes, reader.Finish()};
     LinkClose();
     DoorInfo.LinkOpened = false;
-    platform::ResetComPorts();
+    platform::UseFreshMachine();  // the line closed
     return cost;
 }
 

@@ -4,6 +4,8 @@
 // get link(2), which refuses an existing name too, and then the old name is removed.
 #include "platform/file_beside.h"
 
+#include "platform/machine.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -13,11 +15,6 @@
 #include <vector>
 
 namespace platform {
-namespace {
-
-std::vector<std::string> g_temporary_files;
-
-}  // namespace
 
 int CreateFileBeside(const std::string& final_path, std::string& temporary_path) {
     struct stat old_file {};
@@ -28,7 +25,7 @@ int CreateFileBeside(const std::string& final_path, std::string& temporary_path)
         if (descriptor >= 0) {
             if (replaces)
                 fchmod(descriptor, old_file.st_mode & 07777);
-            g_temporary_files.push_back(temporary_path);
+            TheMachine().temporary_files.push_back(temporary_path);
             return descriptor;
         }
         if (errno != EEXIST)
@@ -38,13 +35,13 @@ int CreateFileBeside(const std::string& final_path, std::string& temporary_path)
 }
 
 void ForgetTemporaryFile(const std::string& temporary_path) {
-    std::erase(g_temporary_files, temporary_path);
+    std::erase(TheMachine().temporary_files, temporary_path);
 }
 
 void RemoveTemporaryFilesInProgress() {
-    for (const std::string& path : g_temporary_files)
+    for (const std::string& path : TheMachine().temporary_files)
         unlink(path.c_str());
-    g_temporary_files.clear();
+    TheMachine().temporary_files.clear();
 }
 
 bool PlaceWithoutReplacing(const std::string& from, const std::string& to) {

@@ -1,5 +1,6 @@
 #include "platform/standard_error.h"
 
+#include "platform/machine.h"
 #include "platform/program.h"
 #include "platform/stdio_line.h"
 
@@ -11,9 +12,6 @@
 namespace platform {
 namespace {
 
-std::string g_program_name;
-std::vector<std::string> g_held_lines;
-
 // Standard error is often the caller's terminal, which the door has put in raw mode: there
 // a bare LF would leave the next line starting under the end of this one.
 void Write(const std::string& line) {
@@ -23,19 +21,19 @@ void Write(const std::string& line) {
 
 }  // namespace
 
-void SetStandardErrorName(std::string_view program_name) { g_program_name = program_name; }
+void SetStandardErrorName(std::string_view program_name) { TheMachine().program_name = program_name; }
 
 void WriteStandardErrorLine(std::string_view line) {
-    const std::string text = g_program_name.empty() ? std::string(line) : g_program_name + ": " + std::string(line);
+    const std::string text = TheMachine().program_name.empty() ? std::string(line) : TheMachine().program_name + ": " + std::string(line);
     if (Headless())
         Write(text);
     else
-        g_held_lines.push_back(text);
+        TheMachine().held_error_lines.push_back(text);
 }
 
 void WriteHeldStandardErrorLines() {
-    for (const std::string& line : g_held_lines) Write(line);
-    g_held_lines.clear();
+    for (const std::string& line : TheMachine().held_error_lines) Write(line);
+    TheMachine().held_error_lines.clear();
 }
 
 }  // namespace platform
