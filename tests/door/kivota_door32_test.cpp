@@ -4,6 +4,7 @@
 // descriptor puts the caller on standard input and output, and so does comm type 0 started with
 // --com1=stdio; an unknown comm type; the call log of a normal run and of a carrier drop.
 #include "bulletin_builder.h"
+#include "call_log_events.h"
 #include "remote_caller.h"
 #include "support/loopback_listener.h"
 #include "support/pty_program.h"
@@ -48,14 +49,7 @@ protected:
         });
     }
     std::vector<UserRecord> Callers() const { return ReadCallers(m_board.PathOf("KIVOTA.USR")); }
-    // The log's lines without their date and time ("node 2: caller ANNA KARLSSON").
-    std::vector<std::string> LogEvents() const {
-        std::vector<std::string> events;
-        const std::string log = ReadFileBytes(m_board.PathOf("calls.log"));
-        for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
-            events.push_back(log.substr(start + 20, end - start - 20));
-        return events;
-    }
+    std::vector<std::string> LogEvents() const { return CallLogEvents(m_board.PathOf("calls.log")); }
 
     TemporaryDirectory m_board;
 };

@@ -3,6 +3,7 @@
 // in the call log once LOGFILE is known, which file (full path) and line are at fault and what
 // to do; the exit codes are those of the screens alone.
 #include "bulletin_builder.h"
+#include "call_log_events.h"
 #include "support/pty_program.h"
 #include "support/temporary_directory.h"
 
@@ -26,14 +27,7 @@ protected:
         return exit_code.value_or(-1);
     }
     std::string StandardError() const { return ReadFileBytes(m_board.PathOf("stderr.txt")); }
-    // The log's lines without their date and time ("node 1: end normal").
-    std::vector<std::string> LogEvents() const {
-        std::vector<std::string> events;
-        const std::string log = ReadFileBytes(m_board.PathOf("calls.log"));
-        for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
-            events.push_back(log.substr(start + 20, end - start - 20));
-        return events;
-    }
+    std::vector<std::string> LogEvents() const { return CallLogEvents(m_board.PathOf("calls.log")); }
 
     TemporaryDirectory m_board;
 };

@@ -3,6 +3,7 @@
 // caller on Debian's telnet client under a second pseudo-terminal, its screen read through
 // libvterm. Through the FOSSIL and through the internal UART driver.
 #include "bulletin_builder.h"
+#include "call_log_events.h"
 #include "remote_caller.h"
 #include "support/loopback_listener.h"
 #include "support/pty_program.h"
@@ -232,11 +233,7 @@ TEST_P(KivotaRemote, StoppedWhileWaitingForACaller) {
         ASSERT_TRUE(m_reserved_port.WaitForListener());
         kill(door->Pid(), signal_number);
         EXPECT_EQ(door->WaitForExit(), 0) << signal_number;
-        std::vector<std::string> events;
-        const std::string log = ReadFileBytes(m_board.PathOf("calls.log"));
-        for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
-            events.push_back(log.substr(start + 20, end - start - 20));
-        EXPECT_EQ(events, (std::vector<std::string>{"node 1: caller ANNA KARLSSON", "node 1: " + waiting,
+        EXPECT_EQ(CallLogEvents(m_board.PathOf("calls.log")), (std::vector<std::string>{"node 1: caller ANNA KARLSSON", "node 1: " + waiting,
                                                     "node 1: end no caller connected"}))
             << signal_number;
     }
