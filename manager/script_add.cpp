@@ -11,13 +11,13 @@
 #include "common/data_files.h"
 #include "platform/byte_file.h"
 #include "platform/clock.h"
-#include "platform/cp437.h"
+#include "platform/host_text.h"
 #include "platform/text_file.h"
-#include "platform/utf8.h"
 
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace {
@@ -29,31 +29,11 @@ constexpr size_t MaxTextBytes = 1024 * 1024;
 
 bool IsControl(uint8_t byte) { return byte < 0x20 || byte == 0x7F; }
 
-// Valid UTF-8 with characters beyond ASCII is converted to CP437; anything else is taken as
-// CP437 already.
-std::string TitleAsCp437(const std::string& title) {
-    std::string cp437;
-    bool beyond_ascii = false;
-    for (size_t at = 0; at < title.size();) {
-        const auto bytes = std::span(reinterpret_cast<const uint8_t*>(title.data()) + at, title.size() - at);
-        const platform::Utf8Step step = platform::DecodeUtf8(bytes);
-        if (step.status != platform::Utf8Step::Complete)
-            return title;
-        const std::optional<uint8_t> code = platform::UnicodeToCp437(step.code_point);
-        if (!code)
-            RefuseRequest("the title holds a character that the PC's code page 437 does not have");
-        beyond_ascii = beyond_ascii || step.code_point >= 0x80;
-        cp437 += char(*code);
-        at += step.used;
-    }
-    return beyond_ascii ? cp437 : title;
-}
-
 std::string CheckedTitle(const std::string& given) {
     for (const char c : given)
         if (IsControl(uint8_t(c)))
             RefuseRequest("the title holds a control character: give plain text");
-    std::string title = TitleAsCp437(given);
+    std::string title = platform::HostTextToCp437(std::span(reinterpret_cast<const uint8_t*>(given.data()), given.size()));
     while (!title.empty() && title.back() == ' ')
         title.pop_back();
     if (title.empty())
@@ -92,7 +72,9 @@ std::optional<int16_t> CheckedTag(const std::optional<std::string>& given) {
     return int16_t(tag);
 }
 
-// The whole text, refused when it cannot be read, is too large to be a bulletin, or is not text.
+// The whole text as Import takes a file through Tessun: UTF-8 and TABs as a Linux editor saves
+// them become CP437 and blanks. Refused when it cannot be read, is too large to be a bulletin,
+// or is not text.
 std::string ReadText(const std::string& source) {
     std::string text;
     std::array<uint8_t, 64 * 1024> buffer;
@@ -112,9 +94,10 @@ std::string ReadText(const std::string& source) {
             take(got);
         file.Close();
     }
+    text = platform::HostTextToCp437(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     for (size_t at = 0; at < text.size(); ++at) {
         const uint8_t byte = uint8_t(text[at]);
-        if (IsControl(byte) && byte != '\t' && byte != '\n' && byte != '\r')
+        if (IsControl(byte) && byte != '\n' && byte != '\r')
             RefuseRequest((source == "-" ? std::string("standard input") : source) + " holds control character " +
                           std::to_string(byte) + " at byte " + std::to_string(at) + ": a bulletin is plain text");
     }

@@ -101,7 +101,7 @@ TEST_F(ScriptCommandTest, EachCommandLeavesTheFilesTheScreenLeaves) {
     }
 }
 
-TEST_F(ScriptCommandTest, AddChoosesTheTagAsCreateDoesOrTakesAGivenOne) {
+TEST_F(ScriptCommandTest, AddChoosesTheTagAsCreateDoesOrTakesAGivenOneAndReadsLinuxText) {
     WriteBoard();
     CopyBoard();
     WriteFileBytes("text.txt", "x");
@@ -109,8 +109,14 @@ TEST_F(ScriptCommandTest, AddChoosesTheTagAsCreateDoesOrTakesAGivenOne) {
     EXPECT_EQ(first.output, "added bulletin 1 with tag 1\n");
     const CommandRun second = RunMorvek(board, {"--add", "-", "--title", "Second", "--tag", "42"}, "from a pipe\n");
     EXPECT_EQ(second.output, "added bulletin 4 with tag 42\n");
+    // A Linux editor's text, as Import takes it through Tessun: UTF-8 to CP437, TABs to blanks.
+    const CommandRun linux_text =
+        RunMorvek(board, {"--add", "-", "--title", "Caf\xC3\xA9 News"}, "Caf\xC3\xA9\tnight\n\tindented\n");
+    EXPECT_EQ(linux_text.output, "added bulletin 5 with tag 5\n") << linux_text.error;
     const auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
-    ASSERT_EQ(bulletins.size(), 5u);
+    ASSERT_EQ(bulletins.size(), 6u);
+    EXPECT_EQ(bulletins[5].Title.Text(), "Caf\x82 News");
+    EXPECT_EQ(TextOf(bulletins[5]), (std::vector<std::string>{"Caf\x82    night", "        indented"}));
     EXPECT_EQ(bulletins[1].Title.Text(), "First");
     EXPECT_EQ(TextOf(bulletins[4]), std::vector<std::string>{"from a pipe"});
     EXPECT_EQ(bulletins[4].Tag, 42);
