@@ -4,11 +4,13 @@
 #include "doorrt/call_log.h"
 #include "doorrt/door_info.h"
 #include "doorrt/link.h"
+#include "doorrt/supervision.h"
 #include "doorrt/sysop_notice.h"
 #include "platform/com_ports.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/exit_chain.h"
+#include "platform/host_line.h"
 
 #include <string>
 
@@ -42,6 +44,7 @@ void SayWaitingForCaller(const std::string& address) {
 }  // namespace
 
 void OpenCallerLink() {
+    platform::SetBlockedWriteWatch(WatchWhileCallerBlocks);
     if (!platform::ComPortHasLine(DoorInfo.ComPort)) StopOnPortWithoutLine();
     if (DoorInfo.UseFossil)
         LinkSelectFossil();

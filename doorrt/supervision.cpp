@@ -33,6 +33,15 @@ uint8_t TakeSysopKey(uint8_t scan_code) {
     return scan_code;
 }
 
+void WatchWhileCallerBlocks() {
+    static StatusCounter status;
+    status.Pass();
+    while (platform::KeyPressed()) {
+        const platform::BiosKey key = platform::ReadBiosKey();
+        if (key.character == 0) TakeSysopKey(key.scan);
+    }
+}
+
 void StatusCounter::Pass() {
     if (m_last_update_ms && MsSince(*m_last_update_ms) < StatusUpdateMs)
         return;

@@ -17,6 +17,11 @@
 // goes on with: 0 for a key taken here, the scan code for any other key.
 uint8_t TakeSysopKey(uint8_t scan_code);
 
+// The watch while the door's output waits for a caller who takes nothing: the status line
+// and the time limit once a second, and the sysop's hot keys and time keys. A plain local key
+// typed meanwhile has no text to go into and is passed over.
+void WatchWhileCallerBlocks();
+
 // The status-update counter of one call of DoorWaitKey.
 class StatusCounter {
 public:

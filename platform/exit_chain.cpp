@@ -135,6 +135,8 @@ void InstallSignalHandlers() {
 
 bool SignalPending() { return State().signal_number != 0 && !State().halting; }
 
+bool Halting() { return State().halting; }
+
 int HaltExitCode() { return State().halt_exit_code; }
 
 void NoteHaltMessage(std::string_view message) { State().halt_message = message; }

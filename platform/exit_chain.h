@@ -43,6 +43,8 @@ void InstallSignalHandlers();
 // True once a terminating signal has arrived; every wait checks it and calls HaltForSignal.
 // False again once the program is halting: the signal asked for the end that is under way.
 bool SignalPending();
+// True while a Halt runs the exit chain.
+bool Halting();
 // Halt with the signal's exit code: 0 for SIGTERM and SIGHUP (a hang-up is carrier loss, the
 // orderly end of a call), 128 + the signal number for SIGINT.
 [[noreturn]] void HaltForSignal();

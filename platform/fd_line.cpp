@@ -1,11 +1,15 @@
 // Reading never blocks: poll() with no timeout says whether a read() would return, so the
 // descriptors keep their blocking mode (stdin and stdout of a pseudo-terminal share one open
-// file, and O_NONBLOCK on one would hit the console's writes on the other).
+// file, and O_NONBLOCK on one would hit the console's writes on the other). A write to a
+// terminal or pipe is made non-blocking for the one call only, so that a peer who does not read
+// leaves the program waiting in poll(), where it is still watched, never inside write().
 #include "platform/fd_line.h"
 
+#include "platform/console.h"
 #include "platform/exit_chain.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -17,6 +21,18 @@ namespace {
 constexpr size_t ReadChunkBytes = 4096;
 // One Read takes at most this much, so a flood from the caller cannot hold the program.
 constexpr size_t ReadLimitBytes = 64 * 1024;
+constexpr int WatchIntervalMs = 1000;
+// While the program halts (or the watch itself writes) nothing else can end a blocked write: a
+// peer that takes nothing for this long is gone.
+constexpr int UnwatchedWriteWaitMs = 2000;
+
+BlockedWriteWatch g_watch = nullptr;
+bool g_watching = false;
+
+struct Watching {
+    Watching() { g_watching = true; }
+    ~Watching() { g_watching = false; }
+};
 
 bool IsSocket(int descriptor) {
     struct stat status {};
@@ -29,6 +45,8 @@ bool Readable(int descriptor) {
 }
 
 }  // namespace
+
+void SetBlockedWriteWatch(BlockedWriteWatch watch) { g_watch = watch; }
 
 FdLine::FdLine(int input_descriptor, int output_descriptor, bool owns_descriptors)
     : m_input(input_descriptor),
@@ -67,22 +85,46 @@ void FdLine::WatchCarrier() {
         m_hung_up = true;
 }
 
-// A peer that does not read fills the buffers; the write then waits in poll(), where a
-// terminating signal still ends the program.
+// A peer that does not read fills the buffers; the write then waits in poll(): a terminating
+// signal ends the program, the watch runs once a second and for a local key, and a wake-up
+// that brought neither room nor a signal (a signal byte already dealt with) is waited through.
 bool FdLine::WaitWritable() {
-    pollfd entries[2] = {{m_output, POLLOUT, 0}, {SignalDescriptor(), POLLIN, 0}};
-    while (poll(entries, entries[1].fd < 0 ? 1 : 2, -1) < 0) {
-        if (errno != EINTR) return false;
+    const bool watched = g_watch && !g_watching && !Halting();
+    int unwatched_ms = 0;
+    for (;;) {
+        pollfd entries[3] = {{m_output, POLLOUT, 0},
+                             {SignalDescriptor(), POLLIN, 0},
+                             {watched ? KeyboardDescriptor() : -1, POLLIN, 0}};
+        const int ready = poll(entries, 3, WatchIntervalMs);
+        if (ready < 0 && errno != EINTR) return false;
+        if (SignalPending()) HaltForSignal();
+        if (entries[0].revents & POLLOUT) return true;
+        if (entries[0].revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
+        if (!watched) {
+            if (ready == 0 && (unwatched_ms += WatchIntervalMs) >= UnwatchedWriteWaitMs) return false;
+            continue;
+        }
+        if (ready == 0 || entries[2].revents != 0) {
+            const Watching watching;
+            g_watch();
+        }
     }
-    if (SignalPending()) HaltForSignal();
-    return (entries[0].revents & POLLOUT) != 0;
+}
+
+ssize_t FdLine::PutSome(std::span<const uint8_t> bytes) {
+    if (m_is_socket) return send(m_output, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    const int flags = fcntl(m_output, F_GETFL);
+    fcntl(m_output, F_SETFL, flags | O_NONBLOCK);
+    const ssize_t put = write(m_output, bytes.data(), bytes.size());
+    const int error = errno;
+    fcntl(m_output, F_SETFL, flags);
+    errno = error;
+    return put;
 }
 
 LineStatus FdLine::Write(std::span<const uint8_t> bytes) {
     while (!bytes.empty() && !m_hung_up) {
-        const ssize_t put = m_is_socket
-                                ? send(m_output, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL)
-                                : write(m_output, bytes.data(), bytes.size());
+        const ssize_t put = PutSome(bytes);
         if (put > 0) {
             bytes = bytes.subspan(size_t(put));
         } else if (put < 0 && errno == EINTR) {

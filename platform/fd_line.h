@@ -5,6 +5,8 @@
 
 #include "platform/host_line.h"
 
+#include <sys/types.h>
+
 namespace platform {
 
 class FdLine : public HostLine {
@@ -29,6 +31,8 @@ protected:
 
 private:
     bool WaitWritable();
+    // One write that takes what fits and never blocks.
+    ssize_t PutSome(std::span<const uint8_t> bytes);
 
     int m_input;
     int m_output;

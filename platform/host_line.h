@@ -38,6 +38,11 @@ public:
     virtual void Drain() {}
 };
 
+// While a write waits for a peer that takes nothing, the program's own watch goes on: the
+// procedure set here runs once a second and whenever the local keyboard has a key (null: none).
+using BlockedWriteWatch = void (*)();
+void SetBlockedWriteWatch(BlockedWriteWatch watch);
+
 // Opens the line an option names (the grammar is in line_option.h). On failure answers null
 // and says why.
 std::unique_ptr<HostLine> OpenHostLine(std::string_view option, std::string& why_not);

@@ -16,12 +16,13 @@ namespace {
 std::vector<std::pair<int, termios>>& SavedSettings() { return TheMachine().saved_terminal_settings; }
 
 // Output still queued goes out first, in raw mode: restored settings would turn its CR LF
-// into CR CR LF.
+// into CR CR LF. The terminal processes bytes as they are written, so the settings change at
+// once, without waiting for a caller who may never take the rest.
 void RestoreTerminals() {
     if (SavedSettings().empty()) return;
     PushComOutput();
     for (const auto& [descriptor, settings] : SavedSettings())
-        tcsetattr(descriptor, TCSADRAIN, &settings);
+        tcsetattr(descriptor, TCSANOW, &settings);
     SavedSettings().clear();
 }
 
