@@ -9,11 +9,14 @@
 #include "common/news_text.h"
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr size_t ScreenColumns = 80;
 
 // The PC's 16 text colours as VGA shows them.
 constexpr std::array<std::string_view, 16> PcColors = {
@@ -99,9 +102,14 @@ void AppendAreaReferenceSection(std::string& html, const NewsPageContent& conten
     std::string_view rest = text.asc;
     while (!rest.empty()) {
         const size_t end = rest.find("\r\n");
-        html += "<span class=\"f11 b0\">";
-        AppendEscaped(html, rest.substr(0, end));
-        html += "</span>\n";
+        std::string_view line = rest.substr(0, end);
+        // The headline's rule runs on past column 80, where an 80-column reader wraps it.
+        do {
+            html += "<span class=\"f11 b0\">";
+            AppendEscaped(html, line.substr(0, ScreenColumns));
+            html += "</span>\n";
+            line.remove_prefix(std::min(line.size(), ScreenColumns));
+        } while (!line.empty());
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
     }
     html += "</pre>\n";

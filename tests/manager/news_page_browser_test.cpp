@@ -132,7 +132,7 @@ TEST_F(NewsPageInBrowser, ShowsTheLiveBulletinsAsTheCallerSeesThemEightyCellsWid
     for (const std::string& row : std::vector<std::string>{" \u250C\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2510",
           "\u2584\u2502 Storm Warning \u2502", "\u2584\u2502 Winds of 90 km/h <tonight> & tomorrow." + std::string(36, ' ') + " \u2502",
           "\u2588\u2502 Stay in." + std::string(66, ' ') + " \u2502", "\u2584\u2502 Caf\u00E9 Night \u2502",
-          "\u2584\u2502 Fifty \u00A3 only", "  Read: One Time Only", "Posted: 01-01-93", "QWK Area Reference",
+          "\u2584\u2502 Fifty \u00A3 only", "  Read: One Time Only", "Posted: 01-01-93", "\n\u25A0 Cedar Hollow BBS \u00B7 QWK Area Reference \u25A0\n",
           "4. GENERAL"})
         EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
     EXPECT_EQ(text.find("Retired News"), std::string::npos);
