@@ -7,6 +7,7 @@
 #include "common/news_headline.h"
 #include "common/posting_date.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -24,22 +25,55 @@ void AppendBoxTop(NewsText& text, size_t inner_width) {
     text.EndLines();
 }
 
-// One row inside a box: the shadow character, the box line, the content between blanks.
-void AppendBoxRow(NewsText& text, char shadow, std::string_view content_color,
-                  std::string_view content) {
+// A row of either file composed in place and handed over in one append: a full board has some
+// 200,000 rows, and piece-by-piece appends were most of the time spent composing them.
+class Row {
+public:
+    void Put(std::string_view piece) {
+        std::memcpy(m_bytes + m_size, piece.data(), piece.size());
+        m_size += piece.size();
+    }
+    void Put(char byte) { m_bytes[m_size++] = byte; }
+    void PutBlanks(size_t count) {
+        std::memset(m_bytes + m_size, ' ', count);
+        m_size += count;
+    }
+    void AppendTo(std::string& file) const { file.append(m_bytes, m_size); }
+
+private:
+    // The longest row: a title of 255 characters, the box and shadow marks, four colours.
+    char m_bytes[512];
+    size_t m_size = 0;
+};
+
+// One row inside a box: the shadow character, the box line, the content padded with blanks to
+// width between two blanks.
+void AppendBoxRow(NewsText& text, char shadow, std::string_view content_color, std::string_view content,
+                  size_t width) {
     using namespace news_ansi;
-    text.asc += shadow;
-    text.ans += Blue;
-    text.ans += shadow;
-    text.ans += BrightBlue;
-    text.Append(Vertical);
-    text.Append(' ');
-    text.ans += content_color;
-    text.Append(content);
-    text.Append(' ');
-    text.ans += BrightBlue;
-    text.Append(Vertical);
-    text.EndLines();
+    const size_t padding = width > content.size() ? width - content.size() : 0;
+    Row asc;
+    asc.Put(shadow);
+    asc.Put(Vertical);
+    asc.Put(' ');
+    asc.Put(content);
+    asc.PutBlanks(padding + 1);
+    asc.Put(Vertical);
+    asc.Put("\r\n");
+    asc.AppendTo(text.asc);
+    Row ans;
+    ans.Put(Blue);
+    ans.Put(shadow);
+    ans.Put(BrightBlue);
+    ans.Put(Vertical);
+    ans.Put(' ');
+    ans.Put(content_color);
+    ans.Put(content);
+    ans.PutBlanks(padding + 1);
+    ans.Put(BrightBlue);
+    ans.Put(Vertical);
+    ans.Put("\r\n");
+    ans.AppendTo(text.ans);
 }
 
 void AppendBoxBottom(NewsText& text, size_t inner_width) {
@@ -63,7 +97,7 @@ void AppendShadowRow(NewsText& text, size_t width) {
 
 void AppendTitleBox(NewsText& text, std::string_view title) {
     AppendBoxTop(text, title.size() + 2);
-    AppendBoxRow(text, LowerHalfBlock, news_ansi::Bold, title);
+    AppendBoxRow(text, LowerHalfBlock, news_ansi::Bold, title, title.size());
     AppendBoxBottom(text, title.size() + 2);
     AppendShadowRow(text, title.size() + 3);
 }
@@ -71,12 +105,9 @@ void AppendTitleBox(NewsText& text, std::string_view title) {
 void AppendTextBox(NewsText& text, const BulletinRecord& bulletin) {
     AppendBoxTop(text, TextBoxInnerWidth);
     const size_t line_count = BulletinTextLines(bulletin);
-    std::string padded;
-    for (size_t i = 0; i < line_count; ++i) {
-        padded = bulletin.Lines[i].Text();
-        padded.resize(BulletinLineLength, ' ');
-        AppendBoxRow(text, i == 0 ? LowerHalfBlock : FullBlock, news_ansi::BrightYellow, padded);
-    }
+    for (size_t i = 0; i < line_count; ++i)
+        AppendBoxRow(text, i == 0 ? LowerHalfBlock : FullBlock, news_ansi::BrightYellow, bulletin.Lines[i].Text(),
+                     BulletinLineLength);
     AppendBoxBottom(text, TextBoxInnerWidth);
     AppendShadowRow(text, TextBoxInnerWidth);
 }

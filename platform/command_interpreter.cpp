@@ -141,7 +141,21 @@ std::optional<bool> RunNativeCommand(const std::vector<std::string>& words) {
     return std::nullopt;
 }
 
+// The kernel copies within the page cache (copy_file_range); where the two files cannot be
+// copied that way (another file system, an old kernel) the bytes come through a buffer.
 bool CopyBytes(int from, int to) {
+    for (;;) {
+        const ssize_t copied = copy_file_range(from, nullptr, to, nullptr, size_t(1) << 30, 0);
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied == 0)
+            return true;
+        if (copied < 0) {
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                return false;
+            break;
+        }
+    }
     char buffer[65536];
     for (;;) {
         const ssize_t got = read(from, buffer, sizeof buffer);
