@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    StartFreshMachine();
     WriteWorkspaceFile(ConfigFileName, std::span(data, size));
     RunToEnd(ApplyEveryLine);
     return 0;

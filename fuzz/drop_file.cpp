@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
+    StartFreshMachine();
     const auto& drop_file = DropFiles[data[0] % DropFileCount];
     WriteWorkspaceFile(drop_file.file_name, std::span(data + 1, size - 1));
     DoorInfo = DoorInfoRecord{};

@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < MessageBaseRecordSize) return 0;
+    StartFreshMachine();
     RemoveWorkspaceFile(QwkAreaFileName);
     WriteWorkspaceFile(std::string(DataDirectory) + "/" + std::string(MessageBaseFileName), std::span(data, size));
     RunToEnd(BuildAreaReference);

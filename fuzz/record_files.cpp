@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
+    StartFreshMachine();
     const auto kind = DataFile(data[0] % uint8_t(DataFile::Count));
     const std::span<const uint8_t> contents(data + 1, size - 1);
     for (std::string_view name : {BulletinFileName, UserFileName, ColorFileName, QwkConfigFileName, QwkAreaFileName})

@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    StartFreshMachine();
     WriteWorkspaceFile(LoadedFileName, std::span(data, size));
     EditorState state{LoadTextFile(LoadedFileName)};
     ExpectTessunText(state.text);

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "support/fresh_machine.h"
 #include "support/temporary_directory.h"
 
 #include <cstdio>
@@ -9,11 +10,11 @@
 #include <filesystem>
 #include <memory>
 
-void PrepareWorkspace() {
-    static TemporaryDirectory directory;
+void PrepareWorkspace() { static TemporaryDirectory directory; }
+
+void StartFreshMachine() {
+    UseFreshTestMachine();
     platform::StartHeadlessConsole(25);
-    platform::ResetExitChain();
-    platform::ThrowOnHalt(true);
     platform::UseClock(std::make_unique<platform::VirtualClock>(platform::Date{2026, 12, 22},
                                                                 platform::TimeOfDay{21, 30, 15, 50}));
 }

@@ -1,7 +1,7 @@
-// What every fuzz target sets up once per process, as the in-process tests do: a headless
-// 25-row screen, the virtual clock (a pause takes no time), stops of the program thrown as
-// ProgramHalted instead of ending the process, and a temporary directory as the current
-// directory for the files that the readers open.
+// What the fuzz targets run in, as the in-process tests do: a temporary directory, the current
+// directory for the files that the readers open, made once per process; and for every input a
+// fresh machine with a headless 25-row screen, the virtual clock (a pause takes no time) and
+// stops of the program thrown as ProgramHalted instead of ending the process.
 #pragma once
 
 #include "platform/exit_chain.h"
@@ -12,6 +12,7 @@
 #include <string_view>
 
 void PrepareWorkspace();
+void StartFreshMachine();
 
 // The bytes as a file of that name in the workspace, replacing any earlier one.
 void WriteWorkspaceFile(std::string_view name, std::span<const uint8_t> bytes);
@@ -20,14 +21,13 @@ void RemoveWorkspaceFile(std::string_view name);
 void CreateWorkspaceDirectory(std::string_view name);
 
 // Runs a reader to its end: a return, or a stop of the program (a refused file or value ends a
-// door run on purpose). The exit procedures it installed are forgotten for the next input.
+// door run on purpose).
 template <typename Step>
 void RunToEnd(Step step) {
     try {
         step();
     } catch (const platform::ProgramHalted&) {
     }
-    platform::ResetExitChain();
 }
 
 // A broken promise of the code under test: reported, then the process aborts, which libFuzzer
