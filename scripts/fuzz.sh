@@ -6,6 +6,10 @@
 # of the code leaves its input in build-fuzz/crashes/ and fails the run; once the fault is
 # mended, that input joins fuzz/corpus/<target>/.
 set -euo pipefail
+case "${1:-}" in
+    -h|--help) printf '%s\n%s\n' "Usage: scripts/fuzz.sh [SECONDS]" "Builds the fuzz targets in build-fuzz and runs each for SECONDS (default 20)."; exit 0 ;;
+    *[!0-9]*) echo "Usage: scripts/fuzz.sh [SECONDS]" >&2; exit 2 ;;
+esac
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 targets=(drop_file config_file record_files message_bases tessun_file telnet_line utf8_line key_decoder)
