@@ -57,21 +57,10 @@ int32_t Number(const ConfigLine& line) {
     return IntegerOrZero(line.value);
 }
 
-// BBSTYPE values; codes 0 (maintenance) and 3 (DORINFOx.DEF) come only from the command line.
-constexpr struct {
-    std::string_view value;
-    uint8_t code;
-} BbsTypeValues[] = {
-    {"LOCAL", LocalBbsType},      {"SYSOP", SysopBbsType},      {"PCB14", Pcboard14BbsType},
-    {"PCB12", Pcboard12BbsType},  {"WWIV", WwivBbsType},        {"QUICK", RbbsBbsType},
-    {"RBBS", RbbsBbsType},        {"PHOENIX", PhoenixBbsType},  {"WILDCAT", WildcatBbsType},
-    {"DOORSYS", DoorSysBbsType},  {"SPITFIRE", SpitfireBbsType}, {"2AM", TwoAmBbsType},
-    {"DOOR32", Door32BbsType},
-};
-
 bool SetBbsType(DoorInfoRecord& info, const ConfigLine& line) {
-    for (const auto& type : BbsTypeValues) {
-        if (line.value == type.value) {
+    if (line.value.empty()) return false;  // an empty keyword is a type's missing one
+    for (const BbsType& type : BbsTypes()) {
+        if (std::ranges::find(type.keywords, line.value) != type.keywords.end()) {
             info.BbsType = type.code;
             return true;
         }
@@ -87,7 +76,9 @@ bool SetStatusLine(DoorInfoRecord& info, const ConfigLine& line) {
 
 std::string BbsTypeChoices() {
     std::string choices;
-    for (const auto& type : BbsTypeValues) choices += (choices.empty() ? "" : ", ") + std::string(type.value);
+    for (const BbsType& type : BbsTypes())
+        for (std::string_view keyword : type.keywords)
+            if (!keyword.empty()) choices += (choices.empty() ? "" : ", ") + std::string(keyword);
     return "a BBS type (" + choices + ")";
 }
 
