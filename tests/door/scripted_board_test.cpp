@@ -4,40 +4,30 @@
 #include "bulletin_builder.h"
 
 #include "common/records.h"
-#include "support/child_process.h"
+#include "support/morvek_command.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// Runs a built program in the board directory with standard input from a file and the output
-// thrown away; returns at once.
-pid_t StartProgramIn(const std::string& board, const std::string& program, std::vector<std::string> arguments,
-                     const std::string& input_path) {
-    const std::string path = std::string(SUITE_BIN_DIR) + "/" + program;
-    return StartChild([=]() mutable {
-        const int input = open(input_path.c_str(), O_RDONLY);
-        const int nowhere = open("/dev/null", O_WRONLY);
-        if (input < 0 || nowhere < 0 || chdir(board.c_str()) != 0)
-            _exit(126);
-        dup2(input, 0);
-        dup2(nowhere, 1);
-        dup2(nowhere, 2);
-        std::vector<char*> argv{const_cast<char*>(path.c_str())};
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        execv(path.c_str(), argv.data());
-        _exit(127);
-    });
+// The names of a typed file's records, sorted.
+template <size_t RecordSize, class Decode>
+std::vector<std::string> SortedNames(const std::string& bytes, Decode decode) {
+    EXPECT_EQ(bytes.size() % RecordSize, 0u) << "a cut record";
+    std::vector<std::string> names;
+    for (size_t at = 0; at + RecordSize <= bytes.size(); at += RecordSize) {
+        std::array<uint8_t, RecordSize> record;
+        std::copy_n(bytes.begin() + long(at), RecordSize, record.begin());
+        names.emplace_back(decode(record));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string DoorSys(const std::string& caller) {
@@ -62,34 +52,20 @@ TEST(ScriptedBoard, TenAddsAndTenCallsAtOnceLoseNothing) {
         const std::string drop = board.PathOf("drop" + std::to_string(i));
         mkdir(drop.c_str(), 0755);
         WriteFileBytes(drop + "/DOOR.SYS", DoorSys("CALLER NUMBER" + std::string(1, char('A' + i))));
-        runs.push_back(StartProgramIn(board.Path(), "kivota", {"--com1=stdio", "/P" + drop + "/"}, board.PathOf("keys.txt")));
-        runs.push_back(StartProgramIn(board.Path(), "morvek", {"--add", "text.txt", "--title", "Script " + std::to_string(i)},
-                                      board.PathOf("keys.txt")));
+        const ProgramFiles keys{.input = board.PathOf("keys.txt")};
+        runs.push_back(StartSuiteProgram("kivota", board.Path(), {"--com1=stdio", "/P" + drop + "/"}, keys));
+        runs.push_back(
+            StartSuiteProgram("morvek", board.Path(), {"--add", "text.txt", "--title", "Script " + std::to_string(i)}, keys));
     }
     for (const pid_t run : runs)
         EXPECT_EQ(WaitForChild(run), 0);
 
-    const std::string bulletin_bytes = ReadFileBytes("KIVOTA.DAT");
-    ASSERT_EQ(bulletin_bytes.size() % BulletinRecordSize, 0u);
-    std::vector<std::string> titles;
-    for (size_t at = 0; at < bulletin_bytes.size(); at += BulletinRecordSize) {
-        std::array<uint8_t, BulletinRecordSize> record;
-        std::copy_n(bulletin_bytes.begin() + long(at), BulletinRecordSize, record.begin());
-        titles.emplace_back(DecodeBulletinRecord(record).Title.Text());
-    }
-    std::sort(titles.begin(), titles.end());
+    const std::vector<std::string> titles = SortedNames<BulletinRecordSize>(
+        ReadFileBytes("KIVOTA.DAT"), [](const auto& record) { return std::string(DecodeBulletinRecord(record).Title.Text()); });
     EXPECT_EQ(titles, (std::vector<std::string>{"Notice", "Script 0", "Script 1", "Script 2", "Script 3", "Script 4",
                                                 "Script 5", "Script 6", "Script 7", "Script 8", "Script 9", "Standing"}));
-
-    const std::string caller_bytes = ReadFileBytes("KIVOTA.USR");
-    ASSERT_EQ(caller_bytes.size() % UserRecordSize, 0u);
-    std::vector<std::string> callers;
-    for (size_t at = 0; at < caller_bytes.size(); at += UserRecordSize) {
-        std::array<uint8_t, UserRecordSize> record;
-        std::copy_n(caller_bytes.begin() + long(at), UserRecordSize, record.begin());
-        callers.emplace_back(DecodeUserRecord(record).Name.Text());
-    }
-    std::sort(callers.begin(), callers.end());
+    const std::vector<std::string> callers = SortedNames<UserRecordSize>(
+        ReadFileBytes("KIVOTA.USR"), [](const auto& record) { return std::string(DecodeUserRecord(record).Name.Text()); });
     std::vector<std::string> expected;
     for (int i = 0; i < 10; ++i)
         expected.push_back("CALLER NUMBER" + std::string(1, char('A' + i)));

@@ -116,6 +116,9 @@ TEST_F(ScriptCommandTest, AddChoosesTheTagAsCreateDoesOrTakesAGivenOneAndReadsLi
     const auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
     ASSERT_EQ(bulletins.size(), 6u);
     EXPECT_EQ(bulletins[5].Title.Text(), "Caf\x82 News");
+    // Shown as stored to a pipe; as UTF-8 when asked (and on a UTF-8 terminal).
+    EXPECT_EQ(RunMorvek(board, {"--show", "5"}).output, "Caf\x82    night\n        indented\n");
+    EXPECT_EQ(RunMorvek(board, {"--show", "5", "--utf8"}).output, "Caf\xC3\xA9    night\n        indented\n");
     EXPECT_EQ(TextOf(bulletins[5]), (std::vector<std::string>{"Caf\x82    night", "        indented"}));
     EXPECT_EQ(bulletins[1].Title.Text(), "First");
     EXPECT_EQ(TextOf(bulletins[4]), std::vector<std::string>{"from a pipe"});
