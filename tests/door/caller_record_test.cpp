@@ -110,6 +110,23 @@ TEST_F(CallerRecordTest, WriteBackKeepsWhatChangedOnDiskDuringTheCall) {
     EXPECT_EQ(written.SeenTags[49], 77);
 }
 
+// The manager rewrote KIVOTA.USR whole during the call (a global reset renames a new file over
+// the old one): the write-back goes into the file that has the name now.
+TEST_F(CallerRecordTest, WriteBackAfterTheFileWasReplacedGoesIntoTheNewFile) {
+    UserRecord bo = NewUserRecord("BO X");
+    bo.SeenTags[0] = 3;
+    WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), UserFileBytes({NewUserRecord("CY Z"), bo}));
+    platform::TypedFile user_file;
+    CallerRecord caller = FindOrAppendCaller(user_file, "BO X");
+    WriteFileBytes(m_directory.PathOf("NEW.USR"), UserFileBytes({NewUserRecord("CY Z"), NewUserRecord("BO X")}));
+    std::filesystem::rename(m_directory.PathOf("NEW.USR"), m_directory.PathOf("KIVOTA.USR"));
+    RecordTag(caller.User, 5);
+    WriteCallerBack(user_file, caller);
+    const UserRecord written = Callers()[1];
+    EXPECT_EQ(written.SeenTags[0], 5) << "the reset emptied slot 1; the call's tag takes it";
+    EXPECT_EQ(written.SeenTags[1], EmptySlot);
+}
+
 // Another node's start-up clean-up deletes the empty KIVOTA.USR that this node has just opened,
 // before this node's lock is granted: the caller's record goes into the file that then has the
 // name, not into the deleted one.
