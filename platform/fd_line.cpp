@@ -7,6 +7,7 @@
 
 #include "platform/console.h"
 #include "platform/exit_chain.h"
+#include "platform/machine.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -26,12 +27,11 @@ constexpr int WatchIntervalMs = 1000;
 // peer that takes nothing for this long is gone.
 constexpr int UnwatchedWriteWaitMs = 2000;
 
-BlockedWriteWatch g_watch = nullptr;
-bool g_watching = false;
+BlockedWriteWatchState& WatchState() { return TheMachine().blocked_write_watch; }
 
 struct Watching {
-    Watching() { g_watching = true; }
-    ~Watching() { g_watching = false; }
+    Watching() { WatchState().running = true; }
+    ~Watching() { WatchState().running = false; }
 };
 
 bool IsSocket(int descriptor) {
@@ -46,7 +46,7 @@ bool Readable(int descriptor) {
 
 }  // namespace
 
-void SetBlockedWriteWatch(BlockedWriteWatch watch) { g_watch = watch; }
+void SetBlockedWriteWatch(BlockedWriteWatch watch) { WatchState().watch = watch; }
 
 FdLine::FdLine(int input_descriptor, int output_descriptor, bool owns_descriptors)
     : m_input(input_descriptor),
@@ -89,7 +89,7 @@ void FdLine::WatchCarrier() {
 // signal ends the program, the watch runs once a second and for a local key, and a wake-up
 // that brought neither room nor a signal (a signal byte already dealt with) is waited through.
 bool FdLine::WaitWritable() {
-    const bool watched = g_watch && !g_watching && !Halting();
+    const bool watched = WatchState().watch && !WatchState().running && !Halting();
     int unwatched_ms = 0;
     for (;;) {
         pollfd entries[3] = {{m_output, POLLOUT, 0},
@@ -106,7 +106,7 @@ bool FdLine::WaitWritable() {
         }
         if (ready == 0 || entries[2].revents != 0) {
             const Watching watching;
-            g_watch();
+            WatchState().watch();
         }
     }
 }

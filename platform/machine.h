@@ -1,8 +1,8 @@
 // The emulated PC as one object: every piece of state the platform keeps for the running
 // program (the console and its terminal, the clock and its wait hooks, the exit chain and the
 // signal pipe, the CPU with its interrupt controller and vectors, the COM ports with their
-// lines and UARTs, the FOSSIL's receive queues, the COM-line settings, the drive table, the
-// caller's terminal settings to restore). The free functions of the platform (ConsoleWrite,
+// lines and UARTs, the watch over a blocked write, the FOSSIL's receive queues, the COM-line
+// settings, the drive table, the caller's terminal settings to restore). The free functions of the platform (ConsoleWrite,
 // PortIn, Delay, ...) work on TheMachine(), so the programs' procedural code never sees it.
 //
 // The machine is built at its first use and never destroyed: exit procedures that run after
@@ -15,6 +15,7 @@
 #include "platform/console_state.h"
 #include "platform/cpu.h"
 #include "platform/exit_chain.h"
+#include "platform/host_line.h"
 
 #include <array>
 #include <csignal>
@@ -71,6 +72,13 @@ struct ComLineSettings {
     bool utf8 = false;                      // --utf8: every port's line converts for the caller
 };
 
+// The watch a host line's write runs while its peer takes nothing, and whether it runs now (a
+// write it makes itself waits unwatched).
+struct BlockedWriteWatchState {
+    BlockedWriteWatch watch = nullptr;
+    bool running = false;
+};
+
 struct Machine {
     Machine();
     ~Machine();
@@ -86,6 +94,7 @@ struct Machine {
     ComLineSettings com_lines;
     std::array<ComPortState, ComPortCount> com_ports;
     bool com_hooks_installed = false;
+    BlockedWriteWatchState blocked_write_watch;
     std::array<std::deque<uint8_t>, ComPortCount> fossil_received;
     std::vector<int> inherited_descriptors;
     std::array<std::string, 26> drive_directories;  // A: to Z:, empty for the default
