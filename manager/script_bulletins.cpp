@@ -59,10 +59,11 @@ BulletinRecord ChosenBulletin(const platform::TypedFile& bulletins, const Script
     return bulletin;
 }
 
-// Changing a bulletin empties or moves callers' seen marks: KIVOTA.USR must take the change.
+// Changing a bulletin empties or moves callers' seen marks: KIVOTA.USR must take the change,
+// and its directory the new file that replaces it whole.
 void RequireWritableCallers() {
     if (FileExists(UserFileName))
-        RequireWritable({UserFileName});
+        RequireWritable({UserFileName, "."});
 }
 
 }  // namespace

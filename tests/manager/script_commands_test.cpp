@@ -249,6 +249,17 @@ TEST_F(ScriptCommandTest, UnwritableDirectoryIsRefusedBeforeAnyChange) {
         EXPECT_NE(run.error.find("cannot be written"), std::string::npos) << arguments[0] << ": " << run.error;
         EXPECT_TRUE(BoardFiles() == before) << arguments[0];
     }
+    // Files that may be written in a directory that may not: the callers' file is replaced whole.
+    chmod((board + "/KIVOTA.DAT").c_str(), 0644);
+    chmod((board + "/KIVOTA.USR").c_str(), 0644);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--delete", "0"}, {"--retag", "0", "50"}, {"--purge", "--yes"}, {"--news"}}) {
+        const auto files = BoardFiles();
+        const CommandRun run = RunMorvek(board, arguments, "", Permissions::WithoutOverride);
+        EXPECT_EQ(run.exit_code, 1) << arguments[0] << ": " << run.error;
+        EXPECT_NE(run.error.find("the board's directory cannot be written"), std::string::npos) << run.error;
+        EXPECT_TRUE(BoardFiles() == files) << arguments[0];
+    }
     chmod(board.c_str(), 0755);
 }
 

@@ -43,7 +43,9 @@ const struct {
     bool com_options;
 } Programs[] = {
     {"kivota", {"/Pdirectory", "/Nx", "/L ", "/M ", "/S ", "?  ", "/? or none"}, true},
-    {"morvek", {"/? ", "/P ", "/F "}, false},
+    {"morvek", {"/? ", "/P ", "/F ", "--list [--json]", "--add FILE|- --title TEXT", "--show N [--ansi|--utf8]",
+                "--delete N", "--undelete N", "--retag N TAG [--re-view]", "--purge --yes", "--callers [--json]",
+                "--reset-caller NAME", "--news", "--html FILE"}, false},
     {"tessun", {"FILE "}, false},
     {"velarin", {"no arguments"}, false},
 };
