@@ -73,7 +73,7 @@ std::optional<int16_t> CheckedTag(const std::optional<std::string>& given) {
 }
 
 // The whole text as Import takes a file through Tessun: UTF-8 and TABs as a Linux editor saves
-// them become CP437 and blanks. Refused when it cannot be read, is too large to be a bulletin,
+// them become CP437 and blanks, and 0xFF is left out. Refused when it cannot be read, is too large to be a bulletin,
 // or is not text.
 std::string ReadText(const std::string& source) {
     std::string text;
@@ -95,6 +95,8 @@ std::string ReadText(const std::string& source) {
         file.Close();
     }
     text = platform::HostTextToCp437(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    // Tessun drops the byte 0xFF as it loads a file, so an imported text never holds one.
+    std::erase(text, '\xFF');
     for (size_t at = 0; at < text.size(); ++at) {
         const uint8_t byte = uint8_t(text[at]);
         if (IsControl(byte) && byte != '\n' && byte != '\r')

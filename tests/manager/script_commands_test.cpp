@@ -109,9 +109,10 @@ TEST_F(ScriptCommandTest, AddChoosesTheTagAsCreateDoesOrTakesAGivenOneAndReadsLi
     EXPECT_EQ(first.output, "added bulletin 1 with tag 1\n");
     const CommandRun second = RunMorvek(board, {"--add", "-", "--title", "Second", "--tag", "42"}, "from a pipe\n");
     EXPECT_EQ(second.output, "added bulletin 4 with tag 42\n");
-    // A Linux editor's text, as Import takes it through Tessun: UTF-8 to CP437, TABs to blanks.
+    // A Linux editor's text, as Import takes it through Tessun: UTF-8 to CP437, TABs to blanks,
+    // the no-break space (CP437 0xFF) dropped.
     const CommandRun linux_text =
-        RunMorvek(board, {"--add", "-", "--title", "Caf\xC3\xA9 News"}, "Caf\xC3\xA9\tnight\n\tindented\n");
+        RunMorvek(board, {"--add", "-", "--title", "Caf\xC3\xA9 News"}, "Caf\xC3\xA9\tnight\xC2\xA0\n\tindented\n");
     EXPECT_EQ(linux_text.output, "added bulletin 5 with tag 5\n") << linux_text.error;
     const auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
     ASSERT_EQ(bulletins.size(), 6u);
