@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/records.h"
+#include "platform/pc_colors.h"
 
 #include <string_view>
 
@@ -29,5 +30,9 @@ void CleanUpEmptyDataFiles();
 ColorRecord LoadColorRecord(const ColorRecord& default_colors);
 
 // The door's default colours; the manager's viewer and colour reset use another set.
-constexpr ColorRecord DoorDefaultColors{10, 15, 9, 1, 15, 14, 0, 13};
-constexpr ColorRecord ViewerDefaultColors{10, 15, 9, 1, 14, 13, 0, 15};
+constexpr ColorRecord DoorDefaultColors{
+    platform::pc_color::LightGreen, platform::pc_color::White, platform::pc_color::LightBlue, platform::pc_color::Blue,
+    platform::pc_color::White, platform::pc_color::Yellow, platform::pc_color::Black, platform::pc_color::LightMagenta};
+constexpr ColorRecord ViewerDefaultColors{
+    platform::pc_color::LightGreen, platform::pc_color::White, platform::pc_color::LightBlue, platform::pc_color::Blue,
+    platform::pc_color::Yellow, platform::pc_color::LightMagenta, platform::pc_color::Black, platform::pc_color::White};

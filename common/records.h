@@ -6,6 +6,8 @@
 // unchanged byte for byte. A length byte larger than the field is clamped when read.
 #pragma once
 
+#include "platform/pc_colors.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -71,14 +73,14 @@ struct UserRecord {
 };
 
 struct ColorRecord {
-    int16_t StatsDescription = 10;
-    int16_t Stats = 15;
-    int16_t Box = 9;
-    int16_t Shaded = 1;
-    int16_t TitleText = 15;
-    int16_t MainText = 14;
-    int16_t TextBackground = 0;
-    int16_t Delay = 13;
+    int16_t StatsDescription = platform::pc_color::LightGreen;
+    int16_t Stats = platform::pc_color::White;
+    int16_t Box = platform::pc_color::LightBlue;
+    int16_t Shaded = platform::pc_color::Blue;
+    int16_t TitleText = platform::pc_color::White;
+    int16_t MainText = platform::pc_color::Yellow;
+    int16_t TextBackground = platform::pc_color::Black;
+    int16_t Delay = platform::pc_color::LightMagenta;
     bool operator==(const ColorRecord&) const = default;
 };
 

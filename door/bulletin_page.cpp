@@ -6,8 +6,11 @@
 #include "doorrt/door_output.h"
 #include "doorrt/door_stream.h"
 #include "platform/clock.h"
+#include "platform/pc_colors.h"
 
 #include <string>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -58,7 +61,7 @@ void WriteBoxedRow(const ColorRecord& colors, int16_t text_color, std::string_vi
     DoorSetBack(uint16_t(colors.TextBackground));
     DoorWrite(" ");
     WriteIn(text_color, std::string(text) + " ");
-    DoorSetBack(0);
+    DoorSetBack(Black);
     WriteLnIn(colors.Box, std::string_view(&Vertical, 1));
 }
 

@@ -3,10 +3,13 @@
 #include "doorrt/door_colors.h"
 #include "doorrt/door_output.h"
 #include "platform/clock.h"
+#include "platform/pc_colors.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -23,7 +26,7 @@ constexpr std::array<std::array<std::string_view, 6>, 6> LogoLetters{{
 constexpr std::string_view LogoIndent = "            ";
 constexpr std::string_view LetterGap = "  ";
 // Letter by letter, cyan and light cyan in turn.
-constexpr uint16_t StrokeColors[2] = {3, 11};
+constexpr uint16_t StrokeColors[2] = {Cyan, LightCyan};
 
 constexpr int ProcessingDots = 4;
 constexpr int ProcessingDotMs = 500;
@@ -61,12 +64,12 @@ void ShowLogo() {
 
 void ShowDoorHeader() {
     DoorClearScreen();
-    DoorSetFore(12);
+    DoorSetFore(LightRed);
     DoorWriteLn("           Kivota 1.3 - news bulletins for every caller, once or at each logon");
     ShowLogo();
     DoorWriteLn();
     DoorWriteLn();
-    DoorSetFore(9);
+    DoorSetFore(LightBlue);
     DoorWrite("Processing ");
     for (int dot = 0; dot < ProcessingDots; ++dot) {
         platform::Delay(ProcessingDotMs);

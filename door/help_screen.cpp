@@ -4,8 +4,11 @@
 #include "doorrt/sysop_notice.h"
 #include "platform/console.h"
 #include "platform/dos_path.h"
+#include "platform/pc_colors.h"
 
 #include <string_view>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -30,31 +33,31 @@ void ShowHelpScreen(bool with_beep) {
     platform::ClrScr();
     if (with_beep)
         platform::Sound(BeepHz, BeepMs);
-    platform::TextColor(10);
+    platform::TextColor(LightGreen);
     platform::ConsoleWriteLn("\xB0\xB1\xB2\xB1\xB0 Kivota 1.3 - the news bulletin door, made for BBS sysops");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    platform::TextColor(15);
+    platform::TextColor(White);
     platform::ConsoleWriteLn(" KIVOTA [command] ");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    platform::TextColor(7);
+    platform::TextColor(LightGray);
     platform::ConsoleWriteLn(" Commands ");
     platform::ConsoleWriteLn();
     for (const std::string_view line : CommandLines)
         platform::ConsoleWriteLn(line);
-    platform::TextColor(14);
+    platform::TextColor(Yellow);
     platform::ConsoleWriteLn("For more information on the switches and what they do, please read KIVOTA.DOC");
-    platform::TextColor(7);
+    platform::TextColor(LightGray);
     platform::ConsoleWriteLn();
 }
 
 void ShowMissingDataFileMessage() {
     platform::ClrScr();
-    platform::TextColor(12);
+    platform::TextColor(LightRed);
     platform::ConsoleWriteLn("Your Bulletin Data File Does Not Exist, Please Load MORVEK.EXE And Create");
     platform::ConsoleWriteLn("A New Bulletin Before Running KIVOTA.EXE");
-    platform::TextColor(7);
+    platform::TextColor(LightGray);
     platform::ConsoleWriteLn();
     TellSysop(platform::FullHostPath(BulletinFileName) +
               " does not exist: run MORVEK in this directory and create a bulletin, or start the door in the "

@@ -18,9 +18,12 @@
 #include "platform/command_interpreter.h"
 #include "platform/console.h"
 #include "platform/exit_chain.h"
+#include "platform/pc_colors.h"
 #include "platform/program.h"
 
 #include <string>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -52,9 +55,9 @@ bool HelpWanted(bool& with_beep) {
 
 void ShowCredit() {
     DoorClearScreen();
-    DoorSetFore(11);
+    DoorSetFore(LightCyan);
     DoorWrite("Kivota v1.3");
-    DoorSetFore(7);
+    DoorSetFore(LightGray);
     // Under 80 columns: a full row would wrap the cursor and leave an empty row before the
     // second line.
     DoorWriteLn(" - news bulletins for BBS callers, shown once or at every logon.");

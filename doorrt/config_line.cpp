@@ -3,9 +3,12 @@
 #include "doorrt/bbs_types.h"
 #include "doorrt/number_text.h"
 #include "common/upper_case.h"
+#include "platform/pc_colors.h"
 
 #include <algorithm>
 #include <vector>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -144,8 +147,8 @@ void SetConfigDefaults(DoorInfoRecord& info) {
     info.SysopLast = "DALSO";
     info.BbsName = "The Not-Yet-Named bbs";
     info.BbsType = 1;
-    info.StatusFore = 0;
-    info.StatusBack = 7;
+    info.StatusFore = Black;
+    info.StatusBack = LightGray;
     info.StatusLine = true;
     info.ColorOne = false;
     info.Lines43 = false;

@@ -4,6 +4,8 @@
 // its field is cut to the field's length wherever it is stored (StoreText does that).
 #pragma once
 
+#include "platform/pc_colors.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,8 +36,8 @@ struct DoorInfoRecord {
     uint16_t MaxTime = 999;
     bool Quiet = false;
     bool LocalColor = true;
-    uint8_t StatusFore = 0;
-    uint8_t StatusBack = 7;
+    uint8_t StatusFore = platform::pc_color::Black;
+    uint8_t StatusBack = platform::pc_color::LightGray;
     bool StatusLine = true;
     bool Lines43 = false;
     bool UseFossil = true;
@@ -56,12 +58,12 @@ struct DoorInfoRecord {
     int16_t TimeAdjust = 0;
     uint8_t ScreenRows = 25;
     uint16_t SavedVideoMode = 3;
-    uint8_t CurrentFore = 7;
-    uint8_t CurrentBack = 0;
-    uint16_t DefaultFore = 7;
-    uint16_t DefaultBack = 0;
-    uint16_t LocalFore = 7;
-    uint16_t LocalBack = 0;
+    uint8_t CurrentFore = platform::pc_color::LightGray;
+    uint8_t CurrentBack = platform::pc_color::Black;
+    uint16_t DefaultFore = platform::pc_color::LightGray;
+    uint16_t DefaultBack = platform::pc_color::Black;
+    uint16_t LocalFore = platform::pc_color::LightGray;
+    uint16_t LocalBack = platform::pc_color::Black;
     uint16_t LineCount = 1;
     bool MorePrompt = false;
     uint8_t PendingKey = 0;

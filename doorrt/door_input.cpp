@@ -8,10 +8,13 @@
 #include "doorrt/supervision.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/control_characters.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+
+using namespace platform::control;
 
 namespace {
 
@@ -19,9 +22,6 @@ namespace {
 // sent by the caller's terminal may take to arrive; the wait ends with the next byte.
 constexpr int EscapeSequencePauseMs = 20;
 
-constexpr uint8_t CtrlA = 1;
-constexpr uint8_t CtrlN = 14;
-constexpr uint8_t Escape = 27;
 
 // A caller's byte taken in the same pass as a local key: it is the next key.
 std::optional<uint8_t> g_held_caller_byte;
@@ -137,11 +137,11 @@ uint8_t DoorReadChar() {
             continue;
         }
         key = DoorWaitKey();
-        if (key == CtrlN)
-            key = CtrlA;
+        if (key == Ctrl('N'))
+            key = Ctrl('A');
         if (key == Escape && KeyFollows(EscapeSequencePauseMs))
             key = ReadEscapeSequence();
-    } while (key == 0 || key == CtrlA);
+    } while (key == 0 || key == Ctrl('A'));
     return key;
 }
 

@@ -4,15 +4,17 @@
 #include "doorrt/door_input.h"
 #include "doorrt/link.h"
 #include "platform/console.h"
+#include "platform/control_characters.h"
 
 #include <algorithm>
 #include <string>
+
+using namespace platform::control;
 
 namespace {
 
 // The line count at which the paging prompt comes: 23 lines fit above the status row.
 constexpr uint16_t MoreLineCount = 24;
-constexpr char Bell = 7;
 
 // The sysop's Quiet setting silences the local speaker; the caller still gets the bells.
 void WriteLocally(std::string_view text) {

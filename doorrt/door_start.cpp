@@ -18,6 +18,9 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/exit_chain.h"
+#include "platform/pc_colors.h"
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -74,10 +77,10 @@ void DoorStart(std::string_view config_file_name) {
     ReadDoorConfig(config_file_name);
 
     SetScreenMode();
-    SetLocalFore(7);
-    SetLocalBack(0);
-    DoorInfo.DefaultFore = 7;
-    DoorInfo.DefaultBack = 0;
+    SetLocalFore(LightGray);
+    SetLocalBack(Black);
+    DoorInfo.DefaultFore = LightGray;
+    DoorInfo.DefaultBack = Black;
     // After the screen is set up, which clears it: a log that cannot be written says so there.
     StartCallLog();
     if (HotKeyHelpAsked()) {

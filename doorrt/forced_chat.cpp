@@ -5,22 +5,25 @@
 #include "doorrt/door_input.h"
 #include "doorrt/door_output.h"
 #include "platform/console.h"
+#include "platform/control_characters.h"
+#include "platform/pc_colors.h"
 
 #include <string>
 
+using namespace platform::pc_color;
+
+using namespace platform::control;
+
 namespace {
 
-constexpr uint16_t NoticeColor = 12;  // light red
-constexpr uint16_t CallerColor = 14;  // yellow
-constexpr uint16_t SysopColor = 9;    // light blue
+constexpr uint16_t NoticeColor = LightRed;
+constexpr uint16_t CallerColor = Yellow;
+constexpr uint16_t SysopColor = LightBlue;
 constexpr int WrapAtColumn = 76;
 // The word is a string[255]: longer runs without a blank keep their first 255 characters, so
 // what a wrap moves to the next line stays short whatever a caller floods in.
 constexpr size_t MaxWordLength = 255;
 
-constexpr char Backspace = 8;
-constexpr char CarriageReturn = 13;
-constexpr char Escape = 27;
 
 }  // namespace
 

@@ -5,9 +5,12 @@
 #include "doorrt/door_info.h"
 #include "doorrt/door_output.h"
 #include "doorrt/link.h"
+#include "platform/control_characters.h"
 #include "platform/exit_chain.h"
 
 #include <algorithm>
+
+using namespace platform::control;
 
 namespace {
 
@@ -16,7 +19,6 @@ constexpr int NoStepDueMs = 60 * 1000;
 // More than this between two passes is no idle time but the clock set back (which MsSince sees
 // as nearly a day gone) or put forward: a pass blocks a minute at the most.
 constexpr int64_t LongestPassMs = 60 * MsPerMinute;
-constexpr uint8_t Bell = 7;
 
 bool Watching() { return DoorInfo.IdleLimit > 0 && DoorInfo.LinkOpened; }
 

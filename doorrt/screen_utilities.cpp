@@ -1,6 +1,9 @@
 #include "doorrt/screen_utilities.h"
 
 #include "platform/console.h"
+#include "platform/pc_colors.h"
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -33,8 +36,8 @@ uint16_t CurrentTextMode() {
 }
 
 void SetTextMode(uint16_t mode) {
-    platform::TextColor(7);
-    platform::TextBackground(0);
+    platform::TextColor(LightGray);
+    platform::TextBackground(Black);
     platform::SetScreenRows((mode & Font8x8) != 0 ? Font8x8Rows : NormalRows);
 }
 

@@ -6,15 +6,18 @@
 #include "doorrt/hot_keys.h"
 #include "doorrt/screen_utilities.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 
 #include <string>
 
+using namespace platform::pc_color;
+
 namespace {
 
-constexpr uint16_t TitleColor = 14;   // yellow
-constexpr uint16_t KeyColor = 11;     // light cyan
-constexpr uint16_t TextColor = 7;     // light grey
-constexpr uint16_t PromptColor = 10;  // light green
+constexpr uint16_t TitleColor = Yellow;
+constexpr uint16_t KeyColor = LightCyan;
+constexpr uint16_t TextColor = LightGray;
+constexpr uint16_t PromptColor = LightGreen;
 constexpr int PromptRow = 20;
 
 void ShowTitleBox() {

@@ -1,18 +1,17 @@
 // The editor's key table.
 #include "editor/editor_keys.h"
 
+#include "platform/control_characters.h"
 #include "platform/pc_keys.h"
 
 #include <cstdint>
+
+using namespace platform::control;
 
 namespace {
 
 namespace scan = platform::scan;
 
-constexpr uint8_t CharacterBackspace = 8;
-constexpr uint8_t CharacterEnter = 13;
-constexpr uint8_t CharacterCtrlY = 25;
-constexpr uint8_t CharacterEscape = 27;
 
 KeyOutcome ApplyExtendedKey(EditorState& state, uint8_t scan_code, ScreenEffects& effects) {
     switch (scan_code) {
@@ -36,10 +35,10 @@ KeyOutcome ApplyExtendedKey(EditorState& state, uint8_t scan_code, ScreenEffects
 KeyOutcome ApplyKey(EditorState& state, platform::BiosKey key, ScreenEffects& effects) {
     switch (key.character) {
         case 0: return ApplyExtendedKey(state, key.scan, effects);
-        case CharacterBackspace: DeleteBeforeCursor(state, effects); break;
-        case CharacterEnter: SplitLine(state, effects); break;
-        case CharacterCtrlY: DeleteToLineEnd(state, effects); break;
-        case CharacterEscape: return KeyOutcome::Abandon;
+        case Backspace: DeleteBeforeCursor(state, effects); break;
+        case CarriageReturn: SplitLine(state, effects); break;
+        case Ctrl('Y'): DeleteToLineEnd(state, effects); break;
+        case Escape: return KeyOutcome::Abandon;
         default: InsertCharacter(state, char(key.character), effects); break;
     }
     return KeyOutcome::KeepEditing;

@@ -1,9 +1,12 @@
 // The bytes of the files Tessun reads and writes.
 #include "editor/exchange_format.h"
 
+#include "platform/control_characters.h"
+
+using namespace platform::control;
+
 namespace {
 
-constexpr uint8_t LineFeed = 0x0A;
 constexpr uint8_t DroppedByte = 0xFF;
 
 }  // namespace

@@ -3,19 +3,22 @@
 
 #include "editor/editor_view.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 
 #include <string>
+
+using namespace platform::pc_color;
 
 namespace {
 
 constexpr int StatusRow = WindowRows;
 constexpr int WindowBottomRow = WindowRows - 1;
 constexpr int ScrollRightColumn = LastColumn;
-constexpr uint8_t BlankLineAttribute = 0x07;
-constexpr int TextForeground = 7;
-constexpr int TextBackgroundColour = 0;
-constexpr int StatusForeground = 15;
-constexpr int StatusBackground = 1;
+constexpr uint8_t BlankLineAttribute = Attribute(LightGray, Black);
+constexpr int TextForeground = LightGray;
+constexpr int TextBackgroundColour = Black;
+constexpr int StatusForeground = White;
+constexpr int StatusBackground = Blue;
 
 void DrawStatusBarNow() {
     platform::TextColor(StatusForeground);

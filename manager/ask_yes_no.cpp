@@ -4,13 +4,16 @@
 #include "manager/prompts.h"
 
 #include "platform/console.h"
+#include "platform/pc_colors.h"
+
+using namespace platform::pc_color;
 
 void WriteYesNoQuestion(std::string_view question, bool default_yes) {
-    WriteColored(7, question);
-    WriteColored(8, " [");
-    WriteColored(15, default_yes ? "Yes" : "No");
-    WriteColored(8, "]");
-    WriteColored(7, ": ");
+    WriteColored(LightGray, question);
+    WriteColored(DarkGray, " [");
+    WriteColored(White, default_yes ? "Yes" : "No");
+    WriteColored(DarkGray, "]");
+    WriteColored(LightGray, ": ");
 }
 
 YesNoAnswer AskYesNoAnswer(std::string_view question, bool default_yes) {
@@ -32,7 +35,7 @@ YesNoAnswer AskYesNoAnswer(std::string_view question, bool default_yes) {
             break;
         }
     }
-    WriteColored(15, answer.yes ? "Yes" : "No");
+    WriteColored(White, answer.yes ? "Yes" : "No");
     platform::ConsoleWriteLn();
     return answer;
 }
@@ -45,7 +48,7 @@ bool AskYesNoAnyKey(std::string_view question) {
     WriteYesNoQuestion(question, false);
     const uint8_t typed = platform::ReadBiosKey().character;
     const bool yes = typed == 'Y' || typed == 'y';
-    WriteColored(15, yes ? "Yes" : "No");
+    WriteColored(White, yes ? "Yes" : "No");
     platform::ConsoleWriteLn();
     return yes;
 }

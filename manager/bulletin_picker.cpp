@@ -10,10 +10,13 @@
 
 #include "common/data_files.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 #include "platform/typed_file.h"
 
 #include <string>
 #include <vector>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -117,12 +120,12 @@ void PickBulletin() {
 
     pages.MakeRoom(1);
     platform::ConsoleWriteLn();
-    WriteColored(7, "Bulletin Number?");
-    WriteColored(8, " [");
-    WriteColored(15, "Quit");
-    WriteColored(8, "]");
-    WriteColored(7, ": ");
-    platform::TextColor(15);
+    WriteColored(LightGray, "Bulletin Number?");
+    WriteColored(DarkGray, " [");
+    WriteColored(White, "Quit");
+    WriteColored(DarkGray, "]");
+    WriteColored(LightGray, ": ");
+    platform::TextColor(White);
 }
 
 void LocateBulletin() {

@@ -12,11 +12,14 @@
 
 #include "common/data_files.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 #include "platform/text_file.h"
 
 #include <cctype>
 #include <span>
 #include <string>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -29,10 +32,10 @@ struct ColorKey {
 };
 
 constexpr ColorKey ColorKeys[] = {
-    {'A', &ColorRecord::StatsDescription, 15}, {'B', &ColorRecord::Stats, 15},
-    {'C', &ColorRecord::Box, 15},              {'D', &ColorRecord::Shaded, 15},
-    {'E', &ColorRecord::TitleText, 15},        {'F', &ColorRecord::MainText, 15},
-    {'G', &ColorRecord::TextBackground, 7},    {'H', &ColorRecord::Delay, 15},
+    {'A', &ColorRecord::StatsDescription, White}, {'B', &ColorRecord::Stats, White},
+    {'C', &ColorRecord::Box, White},              {'D', &ColorRecord::Shaded, White},
+    {'E', &ColorRecord::TitleText, White},        {'F', &ColorRecord::MainText, White},
+    {'G', &ColorRecord::TextBackground, LightGray}, {'H', &ColorRecord::Delay, White},
 };
 
 // Key part in yellow, label in light grey; the two rows of the legend under the sample.
@@ -69,8 +72,8 @@ void StepColor(int16_t& color, int16_t top) { color = color >= 0 && color < top 
 void WriteLegendRow(int row, std::span<const LegendItem> items) {
     platform::GotoXY(1, row);
     for (const LegendItem& item : items) {
-        WriteColored(14, item.key);
-        WriteColored(7, item.label);
+        WriteColored(Yellow, item.key);
+        WriteColored(LightGray, item.label);
     }
 }
 
@@ -78,7 +81,7 @@ void WriteLegendRow(int row, std::span<const LegendItem> items) {
 // rule ends on row 22 and the legend on rows 23 and 24, under the sample's 18 rows.
 void DrawLegend() {
     platform::GotoXY(1, 23);
-    WriteColored(8, std::string(80, '\xC4'));
+    WriteColored(DarkGray, std::string(80, '\xC4'));
     WriteLegendRow(24, UpperLegend);
     WriteLegendRow(25, LowerLegend);
     platform::ConsoleWriteLn();
@@ -96,7 +99,7 @@ void DrawSample(const ColorRecord& colors) {
     platform::TextBackground(colors.TextBackground);
     WriteColored(colors.Box, " ");
     WriteColored(colors.TitleText, std::string(SampleTitle) + " ");
-    platform::TextBackground(0);
+    platform::TextBackground(Black);
     WriteColored(colors.Box, "\xB3");
     platform::ConsoleWriteLn();
     WriteTitleBoxBottom(colors, SampleTitle.size());
@@ -111,7 +114,7 @@ void DrawSample(const ColorRecord& colors) {
         text.resize(SampleLineWidth, ' ');
         platform::TextBackground(colors.TextBackground);
         WriteColored(colors.MainText, text);
-        platform::TextBackground(0);
+        platform::TextBackground(Black);
         WriteColored(colors.Box, "\xB3");
         platform::ConsoleWriteLn();
     }
@@ -156,7 +159,7 @@ void DrawMenu() {
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     for (std::string_view item : {" A.  Change Color Settings", " B.  Reset Colors To Default", "", " Q.  Quit"}) {
-        WriteColored(9, item);
+        WriteColored(LightBlue, item);
         platform::ConsoleWriteLn();
     }
     platform::ConsoleWriteLn();
@@ -187,7 +190,7 @@ void ColorConfiguration() {
         } else {
             platform::ConsoleWriteLn();
             platform::ConsoleWriteLn();
-            WriteColored(7, "Quiting And Saving ....");
+            WriteColored(LightGray, "Quiting And Saving ....");
             SaveColors(colors);
             return;
         }

@@ -4,19 +4,22 @@
 #include "manager/colored_text.h"
 
 #include "platform/console.h"
+#include "platform/pc_colors.h"
+
+using namespace platform::pc_color;
 
 void WriteCommandPrompt() {
-    WriteColored(8, "[");
-    WriteColored(14, "Command");
-    WriteColored(8, "]");
-    WriteColored(7, ": ");
+    WriteColored(DarkGray, "[");
+    WriteColored(Yellow, "Command");
+    WriteColored(DarkGray, "]");
+    WriteColored(LightGray, ": ");
 }
 
 char ReadCommand(std::string_view commands) {
     for (;;) {
         const char character = char(platform::ReadBiosKey().character);
         if (character != 0 && commands.find(character) != std::string_view::npos) {
-            WriteColored(15, std::string_view(&character, 1));
+            WriteColored(White, std::string_view(&character, 1));
             return character;
         }
     }

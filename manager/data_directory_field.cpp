@@ -6,12 +6,14 @@
 
 #include "common/upper_case.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
+
+using namespace platform::pc_color;
 
 namespace {
 
 constexpr int DirectoryColumn = 27;
 constexpr int DirectoryRow = 5;
-constexpr int LightRed = 12;
 
 }  // namespace
 

@@ -14,7 +14,10 @@
 
 #include "common/data_files.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 #include "platform/typed_file.h"
+
+using namespace platform::pc_color;
 
 void DeleteBulletinAt(platform::TypedFile& bulletins, int64_t position) {
     if (FileExists(UserFileName))
@@ -38,7 +41,7 @@ void DeleteBulletin() {
         return;
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    WriteColored(143, "Deleting Bulletin And Updating Records...");
+    WriteColored(Blink + White, "Deleting Bulletin And Updating Records...");
     platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
     DeleteBulletinAt(bulletins, position);
     bulletins.Close();

@@ -16,7 +16,10 @@
 #include "common/data_files.h"
 #include "platform/command_interpreter.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 #include "platform/typed_file.h"
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -33,7 +36,7 @@ void AskEditSettings() {
     CurrentBulletin.EveryLogon = AskYesNo("Display Only Once To Each Caller?", true) ? 0 : 1;
     if (AskYesNo("Make Everyone Re-View This Edited Version?", false) && FileExists(UserFileName)) {
         platform::GotoXY(1, 6);
-        WriteColored(143, "Resetting User Tags;  Please Wait...");
+        WriteColored(Blink + White, "Resetting User Tags;  Please Wait...");
         ReplaceSeenTag(CurrentBulletin.Tag, EmptySlot);
     }
 }

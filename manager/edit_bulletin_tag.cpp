@@ -21,17 +21,20 @@
 
 #include "common/data_files.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 #include "platform/typed_file.h"
+
+using namespace platform::pc_color;
 
 namespace {
 
 std::optional<int> AskNewTag() {
-    WriteColored(7, "Enter New Tag?");
-    WriteColored(8, " [");
-    WriteColored(15, "Quit");
-    WriteColored(8, "]");
-    WriteColored(7, ": ");
-    platform::TextColor(15);
+    WriteColored(LightGray, "Enter New Tag?");
+    WriteColored(DarkGray, " [");
+    WriteColored(White, "Quit");
+    WriteColored(DarkGray, "]");
+    WriteColored(LightGray, ": ");
+    platform::TextColor(White);
     ReadNumber(3);
     return ChosenNumber;
 }
@@ -39,7 +42,7 @@ std::optional<int> AskNewTag() {
 void RefuseDuplicate() {
     platform::Sound(1000, 50);
     platform::ConsoleWriteLn();
-    WriteColored(12, "That Tag Is Already In Use.");
+    WriteColored(LightRed, "That Tag Is Already In Use.");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     EnterPause();
@@ -49,13 +52,13 @@ void UpdateCallers(int16_t old_tag, int16_t new_tag, bool review) {
     if (!FileExists(UserFileName) || old_tag == EmptySlot)
         return;
     platform::ConsoleWriteLn();
-    WriteColored(143, "Updating User Records");
+    WriteColored(Blink + White, "Updating User Records");
     ReplaceSeenTag(old_tag, review ? EmptySlot : new_tag);
 }
 
 void ChangeTag(int64_t position, int16_t new_tag) {
     platform::ConsoleWriteLn();
-    WriteColored(143, "Checking For Duplicate Tags");
+    WriteColored(Blink + White, "Checking For Duplicate Tags");
     platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
     if (new_tag == EmptySlot || LiveBulletinCarries(bulletins, new_tag)) {
         RefuseDuplicate();

@@ -5,16 +5,13 @@
 #include "manager/prompts.h"
 
 #include "platform/console.h"
+#include "platform/control_characters.h"
+#include "platform/pc_keys.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr uint8_t EscapeKey = 27;
-constexpr uint8_t LeftScan = 0x4B;
-constexpr uint8_t RightScan = 0x4D;
-constexpr uint8_t InsertScan = 0x52;
-constexpr uint8_t DeleteScan = 0x53;
 
 // The characters after the position move one left; the field's last character becomes blank.
 void DeleteAt(std::string& field, size_t position) {
@@ -74,7 +71,7 @@ void EditField(std::string& text, size_t max_length, size_t shown_columns) {
         const platform::BiosKey key = platform::ReadBiosKey();
         if (key.character == '\r')
             break;
-        if (key.character == EscapeKey) {
+        if (key.character == platform::control::Escape) {
             field.clear();
             break;
         }
@@ -84,13 +81,13 @@ void EditField(std::string& text, size_t max_length, size_t shown_columns) {
                 DeleteAt(field, position);
             }
         } else if (key.character == 0) {
-            if (key.scan == LeftScan)
+            if (key.scan == platform::scan::Left)
                 position = std::max<size_t>(position - 1, 1);
-            else if (key.scan == RightScan)
+            else if (key.scan == platform::scan::Right)
                 position = std::min(position + 1, max_length);
-            else if (key.scan == InsertScan)
+            else if (key.scan == platform::scan::Insert)
                 insert_mode = !insert_mode;
-            else if (key.scan == DeleteScan)
+            else if (key.scan == platform::scan::Delete)
                 DeleteAt(field, position);
         } else {
             InsertAt(field, position, char(key.character), insert_mode);

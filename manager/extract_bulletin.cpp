@@ -14,8 +14,11 @@
 #include "manager/working_state.h"
 
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 
 #include <string>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -31,10 +34,10 @@ std::string AskFileName() {
 
 void RefuseFileName(std::string_view file_name, std::string_view why_not) {
     platform::Sound(750, 450);
-    WriteColored(7, "Cannot Create: ");
-    WriteColored(140, file_name);
+    WriteColored(LightGray, "Cannot Create: ");
+    WriteColored(Blink + LightRed, file_name);
     platform::ConsoleWriteLn();
-    WriteColored(7, why_not);
+    WriteColored(LightGray, why_not);
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     HitEnterPause();

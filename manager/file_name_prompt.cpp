@@ -4,6 +4,9 @@
 
 #include "platform/console.h"
 #include "platform/dos_path.h"
+#include "platform/pc_colors.h"
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -13,11 +16,11 @@ constexpr int LastFieldColumn = 79;
 }  // namespace
 
 std::string ReadFileName() {
-    WriteColored(8, "[");
-    WriteColored(14, "Filename");
-    WriteColored(8, "]");
-    WriteColored(7, ": ");
-    platform::TextColor(15);
+    WriteColored(DarkGray, "[");
+    WriteColored(Yellow, "Filename");
+    WriteColored(DarkGray, "]");
+    WriteColored(LightGray, ": ");
+    platform::TextColor(White);
     std::string file_name;
     EditField(file_name, platform::LongestPathLength, size_t(LastFieldColumn - platform::WhereX() + 1));
     return file_name;

@@ -9,10 +9,13 @@
 #include "manager/number_prompt.h"
 #include "manager/prompts.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -21,18 +24,18 @@ enum class Next { Menu, Leave };
 void DrawMenu() {
     platform::ClrScr();
     for (const auto& [key, text] : {std::pair{"1", "] Reset Tags, "}, {"2", "] Change Tag, "}, {"Q", "] Quit : "}}) {
-        WriteColored(9, "[");
-        WriteColored(15, key);
-        WriteColored(9, text);
+        WriteColored(LightBlue, "[");
+        WriteColored(White, key);
+        WriteColored(LightBlue, text);
     }
-    platform::TextColor(15);
+    platform::TextColor(White);
 }
 
 // Every record the user editor counted is changed; the user editor's file is opened again on
 // the new KIVOTA.USR.
 void ChangeCountedCallers(int64_t record_count, const std::function<void(UserRecord&)>& change) {
     platform::ConsoleWriteLn();
-    WriteColored(143, "Processing...");
+    WriteColored(Blink + White, "Processing...");
     ChangeEveryCaller(record_count, change);
     ReopenCallerFile();
 }

@@ -3,6 +3,9 @@
 #include "manager/start_up.h"
 
 #include "platform/console.h"
+#include "platform/pc_colors.h"
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -29,6 +32,6 @@ void ShowHelp() {
     WriteLine(7, "         with a delete key.)");
     WriteLine(7, " /?   -  Loads up this help screen.");
     platform::ConsoleWriteLn();
-    WriteColored(14, "For more information on the switches and what they do, please read KIVOTA.DOC");
+    WriteColored(Yellow, "For more information on the switches and what they do, please read KIVOTA.DOC");
     WriteLine(7, "");
 }

@@ -12,8 +12,11 @@
 #include "common/data_files.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 
 #include <string>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -21,9 +24,9 @@ namespace {
 void ShowMissingImportFile(std::string_view file_name) {
     platform::ClrScr();
     platform::Sound(750, 450);
-    WriteColored(7, "File Not Found: ");
+    WriteColored(LightGray, "File Not Found: ");
     platform::Sound(750, 450);
-    WriteColored(140, file_name);
+    WriteColored(Blink + LightRed, file_name);
     platform::Sound(750, 450);
     platform::Delay(5000);
     platform::ConsoleWriteLn();

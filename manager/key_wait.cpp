@@ -4,6 +4,9 @@
 #include "manager/colored_text.h"
 
 #include "platform/console.h"
+#include "platform/pc_colors.h"
+
+using namespace platform::pc_color;
 
 char ReadKeyAmong(std::string_view keys) {
     for (;;) {
@@ -14,9 +17,9 @@ char ReadKeyAmong(std::string_view keys) {
 }
 
 void EnterPause() {
-    WriteColored(8, "[");
-    WriteColored(15, "ENTER");
-    WriteColored(8, "]");
+    WriteColored(DarkGray, "[");
+    WriteColored(White, "ENTER");
+    WriteColored(DarkGray, "]");
     platform::ReadBiosKey();
 }
 

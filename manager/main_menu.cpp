@@ -8,9 +8,12 @@
 
 #include "common/data_files.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 #include "platform/typed_file.h"
 
 #include <string>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -43,13 +46,13 @@ constexpr MenuEntry Entries[] = {
 // right of it. black is drawn in black on light grey, white in white on light grey.
 void WriteBoxRow(int column, int row, std::string_view black, std::string_view white) {
     platform::GotoXY(column - 1, row);
-    platform::TextBackground(0);
-    WriteColored(15, "\xDB");
-    platform::TextBackground(7);
-    WriteColored(0, black);
-    WriteColored(15, white);
-    platform::TextBackground(0);
-    WriteColored(8, "\xDB");
+    platform::TextBackground(Black);
+    WriteColored(White, "\xDB");
+    platform::TextBackground(LightGray);
+    WriteColored(Black, black);
+    WriteColored(White, white);
+    platform::TextBackground(Black);
+    WriteColored(DarkGray, "\xDB");
 }
 
 void DrawBox(int column, int top, int bottom) {
@@ -62,15 +65,15 @@ void DrawBox(int column, int top, int bottom) {
 
 void DrawEntry(const MenuEntry& entry) {
     platform::GotoXY(entry.column + 2, entry.row);
-    platform::TextBackground(7);
-    WriteColored(0, " ");
-    WriteColored(1, "[");
-    WriteColored(4, std::string(1, entry.key));
-    WriteColored(1, "]");
+    platform::TextBackground(LightGray);
+    WriteColored(Black, " ");
+    WriteColored(Blue, "[");
+    WriteColored(Red, std::string(1, entry.key));
+    WriteColored(Blue, "]");
     std::string field = " " + std::string(entry.label);
     field.resize(22, ' ');
-    WriteColored(0, field);
-    platform::TextBackground(0);
+    WriteColored(Black, field);
+    platform::TextBackground(Black);
 }
 
 int LiveBulletinCount() {
@@ -95,35 +98,35 @@ void DrawMenu(int live_bulletins) {
     for (const MenuEntry& entry : Entries)
         DrawEntry(entry);
     platform::GotoXY(40, 9);
-    WriteColored(8, "   [");
-    WriteColored(14, "Command");
-    WriteColored(8, "]");
-    WriteColored(7, ":");
+    WriteColored(DarkGray, "   [");
+    WriteColored(Yellow, "Command");
+    WriteColored(DarkGray, "]");
+    WriteColored(LightGray, ":");
 
     platform::GotoXY(25, 19);
-    WriteColored(11, "\xFA");
-    WriteColored(12, " Sysop Manager For Kivota News ");
-    WriteColored(11, "\xFA");
+    WriteColored(LightCyan, "\xFA");
+    WriteColored(LightRed, " Sysop Manager For Kivota News ");
+    WriteColored(LightCyan, "\xFA");
     platform::GotoXY(11, 20);
     for (std::string_view part : {" Compose And Edit Bulletins ", " Tag Callers ", " Build QWK News "}) {
-        WriteColored(11, "\xFA");
-        WriteColored(9, part);
+        WriteColored(LightCyan, "\xFA");
+        WriteColored(LightBlue, part);
     }
-    WriteColored(11, "\xFA");
+    WriteColored(LightCyan, "\xFA");
     platform::GotoXY(1, 22);
-    WriteColored(8, std::string(24, ' ') + "[ ");
-    WriteColored(14, "Tested With Renegade 7.17");
-    WriteColored(8, " ]");
+    WriteColored(DarkGray, std::string(24, ' ') + "[ ");
+    WriteColored(Yellow, "Tested With Renegade 7.17");
+    WriteColored(DarkGray, " ]");
 
     platform::GotoXY(47, 5);
-    platform::TextBackground(7);
-    WriteColored(15, "Bulletins In Record");
-    WriteColored(8, " [");
-    WriteColored(14, std::to_string(live_bulletins));
-    WriteColored(8, "]");
+    platform::TextBackground(LightGray);
+    WriteColored(White, "Bulletins In Record");
+    WriteColored(DarkGray, " [");
+    WriteColored(Yellow, std::to_string(live_bulletins));
+    WriteColored(DarkGray, "]");
 
-    platform::TextColor(15);
-    platform::TextBackground(0);
+    platform::TextColor(White);
+    platform::TextBackground(Black);
     platform::GotoXY(54, 9);
 }
 

@@ -3,21 +3,24 @@
 #include "manager/prompts.h"
 
 #include "platform/console.h"
+#include "platform/pc_colors.h"
+
+using namespace platform::pc_color;
 
 void HitEnterPause() {
-    WriteColored(9, "[");
-    WriteColored(15, "\xFE");
-    WriteColored(14, " Hit Enter ");
-    WriteColored(15, "\xFE");
-    WriteColored(9, "]");
+    WriteColored(LightBlue, "[");
+    WriteColored(White, "\xFE");
+    WriteColored(Yellow, " Hit Enter ");
+    WriteColored(White, "\xFE");
+    WriteColored(LightBlue, "]");
     platform::ReadBiosKey();
 }
 
 void ShowMissingFile(std::string_view file_name, int frequency_hz, int duration_ms) {
     platform::ClrScr();
     platform::Sound(frequency_hz, duration_ms);
-    WriteColored(7, "File Not Found: ");
-    WriteColored(140, file_name);
+    WriteColored(LightGray, "File Not Found: ");
+    WriteColored(Blink + LightRed, file_name);
     platform::Sound(frequency_hz, duration_ms);
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();

@@ -8,6 +8,9 @@
 #include "common/posting_date.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -23,15 +26,15 @@ void TakeTodaysDate() {
 }
 
 bool AskTitle() {
-    WriteColored(7, "Posting:");
-    WriteColored(8, " [");
-    WriteColored(14, PostingDateText(CurrentBulletin));
-    WriteColored(8, "]");
-    WriteColored(8, " [");
-    WriteColored(14, "Title");
-    WriteColored(8, "]");
-    WriteColored(7, ": ");
-    platform::TextColor(15);
+    WriteColored(LightGray, "Posting:");
+    WriteColored(DarkGray, " [");
+    WriteColored(Yellow, PostingDateText(CurrentBulletin));
+    WriteColored(DarkGray, "]");
+    WriteColored(DarkGray, " [");
+    WriteColored(Yellow, "Title");
+    WriteColored(DarkGray, "]");
+    WriteColored(LightGray, ": ");
+    platform::TextColor(White);
     std::string title(CurrentBulletin.Title.Text());
     EditField(title, MaxTitleLength);
     platform::ConsoleWriteLn();

@@ -12,28 +12,29 @@
 #include "manager/message_base_record.h"
 #include "manager/qwk_area_order.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 #include "platform/text_file.h"
 #include "platform/typed_file.h"
 
 #include <array>
 #include <vector>
 
+using namespace platform::pc_color;
+
 namespace {
 
 constexpr int ToneHz = 500;
 constexpr int ToneMs = 500;
-constexpr int LightGrey = 7;
-constexpr int BlinkingLightRed = 140;
 
 void ReportWrongDirectory(std::string& data_directory) {
     platform::Sound(ToneHz, ToneMs);
-    WriteColored(BlinkingLightRed, "Renegade Data Directory Incorrect. ");
+    WriteColored(Blink + LightRed, "Renegade Data Directory Incorrect. ");
     platform::Sound(ToneHz, ToneMs);
     EditDataDirectory(data_directory);
 }
 
 std::vector<QwkAreaRecord> ReadAreaTable(const platform::TypedFile& message_bases) {
-    WriteColored(LightGrey, "Reading .");
+    WriteColored(LightGray, "Reading .");
     std::vector<QwkAreaRecord> areas;
     std::array<uint8_t, MessageBaseRecordSize> bytes;
     for (int64_t record = 0; record < message_bases.Count(); ++record) {

@@ -12,7 +12,10 @@
 #include "platform/command_interpreter.h"
 #include "platform/console.h"
 #include "platform/exit_chain.h"
+#include "platform/pc_colors.h"
 #include "platform/typed_file.h"
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -20,9 +23,9 @@ constexpr std::string_view PurgeFileName = "KIVOTA.DOT";
 
 bool SysopConfirms() {
     platform::ClrScr();
-    WriteColored(12, "You Have Just Told Morvek To Purge Your Bulletin Records.  By Doing");
+    WriteColored(LightRed, "You Have Just Told Morvek To Purge Your Bulletin Records.  By Doing");
     platform::ConsoleWriteLn();
-    WriteColored(12, "So, This Means You Won't Be Able To Re-Store Delleted Bulletins.");
+    WriteColored(LightRed, "So, This Means You Won't Be Able To Re-Store Delleted Bulletins.");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     if (!AskYesNo("Are Your Sure?", false))
@@ -34,7 +37,7 @@ bool SysopConfirms() {
 
 void WritePurgedFile(const platform::TypedFile& bulletins) {
     platform::TypedFile kept(PurgeFileName, BulletinRecordSize, platform::TypedFile::Mode::Create);
-    WriteColored(143, "Purging Bulletin Records...");
+    WriteColored(Blink + White, "Purging Bulletin Records...");
     int64_t kept_count = 0;
     int64_t position = 0;
     do {
@@ -50,13 +53,13 @@ void WritePurgedFile(const platform::TypedFile& bulletins) {
 // Both files are complete at this point; the sysop is told which one holds what.
 [[noreturn]] void ReportFailedReplacement() {
     platform::ClrScr();
-    WriteColored(12, "The Purge Could Not Be Finished: KIVOTA.DOT Could Not Replace KIVOTA.DAT.");
+    WriteColored(LightRed, "The Purge Could Not Be Finished: KIVOTA.DOT Could Not Replace KIVOTA.DAT.");
     platform::ConsoleWriteLn();
-    WriteColored(7, "KIVOTA.DAT Still Holds All Your Bulletins; KIVOTA.DOT Holds The Purged Set.");
+    WriteColored(LightGray, "KIVOTA.DAT Still Holds All Your Bulletins; KIVOTA.DOT Holds The Purged Set.");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     HitEnterPause();
-    platform::TextColor(7);
+    platform::TextColor(LightGray);
     platform::ConsoleWriteLn();
     platform::Halt(1);
 }
@@ -87,5 +90,5 @@ void PurgeBulletins(bool ask_first) {
     if (!replaced)
         ReportFailedReplacement();
     platform::ClrScr();
-    platform::TextColor(7);
+    platform::TextColor(LightGray);
 }

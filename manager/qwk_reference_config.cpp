@@ -11,10 +11,13 @@
 #include "manager/prompts.h"
 #include "manager/screens.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 #include "platform/text_file.h"
 
 #include <string>
 #include <string_view>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -23,9 +26,6 @@ constexpr std::string_view SwitchOff = "2";
 constexpr std::string_view DefaultDataDirectory = "C:\\RG\\DATA";
 constexpr size_t DataDirectoryLineLength = 255;
 
-constexpr int LightGrey = 7;
-constexpr int LightBlue = 9;
-constexpr int White = 15;
 
 struct QwkSettings {
     std::string area_reference_switch;  // one character at most
@@ -104,7 +104,7 @@ void QwkReferenceConfig() {
         default:
             platform::ConsoleWriteLn();
             platform::ConsoleWriteLn();
-            WriteColored(LightGrey, "Quiting And Saving ....");
+            WriteColored(LightGray, "Quiting And Saving ....");
             WriteSettings(settings);
             return;
         }

@@ -4,16 +4,19 @@
 #include "manager/colored_text.h"
 
 #include "platform/console.h"
+#include "platform/pc_colors.h"
+
+using namespace platform::pc_color;
 
 void WriteRaisedRow(int indent, std::initializer_list<RaisedPiece> cells) {
-    platform::TextBackground(0);
-    WriteColored(15, std::string(size_t(indent), ' ') + "\xDE");
-    platform::TextBackground(7);
+    platform::TextBackground(Black);
+    WriteColored(White, std::string(size_t(indent), ' ') + "\xDE");
+    platform::TextBackground(LightGray);
     for (const RaisedPiece& cell : cells) {
-        WriteColored(0, cell.black);
-        WriteColored(15, cell.white);
+        WriteColored(Black, cell.black);
+        WriteColored(White, cell.white);
     }
-    platform::TextBackground(0);
-    WriteColored(8, "\xDD");
+    platform::TextBackground(Black);
+    WriteColored(DarkGray, "\xDD");
     platform::ConsoleWriteLn();
 }

@@ -3,12 +3,15 @@
 #include "manager/prompts.h"
 
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 
 #include <string>
 
+using namespace platform::pc_color;
+
 void ScreenHeading(std::string_view title, int indent) {
-    WriteColored(8, std::string(size_t(indent), ' ') + "\xC4\xCD\xCD ");
-    WriteColored(14, title);
-    WriteColored(8, " \xCD\xCD\xC4");
+    WriteColored(DarkGray, std::string(size_t(indent), ' ') + "\xC4\xCD\xCD ");
+    WriteColored(Yellow, title);
+    WriteColored(DarkGray, " \xCD\xCD\xC4");
     platform::ConsoleWriteLn();
 }

@@ -8,8 +8,11 @@
 #include "manager/colored_text.h"
 
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 
 #include <string>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -33,10 +36,10 @@ std::string SlotValue(size_t slot, int16_t value) {
 }  // namespace
 
 void DrawSlotGrid(const UserRecord& caller) {
-    WriteColored(15, " ");
+    WriteColored(White, " ");
     for (size_t slot = 1; slot <= SeenTagSlots; ++slot) {
-        WriteColored(9, SlotLabel(slot));
-        WriteColored(15, SlotValue(slot, caller.SeenTags[slot - 1]));
+        WriteColored(LightBlue, SlotLabel(slot));
+        WriteColored(White, SlotValue(slot, caller.SeenTags[slot - 1]));
         if (slot % SlotsPerLine == 0)
             platform::ConsoleWriteLn();
     }

@@ -17,9 +17,12 @@
 #include "common/data_files.h"
 #include "common/upper_case.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 
 #include <initializer_list>
 #include <string>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -35,7 +38,7 @@ int64_t Current = 0;
 void WriteCommandLine(std::initializer_list<std::string_view> pieces) {
     bool key = false;
     for (std::string_view piece : pieces) {
-        WriteColored(key ? 15 : 12, piece);
+        WriteColored(key ? White : LightRed, piece);
         key = !key;
     }
 }
@@ -43,14 +46,14 @@ void WriteCommandLine(std::initializer_list<std::string_view> pieces) {
 void DrawScreen() {
     ReadWorkingCaller(Current);
     platform::ClrScr();
-    WriteColored(14, "[User record " + std::to_string(Current + 1) + " of " + std::to_string(RecordCount) + "]");
+    WriteColored(Yellow, "[User record " + std::to_string(Current + 1) + " of " + std::to_string(RecordCount) + "]");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    WriteColored(10, "Name: ");
-    platform::TextColor(12);
+    WriteColored(LightGreen, "Name: ");
+    platform::TextColor(LightRed);
     platform::ConsoleWriteGlyphs(WorkingCaller.Name.Text());
     platform::ConsoleWriteLn();
-    WriteColored(10, "Seen Tags - ");
+    WriteColored(LightGreen, "Seen Tags - ");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     DrawSlotGrid(WorkingCaller);
@@ -58,12 +61,12 @@ void DrawScreen() {
                       ")earch Users, (", "U", ")ser #"});
     platform::ConsoleWriteLn();
     WriteCommandLine({"(", "E", ")dit Tags, (", "L", ")ist Users, (", "G", ")lobal Options, (", "Q", ")uit: "});
-    platform::TextColor(7);
+    platform::TextColor(LightGray);
 }
 
 void Rename() {
     platform::GotoXY(NameColumn, NameRow);
-    platform::TextColor(15);
+    platform::TextColor(White);
     std::string name(WorkingCaller.Name.Text());
     EditField(name, NameFieldLength);
     ChangeWorkingCaller(Current, [&](UserRecord& caller) { caller.Name.SetText(UpperCase(name)); });

@@ -12,9 +12,12 @@
 #include "manager/working_state.h"
 
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 
 #include <algorithm>
 #include <string>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -42,14 +45,14 @@ std::string RecordNumberText(int64_t number) {
 }
 
 void WriteCallerLine(int64_t position, const UserRecord& caller) {
-    WriteColored(10, RecordNumberText(position + 1));
-    WriteColored(9, "    ");
+    WriteColored(LightGreen, RecordNumberText(position + 1));
+    WriteColored(LightBlue, "    ");
     platform::ConsoleWriteGlyphs(caller.Name.Text());
     platform::ConsoleWrite(std::string(NameColumnWidth - std::min(NameColumnWidth, caller.Name.Text().size()), ' '));
     platform::ConsoleWrite("     ");
     const auto filled = std::count_if(caller.SeenTags.begin(), caller.SeenTags.end(),
                                       [](int16_t slot) { return slot != EmptySlot; });
-    WriteColored(14, std::to_string(filled) + "/" + std::to_string(MenuBulletinCount));
+    WriteColored(Yellow, std::to_string(filled) + "/" + std::to_string(MenuBulletinCount));
     platform::ConsoleWriteLn();
 }
 

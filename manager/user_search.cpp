@@ -9,8 +9,11 @@
 
 #include "common/upper_case.h"
 #include "platform/console.h"
+#include "platform/pc_colors.h"
 
 #include <string>
+
+using namespace platform::pc_color;
 
 namespace {
 
@@ -20,8 +23,8 @@ constexpr int OfferRow = 23;
 enum class Offer { Accepted, Declined, Quit };
 
 std::string AskSearchText() {
-    WriteColored(10, "\r\n\r\nText To Search : ");
-    platform::TextColor(15);
+    WriteColored(LightGreen, "\r\n\r\nText To Search : ");
+    platform::TextColor(White);
     std::string text;
     EditField(text, SearchFieldLength);
     return UpperCase(text);
@@ -30,29 +33,29 @@ std::string AskSearchText() {
 Offer OfferCaller(std::string_view name) {
     platform::GotoXY(1, OfferRow);
     platform::ClrEol();
-    WriteColored(7, "Found: ");
-    WriteColored(8, "[");
-    platform::TextColor(14);
+    WriteColored(LightGray, "Found: ");
+    WriteColored(DarkGray, "[");
+    platform::TextColor(Yellow);
     platform::ConsoleWriteGlyphs(name);
-    WriteColored(8, "]");
-    WriteColored(7, " Correct? ");
-    WriteColored(8, "[");
-    WriteColored(15, "No");
-    WriteColored(8, "]");
-    WriteColored(7, ": ");
+    WriteColored(DarkGray, "]");
+    WriteColored(LightGray, " Correct? ");
+    WriteColored(DarkGray, "[");
+    WriteColored(White, "No");
+    WriteColored(DarkGray, "]");
+    WriteColored(LightGray, ": ");
     for (;;) {
         // An extended key arrives whole, so its scan code can never pass for a letter.
         const uint8_t typed = platform::ReadBiosKey().character;
         if (typed == 'Y' || typed == 'y') {
-            WriteColored(15, "Yes");
+            WriteColored(White, "Yes");
             return Offer::Accepted;
         }
         if (typed == '\r' || typed == 'N' || typed == 'n') {
-            WriteColored(15, "No");
+            WriteColored(White, "No");
             return Offer::Declined;
         }
         if (typed == 'Q' || typed == 'q') {
-            WriteColored(15, "Quit");
+            WriteColored(White, "Quit");
             return Offer::Quit;
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 
 #include "platform/console_state.h"
+#include "platform/control_characters.h"
 #include "platform/pc_keys.h"
 
 #include <utility>
@@ -13,8 +14,6 @@ namespace platform {
 
 namespace {
 
-constexpr uint8_t EnterCharacter = 13;
-constexpr uint8_t BackspaceCharacter = 8;
 
 }  // namespace
 
@@ -45,10 +44,10 @@ std::optional<std::string> ReadLineUnlessLeft(size_t max_length, std::string_vie
     std::string line;
     for (;;) {
         const BiosKey key = ReadBiosKey();
-        if (key.character == EnterCharacter) break;
+        if (key.character == control::CarriageReturn) break;
         if (key.character != 0 && leave_characters.find(char(key.character)) != std::string_view::npos)
             return std::nullopt;
-        if (key.character == BackspaceCharacter) {
+        if (key.character == control::Backspace) {
             if (!line.empty()) {
                 line.pop_back();
                 ConsoleWrite("\b \b");

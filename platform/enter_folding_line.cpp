@@ -1,13 +1,11 @@
 #include "platform/enter_folding_line.h"
 
+#include "platform/control_characters.h"
 #include "platform/line_filter.h"
 
 namespace platform {
 namespace {
 
-constexpr uint8_t Cr = 0x0D;
-constexpr uint8_t Lf = 0x0A;
-constexpr uint8_t Nul = 0x00;
 
 class EnterFoldingLine : public LineFilter {
 public:
@@ -19,8 +17,8 @@ public:
         if (status != LineStatus::Data) return status;
         const size_t before = append_to.size();
         for (const uint8_t byte : raw) {
-            const bool ends_enter = m_after_cr && (byte == Nul || byte == Lf);
-            m_after_cr = byte == Cr;
+            const bool ends_enter = m_after_cr && (byte == control::Nul || byte == control::LineFeed);
+            m_after_cr = byte == control::CarriageReturn;
             if (!ends_enter) append_to.push_back(byte);
         }
         return append_to.size() > before ? LineStatus::Data : LineStatus::Empty;

@@ -4,6 +4,7 @@
 // modified cursor keys, so a modified key counts as the key itself.
 #include "platform/key_decoder.h"
 
+#include "platform/control_characters.h"
 #include "platform/cp437.h"
 #include "platform/pc_keys.h"
 #include "platform/utf8.h"
@@ -12,8 +13,6 @@ namespace platform {
 
 namespace {
 
-constexpr uint8_t EscapeByte = 0x1B;
-constexpr uint8_t DeleteByte = 0x7F;
 
 struct KnownSequence {
     std::string_view bytes;
@@ -66,7 +65,7 @@ DecodedKey Skipped(size_t used) {
 }
 
 const DecodedKey NeedMore{DecodedKey::NeedMore, BiosKey{}, 0};
-const DecodedKey EscapeKey = Found(TypedKey(EscapeByte), 1);
+const DecodedKey EscapeKey = Found(TypedKey(control::Escape), 1);
 
 }  // namespace
 
@@ -88,9 +87,9 @@ void KeyDecoder::AddSequence(std::string_view bytes, BiosKey key) {
 DecodedKey KeyDecoder::DecodeKey(std::span<const uint8_t> bytes, bool more_may_follow) const {
     if (bytes.empty()) return NeedMore;
     const uint8_t first = bytes[0];
-    if (first == EscapeByte) return DecodeEscape(AsText(bytes), more_may_follow);
+    if (first == control::Escape) return DecodeEscape(AsText(bytes), more_may_follow);
     if (first >= 0x80) return DecodeUtf8Character(bytes, more_may_follow);
-    if (first == DeleteByte) return Found(TypedKey(8), 1);
+    if (first == control::Delete) return Found(TypedKey(control::Backspace), 1);
     if (first == '\n') return Found(TypedKey('\r'), 1);
     return Found(TypedKey(first), 1);
 }

@@ -2,6 +2,8 @@
 // numbered row by row from the top left, so each row of the table is one run of codes.
 #include "platform/pc_keys.h"
 
+#include "platform/control_characters.h"
+
 #include <array>
 #include <string_view>
 #include <utility>
@@ -43,11 +45,11 @@ std::optional<uint8_t> ScanOfCharacter(uint8_t character) {
 BiosKey TypedKey(uint8_t character) {
     switch (character) {
         case 0: return BiosKey{0, 0x03};  // Ctrl+2 (Ctrl+@), which the BIOS reports as 0300h
-        case 8: return BiosKey{8, scan::Backspace};
-        case 9: return BiosKey{9, scan::Tab};
-        case 10: return BiosKey{10, scan::Enter};  // Ctrl+Enter
-        case 13: return BiosKey{13, scan::Enter};
-        case 27: return BiosKey{27, scan::Escape};
+        case control::Backspace: return BiosKey{control::Backspace, scan::Backspace};
+        case control::Tab: return BiosKey{control::Tab, scan::Tab};
+        case control::LineFeed: return BiosKey{control::LineFeed, scan::Enter};  // Ctrl+Enter
+        case control::CarriageReturn: return BiosKey{control::CarriageReturn, scan::Enter};
+        case control::Escape: return BiosKey{control::Escape, scan::Escape};
         case ' ': return BiosKey{' ', SpaceScan};
         default: break;
     }

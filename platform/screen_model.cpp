@@ -4,17 +4,17 @@
 // the new line blank in the current attribute. Coordinates are 0-based, rectangles half-open.
 #include "platform/screen_model.h"
 
+#include "platform/control_characters.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace platform {
 
+using namespace control;
+
 namespace {
 
-constexpr uint8_t Bell = 7;
-constexpr uint8_t Backspace = 8;
-constexpr uint8_t LineFeed = 10;
-constexpr uint8_t CarriageReturn = 13;
 
 // The BIOS blanks the whole area for a count of 0 or one beyond its height: scrolling by the
 // height moves no row and fills them all.

@@ -1,5 +1,3 @@
-// Colours are the local text colours: 7 light grey, 9 light blue, 10 light green, 11 light
-// cyan, 12 light red, 14 yellow, 143 blinking white.
 #include "setup/setup_dialogue.h"
 
 #include "setup/com_port_answer.h"
@@ -7,20 +5,15 @@
 #include "setup/setup_choices.h"
 #include "platform/console.h"
 #include "platform/exit_chain.h"
+#include "platform/pc_colors.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace {
+using namespace platform::pc_color;
 
-constexpr int Grey = 7;
-constexpr int LightBlue = 9;
-constexpr int LightGreen = 10;
-constexpr int LightCyan = 11;
-constexpr int LightRed = 12;
-constexpr int Yellow = 14;
-constexpr int BlinkingWhite = 143;
+namespace {
 
 // Either key at any question leaves the program before anything is written.
 constexpr std::string_view LeaveKeys = "\x1B\x03";  // Esc, Ctrl-C
@@ -37,11 +30,11 @@ struct SetupAnswers {
 };
 
 void ShowBanner() {
-    platform::TextColor(Grey);
+    platform::TextColor(LightGray);
     platform::ConsoleWrite("* ");
     platform::TextColor(LightCyan);
     platform::ConsoleWrite("Velarin v1.1");
-    platform::TextColor(Grey);
+    platform::TextColor(LightGray);
     platform::ConsoleWriteLn(" - configuration for the Jambrel doors");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
@@ -53,7 +46,7 @@ void ShowBanner() {
     platform::ConsoleWriteLn();
     platform::TextColor(LightRed);
     platform::ConsoleWrite("\xFE ");
-    platform::TextColor(Grey);
+    platform::TextColor(LightGray);
     if (file_name.empty())
         platform::ConsoleWriteLn("Left without writing anything.");
     else
@@ -190,16 +183,16 @@ void WriteAndShowDone(const SetupAnswers& answers, std::string_view file_name) {
     ShowBanner();
     platform::TextColor(LightRed);
     platform::ConsoleWrite("\xFE ");
-    platform::TextColor(Grey);
+    platform::TextColor(LightGray);
     platform::ConsoleWrite("Writing " + std::string(file_name) + ": ");
     WriteConfigFile(file_name, SettingsOf(answers));
-    platform::TextColor(BlinkingWhite);
+    platform::TextColor(Blink + White);
     platform::ConsoleWriteLn("Done.");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     platform::TextColor(LightCyan);
     platform::ConsoleWriteLn("Kivota, Zembrik and Tolvane read this file when they start.");
-    platform::TextColor(Grey);
+    platform::TextColor(LightGray);
     platform::ConsoleWriteLn("Run Velarin again at any time to write it anew.");
     platform::ConsoleWriteLn();
 }
