@@ -1,5 +1,6 @@
 #include "door/bulletin_page.h"
 
+#include "common/bulletin_prompt.h"
 #include "common/posting_date.h"
 #include "doorrt/door_colors.h"
 #include "doorrt/door_input.h"
@@ -35,7 +36,7 @@ std::string Run(size_t count, char character) {
     return std::string(count, character);
 }
 
-void WriteIn(int16_t color, std::string_view text) {
+void WriteIn(int color, std::string_view text) {
     DoorSetFore(uint16_t(color));
     DoorWrite(text);
 }
@@ -102,17 +103,6 @@ void ShowCountdown(const ColorRecord& colors) {
     DoorClearEol();
 }
 
-void ShowPrompt(const ColorRecord& colors) {
-    WriteIn(colors.Box, "[");
-    WriteIn(colors.TitleText, "R");
-    WriteIn(colors.Box, "]");
-    WriteIn(colors.MainText, "e-Display ");
-    WriteIn(colors.Box, "[");
-    WriteIn(colors.TitleText, "ENTER");
-    WriteIn(colors.Box, "]");
-    WriteIn(colors.MainText, " Next");
-}
-
 bool IsPromptAnswer(uint8_t key) {
     return key == 'R' || key == 'r' || key == '\r';
 }
@@ -136,7 +126,7 @@ void ShowBulletinPage(const BulletinRecord& bulletin, const ColorRecord& colors)
         ShowCountdown(colors);
     DoorWriteLn();
     DoorWriteLn();
-    ShowPrompt(colors);
+    WriteBulletinPrompt(colors, WriteIn);
 }
 
 void ShowBulletinUntilAcknowledged(const BulletinRecord& bulletin, const ColorRecord& colors) {

@@ -51,14 +51,3 @@ void WriteBoxRowStart(const ColorRecord& colors, bool first_row) {
     WriteColored(colors.Shaded, first_row ? "\xDC" : "\xDB");
     WriteColored(colors.Box, "\xB3");
 }
-
-void WriteClosingPrompt(const ColorRecord& colors) {
-    WriteColored(colors.Box, "[");
-    WriteColored(colors.TitleText, "R");
-    WriteColored(colors.Box, "]");
-    WriteColored(colors.MainText, "e-Display ");
-    WriteColored(colors.Box, "[");
-    WriteColored(colors.TitleText, "ENTER");
-    WriteColored(colors.Box, "]");
-    WriteColored(colors.MainText, " Next");
-}

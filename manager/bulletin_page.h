@@ -1,8 +1,7 @@
 // The pieces of a bulletin page that the viewer and the colour configuration's sample draw
 // alike, in the colours of a ColorRecord: the statistics lines, the edges and shadows of the
-// title box and of the 79-column text box, the start of a row inside a box, and the closing
-// prompt. Each piece is written at the cursor and, unless said otherwise, ends its row with a
-// line end. The boxes stand on black; what the two screens put inside them differs.
+// title box and of the 79-column text box, and the start of a row inside a box. Each piece is
+// written at the cursor and, unless said otherwise, ends its row with a line end. The boxes stand on black; what the two screens put inside them differs.
 #pragma once
 
 #include "common/records.h"
@@ -24,6 +23,3 @@ void WriteTextBoxBottom(const ColorRecord& colors);
 // The shadow beside a box's inner row (its upper half on the first row, a full block below)
 // and the box's left edge; no line end.
 void WriteBoxRowStart(const ColorRecord& colors, bool first_row);
-
-// "[R]e-Display [ENTER] Next"; no line end.
-void WriteClosingPrompt(const ColorRecord& colors);

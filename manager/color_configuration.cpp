@@ -10,6 +10,7 @@
 #include "manager/prompts.h"
 #include "manager/screens.h"
 
+#include "common/bulletin_prompt.h"
 #include "common/data_files.h"
 #include "platform/console.h"
 #include "platform/pc_colors.h"
@@ -125,7 +126,7 @@ void DrawSample(const ColorRecord& colors) {
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    WriteClosingPrompt(colors);
+    WriteBulletinPrompt(colors, WriteColored);
 }
 
 // The colour key pressed (either case), or nothing for Q; other keys are ignored.

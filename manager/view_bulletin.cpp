@@ -11,6 +11,7 @@
 #include "manager/screens.h"
 #include "manager/working_state.h"
 
+#include "common/bulletin_prompt.h"
 #include "common/data_files.h"
 #include "common/posting_date.h"
 #include "platform/clock.h"
@@ -108,7 +109,7 @@ void ShowBulletin(const ColorRecord& colors, const BulletinRecord& bulletin) {
         CountDown(colors);
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    WriteClosingPrompt(colors);
+    WriteBulletinPrompt(colors, WriteColored);
 }
 
 bool AsksForRedisplay() {
