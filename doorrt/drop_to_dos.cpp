@@ -9,7 +9,7 @@
 void DropToDos() {
     DoorWriteLn();
     DoorWriteLn("Sysop dropping to Dos, please stand-by....");
-    SaveScreen();
+    StoreScreenInSaveArea();
     if (DoorInfo.LinkOpened)
         LinkClose();
     // COMSPEC with an empty command line is the sysop's shell; a shell that cannot be started
@@ -18,5 +18,5 @@ void DropToDos() {
     // The port keeps its line settings across the shell, so the rate is not set again.
     if (DoorInfo.LinkOpened)
         LinkOpen(DoorInfo.ComPort);
-    RestoreScreen();
+    RestoreScreenFromSaveArea();
 }

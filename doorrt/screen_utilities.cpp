@@ -22,7 +22,7 @@ uint8_t CharacterHeight() {
     return platform::ScreenRows() > NormalRows ? Font8x8Height : NormalFontHeight;
 }
 
-// The buffer is the program's one save area: a second SaveScreen replaces the first.
+// The program's one save area.
 platform::ScreenSnapshot SavedScreen;
 
 }  // namespace
@@ -41,11 +41,11 @@ void SetTextMode(uint16_t mode) {
     platform::SetScreenRows((mode & Font8x8) != 0 ? Font8x8Rows : NormalRows);
 }
 
-void SaveScreen() {
+void StoreScreenInSaveArea() {
     SavedScreen = platform::SaveScreen();
 }
 
-void RestoreScreen() {
+void RestoreScreenFromSaveArea() {
     platform::RestoreScreen(SavedScreen);
 }
 

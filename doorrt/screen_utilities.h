@@ -18,9 +18,10 @@ uint16_t CurrentTextMode();
 // Switches to a text mode, which clears the screen and resets the window and the colours.
 void SetTextMode(uint16_t mode);
 
-// The 80 x 25 text screen and the cursor into the one buffer of the program, and back.
-void SaveScreen();
-void RestoreScreen();
+// The text screen and the cursor into the program's one save area (a second store replaces
+// the first), and back from it: what the sysop's help and shell put back when they end.
+void StoreScreenInSaveArea();
+void RestoreScreenFromSaveArea();
 
 void CursorOff();
 // The normal underline cursor: the two lowest scan lines of the character cell.

@@ -41,7 +41,7 @@ void ShowKey(std::string_view key, std::string_view meaning) {
 void SysopHelp() {
     DoorWriteLn();
     DoorWriteLn("Sysop using system, please stand-by....");
-    SaveScreen();
+    StoreScreenInSaveArea();
     platform::ClrScr();
     const uint16_t fore = DoorInfo.LocalFore;
     const uint16_t back = DoorInfo.LocalBack;
@@ -62,5 +62,5 @@ void SysopHelp() {
 
     SetLocalFore(fore);
     SetLocalBack(back);
-    RestoreScreen();
+    RestoreScreenFromSaveArea();
 }

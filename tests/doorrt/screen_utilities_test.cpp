@@ -43,10 +43,10 @@ TEST_F(ScreenUtilities, CursorOnIsTheTwoLowestScanLinesOfTheFont) {
 
 TEST_F(ScreenUtilities, RestoreBringsBackTheSavedScreenAndCursor) {
     platform::ConsoleWrite("kept");
-    SaveScreen();
+    StoreScreenInSaveArea();
     platform::ClrScr();
     platform::ConsoleWrite("gone and more");
-    RestoreScreen();
+    RestoreScreenFromSaveArea();
     EXPECT_EQ(Row(0), "kept");
     EXPECT_EQ(platform::Screen().CursorColumn(), 4);
 }
