@@ -7,6 +7,9 @@
 #include "platform/console_state.h"
 #include "platform/curses_renderer.h"
 #include "platform/machine.h"
+#include "platform/speaker.h"
+
+#include <utility>
 
 namespace platform {
 
@@ -30,8 +33,18 @@ const ScreenModel& Screen() {
     return Model();
 }
 
+namespace {
+
+void RingBells(std::string_view cp437) {
+    for (const char byte : cp437)
+        if (byte == '\a') TheConsole().speaker->Bell();
+}
+
+}  // namespace
+
 void ConsoleWrite(std::string_view cp437) {
     Model().Write(cp437);
+    RingBells(cp437);
 }
 
 void ConsoleWriteGlyphs(std::string_view cp437) {
@@ -39,7 +52,7 @@ void ConsoleWriteGlyphs(std::string_view cp437) {
 }
 
 void ConsoleWriteLn(std::string_view cp437) {
-    Model().Write(cp437);
+    ConsoleWrite(cp437);
     Model().Write("\r\n");
 }
 
@@ -130,7 +143,7 @@ void KeepFinalScreen() {
 void RefreshScreen() {
     StartPendingTerminalConsole();
     ConsoleState& console = TheConsole();
-    if (console.renderer) console.renderer->Draw(console.screen);
+    if (console.renderer) console.renderer->Draw(console.screen, std::exchange(console.bells_to_ring, 0));
 }
 
 void InvalidateScreen() {
@@ -139,24 +152,17 @@ void InvalidateScreen() {
 }
 
 void Sound(int frequency_hz, int duration_ms) {
-    ConsoleState& console = TheConsole();
-    console.last_tone = Tone{frequency_hz, duration_ms};
-    ++console.tone_count;
-    console.screen.Write("\a");
+    TheConsole().speaker->Tone(frequency_hz, duration_ms);
     RefreshScreen();
     Delay(duration_ms);
 }
 
-Tone LastTone() {
-    return TheConsole().last_tone;
+Speaker& InstalledSpeaker() {
+    return *TheConsole().speaker;
 }
 
-int ToneCount() {
-    return TheConsole().tone_count;
-}
-
-int TakeBells() {
-    return Model().TakeBells();
+std::unique_ptr<Speaker> UseSpeaker(std::unique_ptr<Speaker> speaker) {
+    return std::exchange(TheConsole().speaker, std::move(speaker));
 }
 
 }  // namespace platform

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -103,10 +102,10 @@ struct BiosKey {
 };
 
 // True when a key is waiting at the local keyboard (or ReadKey holds an extended key's scan
-// code); never blocks. Headless: true while scripted keys remain.
+// code); never blocks.
 bool KeyPressed();
-// INT 16h AH=00h: waits for the next key. Headless and with no scripted keys left, the program
-// has no keyboard and the wait ends the program through the exit chain.
+// INT 16h AH=00h: waits for the next key. Headless, the program has no keyboard and the wait
+// ends the program through the exit chain.
 BiosKey ReadBiosKey();
 // The CRT ReadKey: a character; an extended key arrives as 0 and its scan code on the next call.
 uint8_t ReadKey();
@@ -122,28 +121,12 @@ int KeyboardDescriptor();
 
 // --- the speaker ------------------------------------------------------------------------------
 
-// A tone: the terminal bell, then a pause of its duration. The frequency is kept for tests.
+// A tone on the console's speaker (the terminal bell), then a pause of its duration.
 void Sound(int frequency_hz, int duration_ms);
 
-// --- headless runs and in-process tests ------------------------------------------------------
+// --- headless runs -----------------------------------------------------------------------------
 
-// A fresh screen model of the given rows with no terminal behind it, and an empty key script.
+// A fresh screen model of the given rows with no terminal behind it and no keyboard.
 void StartHeadlessConsole(int rows = 25);
-// Keys for the headless keyboard, taken in order by KeyPressed / ReadBiosKey / ReadKey.
-void QueueKeys(std::span<const BiosKey> keys);
-// Each byte as a typed key: its character with the scan code a PC keyboard (US layout) gives it:
-// Enter is 13 with scan 0x1C, Escape 27 with 0x01, Backspace 8 with 0x0E, Tab 9 with 0x0F,
-// letters, digits and punctuation their key's code (shifted or not), Ctrl+letter (1-26) the
-// letter's key. LF is 10 with 0x1C (Ctrl+Enter), not Enter. Bytes 0x80 and up have scan 0.
-void QueueText(std::string_view typed);
-// The last tone sounded: frequency and duration, for tests (0, 0 when none).
-struct Tone {
-    int frequency_hz = 0;
-    int duration_ms = 0;
-};
-Tone LastTone();
-int ToneCount();
-// Bells written to the screen since the last call and not yet rung by a renderer, taken.
-int TakeBells();
 
 }  // namespace platform

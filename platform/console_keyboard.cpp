@@ -1,21 +1,14 @@
 // The key side of the console: the BIOS read, CRT's ReadKey with its held-back scan code, line
-// input, and the headless key script. Every wait shows the screen first.
+// input, and the keyboard behind them. Every wait shows the screen first.
 #include "platform/console.h"
 
 #include "platform/console_state.h"
 #include "platform/control_characters.h"
-#include "platform/pc_keys.h"
+#include "platform/keyboard.h"
 
 #include <utility>
 
-#include <vector>
-
 namespace platform {
-
-namespace {
-
-
-}  // namespace
 
 bool KeyPressed() {
     ConsoleState& console = TheConsole();
@@ -66,28 +59,22 @@ int KeyboardDescriptor() {
     return TheConsole().keyboard->Descriptor();
 }
 
+Keyboard& InstalledKeyboard() {
+    return *TheConsole().keyboard;
+}
+
+std::unique_ptr<Keyboard> UseKeyboard(std::unique_ptr<Keyboard> keyboard) {
+    return std::exchange(TheConsole().keyboard, std::move(keyboard));
+}
+
 void StartHeadlessConsole(int rows) {
     StopConsole();
     ConsoleState& console = TheConsole();
     console.screen = ScreenModel(rows);
     console.final_screen.reset();
-    auto script = std::make_unique<HeadlessKeyboard>();
-    console.key_script = script.get();
-    console.keyboard = std::move(script);
+    console.keyboard = std::make_unique<HeadlessKeyboard>();
     console.pending_scan = 0;
-    console.last_tone = Tone{};
-    console.tone_count = 0;
-}
-
-void QueueKeys(std::span<const BiosKey> keys) {
-    ConsoleState& console = TheConsole();
-    if (console.key_script) console.key_script->Queue(keys);
-}
-
-void QueueText(std::string_view typed) {
-    std::vector<BiosKey> keys;
-    for (const char character : typed) keys.push_back(TypedKey(uint8_t(character)));
-    QueueKeys(keys);
+    console.bells_to_ring = 0;
 }
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 // The one console of the process, shared by the files that implement console.h: the screen
-// model, the keyboard behind it (the headless script or the terminal) and the renderer (none
-// when headless). A process starts headless with a 25-row screen until a console is started.
+// model, the keyboard behind it (the terminal's, or none when headless), the speaker and the
+// renderer (none when headless). A process starts headless with a 25-row screen until a
+// console is started.
 #pragma once
 
 #include "platform/console.h"
 #include "platform/headless_keyboard.h"
 #include "platform/keyboard.h"
 #include "platform/screen_model.h"
+#include "platform/speaker.h"
 
 #include <memory>
 #include <optional>
@@ -19,11 +21,10 @@ struct ConsoleState {
     ScreenModel screen{25};
     std::optional<ScreenModel> final_screen;  // KeepFinalScreen's copy, left on the terminal at the end
     std::unique_ptr<Keyboard> keyboard = std::make_unique<HeadlessKeyboard>();
-    HeadlessKeyboard* key_script = static_cast<HeadlessKeyboard*>(keyboard.get());  // null on a terminal
     CursesRenderer* renderer = nullptr;  // owned by the terminal console
     uint8_t pending_scan = 0;            // ReadKey's second code of an extended key
-    Tone last_tone;
-    int tone_count = 0;
+    int bells_to_ring = 0;                // the terminal bell's, rung at the next drawing
+    std::unique_ptr<Speaker> speaker = std::make_unique<TerminalBell>(bells_to_ring);
 };
 
 ConsoleState& TheConsole();

@@ -76,7 +76,7 @@ void CursesRenderer::Invalidate() {
     m_cursor_visibility = -1;
 }
 
-void CursesRenderer::Draw(ScreenModel& screen) {
+void CursesRenderer::Draw(const ScreenModel& screen, int bells) {
     TakeTerminalSize();
     if (!m_frame_valid || m_frame_rows != screen.Rows())
         StartFrame(screen);
@@ -96,7 +96,7 @@ void CursesRenderer::Draw(ScreenModel& screen) {
     }
     PlaceCursor(screen);
     refresh();
-    for (int bells = screen.TakeBells(); bells > 0; --bells) beep();
+    for (; bells > 0; --bells) beep();
 }
 
 // The terminal's content is unknown (another program had it, or its size changed): it is cleared

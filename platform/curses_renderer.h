@@ -16,7 +16,7 @@ namespace platform {
 class CursesRenderer {
 public:
     CursesRenderer();
-    void Draw(ScreenModel& screen);  // takes the screen's bells and rings them
+    void Draw(const ScreenModel& screen, int bells);  // the bells ring once the screen is shown
     void Invalidate();
 
 private:

@@ -52,7 +52,7 @@ void RunChain() {
 }
 
 void RunChainAtReturnFromMain() {
-    if (State().halting || State().throw_on_halt)
+    if (State().halting || State().halt_ending)
         return;
     RunChain();
     RemoveTemporaryFilesInProgress();
@@ -70,7 +70,7 @@ void RunAtReturnFromMain() {
     }
 }
 
-// A stop in a test starts the next case clean: no procedure, no restore, no signal left over.
+// A stop that does not end the process (a test's) leaves the next one clean: no procedure, no restore, no signal left over.
 void ForgetChain() {
     ExitChainState& state = State();
     state.chain.clear();
@@ -106,9 +106,9 @@ void Halt(int exit_code) {
     RunChain();
     RemoveTemporaryFilesInProgress();
     RestoreTerminal();
-    if (State().throw_on_halt) {
+    if (const HaltEnding ending = State().halt_ending) {
         ForgetChain();
-        throw ProgramHalted{exit_code};
+        ending(exit_code);
     }
     std::fflush(nullptr);
     // _exit, not exit: Halt may be reached from the exit chain that returning from main runs,
@@ -160,6 +160,6 @@ void HaltForSignal() {
 
 int SignalDescriptor() { return State().halting ? -1 : State().signal_pipe[0]; }
 
-void ThrowOnHalt(bool enabled) { State().throw_on_halt = enabled; }
+void UseHaltEnding(HaltEnding ending) { State().halt_ending = ending; }
 
 }  // namespace platform

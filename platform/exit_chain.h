@@ -52,12 +52,12 @@ bool Halting();
 // InstallSignalHandlers and while halting.
 int SignalDescriptor();
 
-// In-process tests: Halt runs the exit chain as usual, then throws ProgramHalted instead of
-// ending the process, so a test can check a stop and its exit code. The chain is empty again
-// afterwards, with no signal pending.
-struct ProgramHalted {
-    int exit_code;
-};
-void ThrowOnHalt(bool enabled);
+// What a Halt does last, after the chain, the temporary files and the terminal restore: by
+// default the process exits with the code. An ending put in its place (a test that stops in
+// process unwinds back to itself) must not return; the machine forgets its chain before it runs,
+// so the next stop starts clean, and a process with such an ending runs no chain when main
+// returns. Null puts the exit back.
+using HaltEnding = void (*)(int exit_code);
+void UseHaltEnding(HaltEnding ending);
 
 }  // namespace platform

@@ -1,24 +1,16 @@
-// The keyboard of a headless run: the keys a test scripted, in order. With none left there is
-// no keyboard to wait for, so waiting for a key ends the program (exit code 0) as a hang-up does.
+// The keyboard of a headless run: there is none, so no key is ever waiting and waiting for one
+// ends the program (exit code 0) as a hang-up does.
 #pragma once
 
 #include "platform/keyboard.h"
-
-#include <deque>
-#include <span>
 
 namespace platform {
 
 class HeadlessKeyboard : public Keyboard {
 public:
-    void Queue(std::span<const BiosKey> keys);
-
-    bool KeyPressed() override;
+    bool KeyPressed() override { return false; }
     BiosKey WaitForKey() override;
     int Descriptor() const override { return -1; }
-
-private:
-    std::deque<BiosKey> m_script;
 };
 
 }  // namespace platform

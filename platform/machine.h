@@ -43,7 +43,7 @@ struct ExitChainState {
     std::vector<ExitProcedure> chain;
     ExitProcedure terminal_restore = nullptr;
     bool halting = false;
-    bool throw_on_halt = false;
+    HaltEnding halt_ending = nullptr;  // null: the process exits
     int halt_exit_code = 0;
     int halt_signal = 0;
     std::string halt_message;

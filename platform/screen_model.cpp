@@ -7,7 +7,6 @@
 #include "platform/control_characters.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace platform {
 
@@ -41,10 +40,10 @@ Cell ScreenModel::At(int row, int column) const {
     return m_cells[size_t(row * Columns + column)];
 }
 
-std::string_view ScreenModel::RowText(int row) const {
-    m_row_text.assign(Columns, ' ');
-    for (int column = 0; column < Columns; ++column) m_row_text[size_t(column)] = char(At(row, column).code);
-    return {m_row_text.data(), m_row_text.size()};
+std::string ScreenModel::RowText(int row) const {
+    std::string text(Columns, ' ');
+    for (int column = 0; column < Columns; ++column) text[size_t(column)] = char(At(row, column).code);
+    return text;
 }
 
 void ScreenModel::SetRows(int rows) {
@@ -79,7 +78,6 @@ void ScreenModel::Write(std::string_view cp437) {
     for (const char byte : cp437) {
         switch (uint8_t(byte)) {
             case Bell:
-                ++m_bells;
                 break;
             case Backspace:
                 if (m_cursor_column > m_window.left) --m_cursor_column;
@@ -161,10 +159,6 @@ void ScreenModel::Restore(const ScreenSnapshot& saved) {
     for (size_t index = 0; index < saved.bytes.size() / 2; ++index)
         m_cells[index] = Cell{saved.bytes[2 * index], saved.bytes[2 * index + 1]};
     GoTo(saved.cursor_row, saved.cursor_column);
-}
-
-int ScreenModel::TakeBells() {
-    return std::exchange(m_bells, 0);
 }
 
 Rect ScreenModel::ClampToScreen(Rect area) const {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
     int Rows() const { return m_rows; }
     Cell At(int row, int column) const;
     // The characters of one row as CP437 bytes, for tests and diagnostics.
-    std::string_view RowText(int row) const;
+    std::string RowText(int row) const;
 
     // A text-mode switch: new row count (25, 43 or 50; others take the next one up), screen
     // cleared in the current attribute, full-screen window, cursor home.
@@ -65,8 +66,8 @@ public:
     void SetCursorShape(uint8_t start, uint8_t end);
     bool CursorVisible() const { return (m_cursor_start & 0x20) == 0; }
 
-    // Teletype output in the current attribute inside the window: BEL counts a bell (see
-    // TakeBells), BS moves left without erasing, CR goes to the window's left edge, LF moves
+    // Teletype output in the current attribute inside the window: BEL shows nothing (the console
+    // rings its speaker for it), BS moves left without erasing, CR goes to the window's left edge, LF moves
     // down one row, and a row or a character past the window's edge scrolls the window up.
     void Write(std::string_view cp437);
     // Every byte as its glyph, control codes included (as a direct write to video memory shows
@@ -85,9 +86,6 @@ public:
     ScreenSnapshot Save() const;               // the first 25 rows
     void Restore(const ScreenSnapshot& saved); // the first 25 rows and the cursor
 
-    // Bells written since the last call; the renderer sounds them.
-    int TakeBells();
-
 private:
     void NextRow();  // line feed inside the window, scrolling it at the bottom
     void PutAndAdvance(uint8_t code);
@@ -97,14 +95,12 @@ private:
 
     int m_rows;
     std::vector<Cell> m_cells;
-    mutable std::vector<char> m_row_text;
     uint8_t m_attribute = 0x07;
     Rect m_window;
     int m_cursor_row = 0;
     int m_cursor_column = 0;
     uint8_t m_cursor_start = 6;
     uint8_t m_cursor_end = 7;
-    int m_bells = 0;
 };
 
 }  // namespace platform

@@ -84,7 +84,6 @@ bool StartTerminalConsole() {
     terminal.renderer = std::make_unique<CursesRenderer>();
     console.renderer = terminal.renderer.get();
     console.keyboard = std::make_unique<TerminalKeyboard>(STDIN_FILENO, TerminfoKeyDecoder());
-    console.key_script = nullptr;
 
     AddWaitHook(RefreshScreen);  // a pause shows what was written before it
     RefreshScreen();
@@ -156,7 +155,6 @@ void StopTerminalConsole(bool leave_last_screen) {
     ConsoleState& console = TheConsole();
     console.renderer = nullptr;
     console.keyboard = std::make_unique<HeadlessKeyboard>();
-    console.key_script = static_cast<HeadlessKeyboard*>(console.keyboard.get());
     terminal.renderer.reset();
     delscreen(terminal.curses);
     terminal.curses = nullptr;

@@ -5,6 +5,7 @@
 #include "doorrt/door_stream.h"
 #include "support/door_fixture.h"
 #include "support/door_link_fixture.h"
+#include "support/scripted_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_F(BulletinPageScreen, EveryLogonAndNoCountdown) {
 
 TEST_F(BulletinPageScreen, RepeatsOnRUntilEnter) {
     const BulletinRecord bulletin = MakeBulletin({.title = "T", .lines = {"x"}, .end_delay = 1});
-    platform::QueueText("qRr\r");
+    QueueText("qRr\r");
     ShowBulletinUntilAcknowledged(bulletin, DoorDefaultColors);
     EXPECT_EQ(Clock().ElapsedMs(), 3 * 5 * 2000);  // the countdowns; the keys take no time
     EXPECT_FALSE(platform::KeyPressed());

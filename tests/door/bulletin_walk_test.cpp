@@ -5,6 +5,8 @@
 #include "doorrt/door_stream.h"
 #include "support/door_fixture.h"
 #include "support/temporary_directory.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +20,10 @@ protected:
     // Walks with the typed keys; the title on screen when the keys ran out, or "" when the walk
     // ended first.
     std::string WalkWith(UserRecord& caller, std::string_view typed) {
-        platform::QueueText(typed);
+        QueueText(typed);
         try {
             WalkBulletins(caller, DoorDefaultColors);
-        } catch (const platform::ProgramHalted&) {
+        } catch (const ProgramHalted&) {
             return Row(4).substr(3, Row(4).size() - 5);
         }
         return "";

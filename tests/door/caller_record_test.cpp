@@ -6,6 +6,7 @@
 #include "platform/exit_chain.h"
 #include "support/child_process.h"
 #include "support/temporary_directory.h"
+#include "support/halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ TEST_F(CallerRecordTest, AFailedAppendLeavesOnlyWholeRecords) {
     const std::vector<UserRecord> nine(9, NewUserRecord("BO X"));
     WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), UserFileBytes(nine));
     const pid_t caller = StartChild([] {
-        platform::ThrowOnHalt(false);
+        ThrowOnHalt(false);
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{9 * UserRecordSize + 10, 9 * UserRecordSize + 10};
         setrlimit(RLIMIT_FSIZE, &limit);

@@ -11,6 +11,7 @@
 #include "runtime_fixture.h"
 #include "support/child_process.h"
 #include "support/door_link_fixture.h"
+#include "support/halt_throws.h"
 
 #include <fcntl.h>
 #include <sstream>
@@ -132,7 +133,7 @@ TEST_F(CallLog, AppendingWaitsForTheLockOfAnotherNode) {
     lock.l_whence = SEEK_SET;
     ASSERT_EQ(fcntl(held, F_SETLK, &lock), 0);
     const pid_t node = StartChild([] {
-        platform::ThrowOnHalt(false);
+        ThrowOnHalt(false);
         StartCallLog();
         LogCaller();
         platform::Halt(0);
@@ -151,7 +152,7 @@ TEST_F(CallLog, TwoNodesWritingAtOnceKeepEveryLineWhole) {
     constexpr int LinesPerNode = 400;
     const auto node = [](int number) {
         return [number] {
-            platform::ThrowOnHalt(false);
+            ThrowOnHalt(false);
             DoorInfo.Node = uint8_t(number);
             StartCallLog();
             for (int line = 0; line < LinesPerNode; ++line) LogBulletinShown(line, std::string(200, char('a' + number)));
@@ -197,7 +198,7 @@ TEST_F(CallLogOverTheLink, CarrierDropped) {
             CheckCarrier();
             poll(nullptr, 0, 5);
         }
-    } catch (const platform::ProgramHalted&) {
+    } catch (const ProgramHalted&) {
     }
     EXPECT_EQ(EndLine(), "end carrier dropped");
 }
@@ -206,7 +207,7 @@ TEST_F(CallLogOverTheLink, IdleLimit) {
     DoorInfo.IdleLimit = 1;
     IdleWatch watch;
     HeadlessDoor::Clock().Advance(60 * 1000);
-    EXPECT_THROW(watch.Pass(), platform::ProgramHalted);
+    EXPECT_THROW(watch.Pass(), ProgramHalted);
     EXPECT_EQ(EndLine(), "end idle limit");
 }
 

@@ -1,6 +1,8 @@
 #include "doorrt/door_input.h"
 
 #include "support/door_fixture.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 #include <vector>
 
@@ -13,7 +15,7 @@ std::vector<int> ReadUntilNoKeyIsLeft() {
     try {
         for (;;)
             keys.push_back(DoorReadChar());
-    } catch (const platform::ProgramHalted&) {
+    } catch (const ProgramHalted&) {
     }
     return keys;
 }
@@ -38,39 +40,39 @@ TEST_F(DoorInput, EscapeSequencesAndSwallowedKeys) {
     for (const auto& c : cases) {
         platform::StartHeadlessConsole(25);
         DoorInfo.PendingKey = 0;
-        platform::QueueText(c.typed);
+        QueueText(c.typed);
         EXPECT_EQ(ReadUntilNoKeyIsLeft(), c.read) << testing::PrintToString(c.typed);
     }
 }
 
 TEST_F(DoorInput, LocalExtendedKeyIsItsScanCode) {
     const platform::BiosKey f1{0, 0x3B};
-    platform::QueueKeys({&f1, 1});
+    QueueKeys({&f1, 1});
     EXPECT_EQ(DoorReadChar(), 59);
     EXPECT_FALSE(DoorInfo.KeyFromRemote);
 }
 
 // Keys are answered at once; only a lone Escape waits its 20 ms for the rest of a sequence.
 TEST_F(DoorInput, OnlyAnEscapeWaitsForTheRestOfASequence) {
-    platform::QueueText("ab");
+    QueueText("ab");
     DoorReadChar();
     DoorReadChar();
     EXPECT_EQ(Clock().ElapsedMs(), 0);
-    platform::QueueText("\x1B");
+    QueueText("\x1B");
     EXPECT_EQ(DoorReadChar(), 27);
     EXPECT_EQ(Clock().ElapsedMs(), 20);
 }
 
 TEST_F(DoorInput, ReadingAKeyRestartsTheLineCount) {
     DoorInfo.LineCount = 17;
-    platform::QueueText("a");
+    QueueText("a");
     DoorReadChar();
     EXPECT_EQ(DoorInfo.LineCount, 1);
 }
 
 TEST_F(DoorInput, KeyPressedNeitherTakesAKeyNorSeesTheOneKeptBack) {
     EXPECT_FALSE(DoorKeyPressed());
-    platform::QueueText("k");
+    QueueText("k");
     EXPECT_TRUE(DoorKeyPressed());
     EXPECT_TRUE(DoorKeyPressed());
     EXPECT_EQ(DoorReadChar(), 'k');

@@ -5,6 +5,8 @@
 #include "doorrt/door_input.h"
 #include "doorrt/door_output.h"
 #include "doorrt/door_stream.h"
+#include "support/scripted_keys.h"
+#include "support/recording_speaker.h"
 
 #include <vector>
 
@@ -58,7 +60,7 @@ TEST_F(DoorLink, QuietStillSendsTheBell) {
     DoorInfo.Quiet = true;
     DoorWrite("a\ab");
     EXPECT_EQ(Received(), "a\ab");
-    EXPECT_EQ(platform::TakeBells(), 0);
+    EXPECT_EQ(TakeBells(), 0);
 }
 
 TEST_F(DoorLink, MorePauseWaitsForTheCallersKey) {
@@ -110,7 +112,7 @@ TEST_F(DoorLink, CallersEscapeSequences) {
 TEST_F(DoorLink, ALocalKeyInTheSamePassWins) {
     pair.Send("c");
     ASSERT_TRUE(WaitCharReady());
-    platform::QueueText("s");
+    QueueText("s");
     EXPECT_EQ(DoorReadChar(), 's');
 }
 

@@ -2,6 +2,8 @@
 
 #include "doorrt/door_input.h"
 #include "support/door_fixture.h"
+#include "support/scripted_keys.h"
+#include "support/recording_speaker.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ TEST_F(DoorOutputTest, MoreComesAfterTheTwentyThirdLine) {
 
 TEST_F(DoorOutputTest, TheKeyOfTheMorePauseErasesTheWordLocally) {
     DoorInfo.MorePrompt = true;
-    platform::QueueText(" ");
+    QueueText(" ");
     WriteLines(23);
     EXPECT_EQ(Row(23), "");
     EXPECT_EQ(platform::Screen().CursorColumn(), 0);
@@ -34,7 +36,7 @@ TEST_F(DoorOutputTest, TheKeyOfTheMorePauseErasesTheWordLocally) {
 TEST_F(DoorOutputTest, AKeyReadRestartsTheCountAndWriteNeverCounts) {
     DoorInfo.MorePrompt = true;
     WriteLines(20);
-    platform::QueueText("k");
+    QueueText("k");
     DoorReadChar();
     for (int text = 0; text < 100; ++text)
         DoorWrite("x");
@@ -58,7 +60,7 @@ TEST_F(DoorOutputTest, QuietKeepsTheBellsOffTheLocalScreen) {
         DoorInfo.Quiet = c.quiet;
         DoorWrite("a\ab");
         DoorWriteLn("\a");
-        EXPECT_EQ(platform::TakeBells(), c.bells) << c.quiet;
+        EXPECT_EQ(TakeBells(), c.bells) << c.quiet;
         EXPECT_EQ(Row(0), "ab") << c.quiet;
     }
 }

@@ -4,6 +4,7 @@
 #include "doorrt/door_stream.h"
 #include "support/door_fixture.h"
 #include "support/temporary_directory.h"
+#include "support/halt_throws.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(DoorStartTest, TheExitStepRestoresTheTextModeOnceAtTheEnd) {
     DoorStart("KIVOTA.CTL");
     platform::BiosSetCursorShape(0x20, 0);
     DoorWrite("on screen");
-    EXPECT_THROW(platform::Halt(0), platform::ProgramHalted);
+    EXPECT_THROW(platform::Halt(0), ProgramHalted);
     EXPECT_EQ(Row(0), "");
     EXPECT_EQ(platform::Screen().Window(), (platform::Rect{0, 0, 25, 80}));
     EXPECT_TRUE(platform::Screen().CursorVisible());
@@ -79,7 +80,7 @@ TEST_F(DoorStartTest, The43LineSettingGivesTheFiftyRowModeUntilTheEnd) {
     EXPECT_EQ(DoorInfo.ScreenRows, 50);
     EXPECT_EQ(platform::Screen().Rows(), 50);
     EXPECT_EQ(platform::Screen().Window(), (platform::Rect{0, 0, 49, 80}));
-    EXPECT_THROW(platform::Halt(0), platform::ProgramHalted);
+    EXPECT_THROW(platform::Halt(0), ProgramHalted);
     EXPECT_EQ(platform::Screen().Rows(), 25);
 }
 

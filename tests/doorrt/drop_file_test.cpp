@@ -7,6 +7,7 @@
 #include "doorrt/door_config.h"
 #include "runtime_fixture.h"
 #include "support/standard_error_capture.h"
+#include "support/scripted_keys.h"
 
 #include <array>
 #include <cstring>
@@ -308,7 +309,7 @@ TEST_F(DropFile, LocalLogonWithAFullName) {
     DoorInfo.BbsType = 1;
     DoorInfo.SysopFirst = "Mary Ann";
     DoorInfo.SysopLast = "Smith";
-    platform::QueueText("mary ann smith\r");
+    QueueText("mary ann smith\r");
     EXPECT_EQ(Read(), std::nullopt);
     EXPECT_EQ(DoorInfo.FirstName, "MARY");
     EXPECT_EQ(DoorInfo.LastName, "ANNSMITH");
@@ -324,7 +325,7 @@ TEST_F(DropFile, LocalLogonEmptyReplyTakesTheSysop) {
     DoorInfo.BbsType = 1;
     DoorInfo.SysopFirst = "Mary Ann";
     DoorInfo.SysopLast = "Smith";
-    platform::QueueText("\r");
+    QueueText("\r");
     Read();
     EXPECT_EQ(DoorInfo.FirstName, "MARY ANN");
     EXPECT_EQ(DoorInfo.LastName, "SMITH");
@@ -333,7 +334,7 @@ TEST_F(DropFile, LocalLogonEmptyReplyTakesTheSysop) {
 TEST_F(DropFile, LocalLogonAsksForTheLastNameAndTakesTheNodeArgument) {
     DoorInfo.BbsType = 1;
     DoorArguments = {"3", "/L"};
-    platform::QueueText("cher\rbono\r");
+    QueueText("cher\rbono\r");
     Read();
     EXPECT_EQ(DoorInfo.FirstName, "CHER");
     EXPECT_EQ(DoorInfo.LastName, "BONO");

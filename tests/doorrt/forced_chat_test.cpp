@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "support/door_link_fixture.h"
 #include "support/scripted_clock.h"
+#include "support/scripted_keys.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +31,7 @@ protected:
 TEST_F(ForcedChatTest, KeysFromEachEndInTheirColoursOnBothEnds) {
     pair.Send("hi");
     // The sysop answers once the caller's keys are taken and the door waits again.
-    clock->At(0, [] { platform::QueueText("yo\x1B"); });
+    clock->At(0, [] { QueueText("yo\x1B"); });
     ForcedChat();
     EXPECT_EQ(Received(), std::string(Notice) + "\x1B[1;33mhi\x1B[1;34myo\x1B\x1B[0;37m");
     EXPECT_EQ(Row(1), "Chat mode enabled. ESC exits.");
@@ -42,7 +43,7 @@ TEST_F(ForcedChatTest, KeysFromEachEndInTheirColoursOnBothEnds) {
 }
 
 TEST_F(ForcedChatTest, EnterStartsANewLineOnBothEnds) {
-    platform::QueueText("ab\rc\x1B");
+    QueueText("ab\rc\x1B");
     ForcedChat();
     EXPECT_EQ(Received(), std::string(Notice) + "ab\r\nc\x1B\x1B[0;37m");
     EXPECT_EQ(Row(2), "ab");
@@ -53,7 +54,7 @@ TEST_F(ForcedChatTest, EnterStartsANewLineOnBothEnds) {
 class ChatWrap : public DoorFixture {
 protected:
     static std::string Typed(std::string text) {
-        platform::QueueText(text + "\x1B");
+        QueueText(text + "\x1B");
         ForcedChat();
         return text;
     }

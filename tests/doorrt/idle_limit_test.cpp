@@ -5,6 +5,7 @@
 #include "doorrt/door_input.h"
 #include "doorrt/door_output.h"
 #include "support/door_link_fixture.h"
+#include "support/halt_throws.h"
 
 #include <optional>
 
@@ -22,7 +23,7 @@ protected:
     static std::optional<int> HaltOf(Step step) {
         try {
             step();
-        } catch (const platform::ProgramHalted& halted) {
+        } catch (const ProgramHalted& halted) {
             return halted.exit_code;
         }
         return std::nullopt;

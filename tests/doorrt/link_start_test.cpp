@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/exit_chain.h"
 #include "platform/program.h"
+#include "support/halt_throws.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ class LinkStartTest : public LinkFixture {
 protected:
     LinkStartTest() {
         platform::StartHeadlessConsole();
-        platform::ThrowOnHalt(true);
+        ThrowOnHalt(true);
         m_previous_clock = platform::UseClock(std::unique_ptr<platform::Clock>(clock));
         DoorInfo = DoorInfoRecord{};
     }
@@ -55,7 +56,7 @@ TEST_F(LinkStartTest, PortWithoutALineEndsTheRunNamingTheOption) {
         int exit_code = -1;
         try {
             OpenCallerLink();
-        } catch (const platform::ProgramHalted& halted) {
+        } catch (const ProgramHalted& halted) {
             exit_code = halted.exit_code;
         }
         EXPECT_EQ(exit_code, 0) << fossil;
@@ -106,7 +107,7 @@ TEST_F(LinkStartTest, CarrierLossEndsTheDoorWithExitCodeZero) {
     try {
         CheckCarrier();
         FAIL() << "the door went on without its caller";
-    } catch (const platform::ProgramHalted& halted) {
+    } catch (const ProgramHalted& halted) {
         EXPECT_EQ(halted.exit_code, 0);
     }
     EXPECT_TRUE(DoorInfo.CarrierLost);

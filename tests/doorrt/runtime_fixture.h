@@ -6,6 +6,7 @@
 #include "doorrt/door_arguments.h"
 #include "support/door_fixture.h"
 #include "support/temporary_directory.h"
+#include "support/halt_throws.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ protected:
     std::optional<int> HaltOf(Step step) {
         try {
             step();
-        } catch (const platform::ProgramHalted& halted) {
+        } catch (const ProgramHalted& halted) {
             return halted.exit_code;
         }
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "doorrt/door_info.h"
 #include "platform/console.h"
 #include "support/door_fixture.h"
+#include "support/halt_throws.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(StatusLineTest, LastMinuteEndsTheCall) {
     try {
         UpdateStatusLine();
         FAIL() << "the call went on";
-    } catch (const platform::ProgramHalted& halted) {
+    } catch (const ProgramHalted& halted) {
         EXPECT_EQ(halted.exit_code, 0);
     }
     // The notice follows the time in the status row's window and colours: it wraps at the

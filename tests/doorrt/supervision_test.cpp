@@ -4,6 +4,8 @@
 #include "doorrt/hot_keys.h"
 #include "support/door_link_fixture.h"
 #include "support/scripted_clock.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 #include <string>
 
@@ -14,7 +16,7 @@ constexpr uint8_t ScanC = 46, ScanH = 35, ScanI = 23, ScanM = 50, ScanN = 49, Sc
 constexpr uint8_t ScanUp = 72, ScanDown = 80, ScanF1 = 59;
 
 void QueueLocal(std::initializer_list<platform::BiosKey> keys) {
-    platform::QueueKeys({keys.begin(), keys.size()});
+    QueueKeys({keys.begin(), keys.size()});
 }
 constexpr platform::BiosKey Extended(uint8_t scan) { return {0, scan}; }
 
@@ -43,7 +45,7 @@ protected:
     static int WaitUntilStopped() {
         try {
             DoorWaitKey();
-        } catch (const platform::ProgramHalted& halted) {
+        } catch (const ProgramHalted& halted) {
             return halted.exit_code;
         }
         return -1;
@@ -161,7 +163,7 @@ TEST_F(Supervision, NothingTheCallerSendsIsASysopKey) {
             DoorReadChar();
             ++keys;
         }
-    } catch (const platform::ProgramHalted& halted) {
+    } catch (const ProgramHalted& halted) {
         EXPECT_EQ(halted.exit_code, 0);  // the carrier dropped when the caller hung up
     }
     EXPECT_GT(keys, 500);
@@ -174,7 +176,7 @@ TEST_F(Supervision, NothingTheCallerSendsIsASysopKey) {
     DoorInfo.LinkOpened = false;
     try {
         DoorWaitKey();
-    } catch (const platform::ProgramHalted&) {
+    } catch (const ProgramHalted&) {
     }
     EXPECT_EQ(g_spy_runs, 1);
 }

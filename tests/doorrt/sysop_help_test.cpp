@@ -4,6 +4,8 @@
 #include "doorrt/hot_keys.h"
 #include "platform/console.h"
 #include "support/door_link_fixture.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 #include <string>
 
@@ -22,7 +24,7 @@ protected:
         try {
             SysopHelp();
             FAIL() << "the help did not wait for a key";
-        } catch (const platform::ProgramHalted&) {
+        } catch (const ProgramHalted&) {
         }
     }
 };
@@ -65,7 +67,7 @@ TEST_F(SysopHelpTest, AnyLocalKeyBringsTheScreenBack) {
     SetLocalBack(1);
     for (int line = 1; line <= 30; ++line)
         platform::ConsoleWriteLn("line " + std::to_string(line));
-    platform::QueueText("x");
+    QueueText("x");
     pair.Send("k");  // the caller's key waits meanwhile
     SysopHelp();
     // The screen as it was once the stand-by notice had scrolled it up.

@@ -6,6 +6,8 @@
 #include "platform/exit_chain.h"
 #include "platform/pc_keys.h"
 #include "support/temporary_directory.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +27,20 @@ class EditorSession : public testing::Test {
 protected:
     void SetUp() override {
         platform::StartHeadlessConsole();
-        platform::ThrowOnHalt(true);
+        ThrowOnHalt(true);
     }
-    void TearDown() override { platform::ThrowOnHalt(false); }
+    void TearDown() override { ThrowOnHalt(false); }
 
     // Runs the editor with the arguments until it halts; the exit code.
     static int Run(const std::vector<std::string>& arguments) {
         try {
             RunEditor(arguments);
-        } catch (const platform::ProgramHalted& halted) {
+        } catch (const ProgramHalted& halted) {
             return halted.exit_code;
         }
         return -1;
     }
-    static void Keys(std::initializer_list<platform::BiosKey> keys) { platform::QueueKeys(keys); }
+    static void Keys(std::initializer_list<platform::BiosKey> keys) { QueueKeys(keys); }
 
     static std::string Row(int row) { return std::string(platform::Screen().RowText(row)); }
 
@@ -57,7 +59,7 @@ TEST_F(EditorSession, WithoutExactlyOneArgumentTouchesNoFile) {
 }
 
 TEST_F(EditorSession, SavesTypedTextWithCrLf) {
-    platform::QueueText("abc\rd");
+    QueueText("abc\rd");
     Keys({F1});
     EXPECT_EQ(Run({"new.txt"}), 0);
     EXPECT_EQ(ReadFileBytes("temp.txt"), "abc\r\nd");
@@ -109,7 +111,7 @@ TEST_F(EditorSession, EnterOnRow23ScrollsTheWindowUp) {
     WriteFileBytes("lines.txt", NumberedLines(30));
     for (int row = 0; row < 23; ++row) Keys({Down});
     Keys({End});
-    platform::QueueText("\r");
+    QueueText("\r");
     EXPECT_EQ(Run({"lines.txt"}), 0);
     EXPECT_EQ(Row(0).substr(0, 7), "line 1 ");
     EXPECT_EQ(Row(22).substr(0, 8), "line 23 ");
@@ -134,7 +136,7 @@ TEST_F(EditorSession, TempTxtThatCannotBeCreated) {
 
     // F1 with text: nothing happens and editing goes on; ESC then cannot write the marker.
     Keys({F1});
-    platform::QueueText("!");
+    QueueText("!");
     Keys({Escape});
     EXPECT_EQ(Run({"text.txt"}), 1);
     EXPECT_EQ(Row(0).substr(0, 8), "!keep me");  // the screen is left as it was

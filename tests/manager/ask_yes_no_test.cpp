@@ -2,6 +2,8 @@
 #include "manager_fixture.h"
 
 #include "manager/prompts.h"
+#include "support/scripted_keys.h"
+#include "support/recording_speaker.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ TEST_F(PromptTest, AskYesNoAnswers) {
     };
     for (const auto& c : cases) {
         platform::StartHeadlessConsole();
-        platform::QueueText(c.typed);
+        QueueText(c.typed);
         EXPECT_EQ(AskYesNo("Are Your Sure?", c.default_yes), c.answer) << c.typed;
         const std::string prompt = std::string("Are Your Sure? [") + (c.default_yes ? "Yes" : "No") + "]: ";
         EXPECT_EQ(ScreenText(1, 1, prompt.size() + c.shown.size() + 1),
@@ -30,7 +32,7 @@ TEST_F(PromptTest, AskYesNoAnswers) {
 }
 
 TEST_F(PromptTest, AskYesNoColours) {
-    platform::QueueText("\r");
+    QueueText("\r");
     AskYesNo("Are Your Sure?", false);
     ExpectCells(1, 1, "Are Your Sure?", 0x07);
     ExpectCells(15, 1, " [", 0x08);
@@ -43,7 +45,7 @@ TEST_F(PromptTest, AskYesNoColours) {
 TEST_F(PromptTest, AskYesNoSkipsExtendedKeysWhole) {
     QueueExtendedKey(0x15);  // scan code of the Y key
     QueueExtendedKey(0x31);  // scan code of the N key
-    platform::QueueText("y");
+    QueueText("y");
     EXPECT_TRUE(AskYesNo("Are Your Sure?", false));
 }
 
@@ -58,7 +60,7 @@ TEST_F(PromptTest, ScreenHeading) {
 
 TEST_F(PromptTest, ShowMissingFile) {
     platform::ConsoleWrite("left over");
-    platform::QueueText("x");
+    QueueText("x");
     ShowMissingFile("KIVOTA.USR", 400, 400);
     ExpectCells(1, 1, "File Not Found: ", 0x07);
     ExpectCells(17, 1, "KIVOTA.USR", 0x8C);
@@ -67,9 +69,9 @@ TEST_F(PromptTest, ShowMissingFile) {
     ExpectCells(3, 3, " Hit Enter ", 0x0E);
     ExpectCells(14, 3, "\xFE", 0x0F);
     ExpectCells(15, 3, "]", 0x09);
-    EXPECT_EQ(platform::ToneCount(), 2);
-    EXPECT_EQ(platform::LastTone().frequency_hz, 400);
-    EXPECT_EQ(platform::LastTone().duration_ms, 400);
+    EXPECT_EQ(ToneCount(), 2);
+    EXPECT_EQ(LastTone().frequency_hz, 400);
+    EXPECT_EQ(LastTone().duration_ms, 400);
     EXPECT_FALSE(platform::KeyPressed());
 }
 

@@ -3,6 +3,8 @@
 
 #include "manager/prompts.h"
 #include "manager/working_state.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 #include <string>
 
@@ -113,7 +115,7 @@ TEST_F(PickerTest, ALongListingPausesEachScreenfulThenAsks) {
         platform::StartHeadlessConsole();
         WriteLiveBulletins(c.count, c.long_title);
         ScreenHeading("Edit News Bulletin", 29);
-        platform::QueueText(std::string(size_t(c.pauses), 'x'));
+        QueueText(std::string(size_t(c.pauses), 'x'));
         PickBulletin();
         EXPECT_FALSE(platform::KeyPressed()) << c.count << ": one key for each pause";
         ExpectCells(1, 25, "Bulletin Number?", 0x07);
@@ -128,7 +130,7 @@ TEST_F(PickerTest, ALongListingPausesEachScreenfulThenAsks) {
 TEST_F(PickerTest, TheFirstPauseShowsTheHeadingAndTheFirstScreenful) {
     WriteLiveBulletins(25);
     ScreenHeading("Edit News Bulletin", 29);
-    EXPECT_THROW(PickBulletin(), platform::ProgramHalted);
+    EXPECT_THROW(PickBulletin(), ProgramHalted);
     ExpectCells(34, 1, "Edit News Bulletin", 0x0E);
     ExpectCells(12, 3, "NM", 0x70);
     ExpectCells(1, 6, std::string(12, ' ') + "0", 0x0F);

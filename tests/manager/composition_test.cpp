@@ -7,6 +7,9 @@
 #include "manager/screens.h"
 
 #include "common/data_files.h"
+#include "support/scripted_keys.h"
+#include "support/recording_speaker.h"
+#include "support/halt_throws.h"
 
 #include <sys/stat.h>
 
@@ -30,7 +33,7 @@ protected:
 
 TEST_F(CompositionTest, FirstBulletinEverGoesToPositionZeroWithTagZero) {
     TessunAnswers("Hello\r\n\r\nWorld");
-    platform::QueueText("First News\r\r\r");
+    QueueText("First News\r\r\r");
     CreateBulletin();
     EXPECT_EQ(ReadFileBytes("tessun_argument.txt"), "Temp.Txt");
     const auto bulletins = ReadBulletinFile();
@@ -52,7 +55,7 @@ TEST_F(CompositionTest, FirstBulletinEverGoesToPositionZeroWithTagZero) {
 
 TEST_F(CompositionTest, CreateScreen) {
     TessunAnswers("x");
-    platform::QueueText("News\ryn");
+    QueueText("News\ryn");
     CreateBulletin();
     ExpectCells(1, 1, std::string(27, ' ') + "\xC4\xCD\xCD ", 0x08);
     ExpectCells(32, 1, "Create News Bulletin", 0x0E);
@@ -76,7 +79,7 @@ TEST_F(CompositionTest, CreateFillsTheFirstDeletedPosition) {
     WriteBulletinFile({Bulletin(1, 0, "A"), Bulletin(1, 1, "B"), Bulletin(0, 100, "C"), Bulletin(1, 3, "D")});
     const std::string before = ReadFileBytes("KIVOTA.DAT");
     TessunAnswers("new text");
-    platform::QueueText("Fresh\r\r\r");
+    QueueText("Fresh\r\r\r");
     CreateBulletin();
     const auto bulletins = ReadBulletinFile();
     ASSERT_EQ(bulletins.size(), 4u);
@@ -92,7 +95,7 @@ TEST_F(CompositionTest, CreateAppendsOverATrailingPartialRecord) {
     WriteBulletinFile({Bulletin(1, 0, "A")});
     WriteFileBytes("KIVOTA.DAT", ReadFileBytes("KIVOTA.DAT") + std::string(300, '\x07'));
     TessunAnswers("more");
-    platform::QueueText("Second\r\r\r");
+    QueueText("Second\r\r\r");
     CreateBulletin();
     EXPECT_EQ(ReadFileBytes("KIVOTA.DAT").size(), 2 * BulletinRecordSize);
     const auto bulletins = ReadBulletinFile();
@@ -101,7 +104,7 @@ TEST_F(CompositionTest, CreateAppendsOverATrailingPartialRecord) {
 }
 
 TEST_F(CompositionTest, EscapeAtTheTitleLeavesNoBulletinFile) {
-    platform::QueueText("Draft\x1b");
+    QueueText("Draft\x1b");
     CreateBulletin();
     EXPECT_FALSE(FileExists("KIVOTA.DAT"));
     EXPECT_FALSE(PathExists("tessun_argument.txt")) << "the editor was not run";
@@ -109,21 +112,21 @@ TEST_F(CompositionTest, EscapeAtTheTitleLeavesNoBulletinFile) {
 
 TEST_F(CompositionTest, AbandonedEditorWritesNothing) {
     TessunAnswers("/a");
-    platform::QueueText("Draft\r\r\r");
+    QueueText("Draft\r\r\r");
     CreateBulletin();
     EXPECT_FALSE(FileExists("KIVOTA.DAT"));
     EXPECT_FALSE(FileExists("TEMP.TXT"));
 
     WriteBulletinFile({Bulletin(1, 0, "A")});
     const std::string before = ReadFileBytes("KIVOTA.DAT");
-    platform::QueueText("Draft\r\r\r");
+    QueueText("Draft\r\r\r");
     CreateBulletin();
     EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), before);
 }
 
 TEST_F(CompositionTest, ImportPassesTheFileThroughTheEditorWithBlankLines) {
     WriteFileBytes("news.txt", "Line one\r\n\r\nLine three\r\n");
-    platform::QueueText("news.txt\rImported\r\r\r");
+    QueueText("news.txt\rImported\r\r\r");
     ImportAsciiFile();
     EXPECT_EQ(ReadFileBytes("tessun_argument.txt"), "news.txt");
     const auto bulletins = ReadBulletinFile();
@@ -147,7 +150,7 @@ TEST_F(CompositionTest, ImportTakesALongPathWhole) {
     ASSERT_EQ(mkdir("incoming", 0755), 0);
     const std::string path = "incoming/" + std::string(80, 'n') + ".txt";
     WriteFileBytes(path, "From afar\r\n");
-    platform::QueueText(path + "\rFar\r\r\r");
+    QueueText(path + "\rFar\r\r\r");
     ImportAsciiFile();
     EXPECT_EQ(ReadFileBytes("tessun_argument.txt"), path);
     const auto bulletins = ReadBulletinFile();
@@ -158,7 +161,7 @@ TEST_F(CompositionTest, ImportTakesALongPathWhole) {
 TEST_F(CompositionTest, ImportTakesTheSlotRule) {
     WriteBulletinFile({Bulletin(1, 2, "A"), Bulletin(1, 3, "B")});
     WriteFileBytes("news.txt", "text");
-    platform::QueueText("news.txt\rThird\r\r\r");
+    QueueText("news.txt\rThird\r\r\r");
     ImportAsciiFile();
     const auto bulletins = ReadBulletinFile();
     ASSERT_EQ(bulletins.size(), 3u);
@@ -169,16 +172,17 @@ TEST_F(CompositionTest, ImportOfAMissingFileOrADirectoryShowsTheNotice) {
     ASSERT_EQ(mkdir("folder", 0755), 0);
     for (std::string_view name : {"nothere.txt", "folder"}) {
         platform::StartHeadlessConsole();
-        platform::QueueText(std::string(name) + "\r");
-        platform::QueueText("x");
+        RecordSpeaker();
+        QueueText(std::string(name) + "\r");
+        QueueText("x");
         ImportAsciiFile();
         ExpectCells(1, 1, "File Not Found: ", 0x07);
         ExpectCells(17, 1, name, 0x8C);
         ExpectCells(1, 2, "[", 0x09);
         ExpectCells(3, 2, " Hit Enter ", 0x0E);
-        EXPECT_EQ(platform::ToneCount(), 3);
-        EXPECT_EQ(platform::LastTone().frequency_hz, 750);
-        EXPECT_EQ(platform::LastTone().duration_ms, 450);
+        EXPECT_EQ(ToneCount(), 3);
+        EXPECT_EQ(LastTone().frequency_hz, 750);
+        EXPECT_EQ(LastTone().duration_ms, 450);
         EXPECT_FALSE(platform::KeyPressed());
         EXPECT_FALSE(FileExists("KIVOTA.DAT"));
         EXPECT_FALSE(PathExists("tessun_argument.txt"));
@@ -190,7 +194,7 @@ TEST_F(CompositionTest, ImportOfABinaryFileStoresItsBytesCutToTheRecord) {
     for (int i = 0; i < 3000; ++i)
         binary += char(uint8_t(i * 37 + 11));
     WriteFileBytes("blob.bin", binary);
-    platform::QueueText("blob.bin\rBinary\r\r\r");
+    QueueText("blob.bin\rBinary\r\r\r");
     ImportAsciiFile();
     const auto bulletins = ReadBulletinFile();
     ASSERT_EQ(bulletins.size(), 1u);
@@ -202,7 +206,7 @@ TEST_F(CompositionTest, ImportOfABinaryFileStoresItsBytesCutToTheRecord) {
 }
 
 TEST_F(CompositionTest, EmptyFileNameEndsTheImport) {
-    platform::QueueText("\r");
+    QueueText("\r");
     ImportAsciiFile();
     EXPECT_FALSE(FileExists("KIVOTA.DAT"));
 }
@@ -221,9 +225,9 @@ TEST_F(CompositionTest, EditReworksTheBulletinInPlaceAndResetsTheSeenMarks) {
     WriteUserFile({reader, other});
     TessunAnswers("first\r\n\r\nthird, edited");
 
-    platform::QueueText("1\r");          // the bulletin at position 1
-    platform::QueueText("\b\b\b\b\bNew Title\r");
-    platform::QueueText("nny");          // no delay, every logon, everyone re-views
+    QueueText("1\r");          // the bulletin at position 1
+    QueueText("\b\b\b\b\bNew Title\r");
+    QueueText("nny");          // no delay, every logon, everyone re-views
     EditBulletin();
 
     EXPECT_EQ(ReadFileBytes("tessun_loaded.txt"), "first\r\n\r\nthird\r\n");
@@ -256,7 +260,7 @@ TEST_F(CompositionTest, EditReworksTheBulletinInPlaceAndResetsTheSeenMarks) {
 TEST_F(CompositionTest, EditScreenRows) {
     WriteBulletinFile({Bulletin(1, 0, "Only")});
     TessunAnswers("/a");
-    platform::QueueText("0\r\r\r\r\r");
+    QueueText("0\r\r\r\r\r");
     EditBulletin();
     EXPECT_EQ(ScreenText(1, 1, 33), "Posting: [12-22-26] [Title]: Only");
     EXPECT_EQ(ScreenText(1, 2, 33), "End With 5 Second Delay? [No]: No");
@@ -271,7 +275,7 @@ TEST_F(CompositionTest, EditAbandonedKeepsTheBulletinButTheResetStays) {
     reader.SeenTags[0] = 4;
     WriteUserFile({reader});
     TessunAnswers("/a");
-    platform::QueueText("0\r\r\r\ry");
+    QueueText("0\r\r\r\ry");
     EditBulletin();
     EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), before);
     EXPECT_EQ(ReadUserFile()[0].SeenTags[0], EmptySlot);
@@ -284,7 +288,7 @@ TEST_F(CompositionTest, EditWithoutAChoiceChangesNothing) {
     const std::string before = ReadFileBytes("KIVOTA.DAT");
     for (std::string_view typed : {"\r", "Q", "1\r", "7\r"}) {
         platform::StartHeadlessConsole();
-        platform::QueueText(typed);
+        QueueText(typed);
         EditBulletin();
         EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), before) << typed;
         EXPECT_FALSE(PathExists("tessun_argument.txt")) << typed;
@@ -296,23 +300,23 @@ TEST_F(CompositionTest, EditWithoutAChoiceChangesNothing) {
 }
 
 TEST_F(CompositionTest, EditWithoutBulletinFileShowsTheNotice) {
-    platform::QueueText("\r");
+    QueueText("\r");
     EditBulletin();
     ExpectCells(1, 1, "File Not Found: ", 0x07);
     ExpectCells(17, 1, "KIVOTA.DAT", 0x8C);
-    EXPECT_EQ(platform::ToneCount(), 2);
-    EXPECT_EQ(platform::LastTone().frequency_hz, 500);
+    EXPECT_EQ(ToneCount(), 2);
+    EXPECT_EQ(LastTone().frequency_hz, 500);
     EXPECT_FALSE(FileExists("KIVOTA.DAT"));
 }
 
 TEST_F(CompositionTest, TessunMissingIsTheStopOnIoErrorsNamingTempTxt) {
     std::remove("tessun");
     TessunAnswers("unused");
-    platform::QueueText("News\r\r\r");
+    QueueText("News\r\r\r");
     try {
         CreateBulletin();
         FAIL() << "the screen went on without Tessun's answer";
-    } catch (const platform::ProgramHalted& halted) {
+    } catch (const ProgramHalted& halted) {
         EXPECT_EQ(halted.exit_code, 2);
     }
 }

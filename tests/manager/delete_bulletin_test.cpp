@@ -3,6 +3,7 @@
 #include "manager_fixture.h"
 
 #include "manager/screens.h"
+#include "support/recording_speaker.h"
 
 #include <algorithm>
 
@@ -132,7 +133,7 @@ TEST_F(DeleteBulletinTest, NothingChosenOrAnAlreadyDeletedBulletinChangesNothing
 TEST_F(DeleteBulletinTest, MissingKivotaDatShowsTheNotice) {
     EXPECT_TRUE(RunScreen(DeleteBulletin, "\r"));
     EXPECT_EQ(ScreenText(1, 1, 26), "File Not Found: KIVOTA.DAT");
-    EXPECT_EQ(platform::LastTone().frequency_hz, 500);
+    EXPECT_EQ(LastTone().frequency_hz, 500);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "manager_fixture.h"
 
 #include "manager/screens.h"
+#include "support/scripted_keys.h"
+#include "support/recording_speaker.h"
+#include "support/halt_throws.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ void WriteCallers() {
 }
 
 void RunEditBulletinTag(std::string_view typed) {
-    platform::QueueText(typed);
+    QueueText(typed);
     EditBulletinTag();
 }
 
@@ -94,21 +97,21 @@ TEST_F(EditBulletinTagTest, TagsThatALiveBulletinCarriesAreRefused) {
         WriteCallers();
         const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
         const std::string callers_before = ReadFileBytes("KIVOTA.USR");
-        const int tones_before = platform::ToneCount();
+        const int tones_before = ToneCount();
         RunEditBulletinTag(std::string(typed) + "x");
         EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), bulletins_before) << typed;
         EXPECT_EQ(ReadFileBytes("KIVOTA.USR"), callers_before) << typed;
-        EXPECT_EQ(platform::ToneCount(), tones_before + 1) << typed;
-        EXPECT_EQ(platform::LastTone().frequency_hz, 1000);
-        EXPECT_EQ(platform::LastTone().duration_ms, 50);
+        EXPECT_EQ(ToneCount(), tones_before + 1) << typed;
+        EXPECT_EQ(LastTone().frequency_hz, 1000);
+        EXPECT_EQ(LastTone().duration_ms, 50);
         EXPECT_FALSE(platform::KeyPressed()) << "one key ends the notice";
     }
 }
 
 TEST_F(EditBulletinTagTest, DuplicateNotice) {
     WriteBulletins();
-    platform::QueueText("1\r" "3\r");
-    EXPECT_THROW(EditBulletinTag(), platform::ProgramHalted);
+    QueueText("1\r" "3\r");
+    EXPECT_THROW(EditBulletinTag(), ProgramHalted);
     ExpectCells(1, 12, "Checking For Duplicate Tags", 0x8F);
     ExpectCells(1, 13, "That Tag Is Already In Use.", 0x0C);
     EXPECT_EQ(TrimmedRow(14), "");
@@ -124,12 +127,12 @@ TEST_F(EditBulletinTagTest, TheEmptySlotMarkIsRefusedAsATagInUse) {
     WriteCallers();
     const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
     const std::string callers_before = ReadFileBytes("KIVOTA.USR");
-    const int tones_before = platform::ToneCount();
+    const int tones_before = ToneCount();
     RunEditBulletinTag("1\r" "100" "x");
     EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), bulletins_before);
     EXPECT_EQ(ReadFileBytes("KIVOTA.USR"), callers_before);
-    EXPECT_EQ(platform::ToneCount(), tones_before + 1);
-    EXPECT_EQ(platform::LastTone().frequency_hz, 1000);
+    EXPECT_EQ(ToneCount(), tones_before + 1);
+    EXPECT_EQ(LastTone().frequency_hz, 1000);
     ExpectCells(1, 13, "That Tag Is Already In Use.", 0x0C);
     EXPECT_FALSE(platform::KeyPressed()) << "one key ends the notice";
 }
@@ -163,11 +166,11 @@ TEST_F(EditBulletinTagTest, NothingChosenOrNotLiveReturnsWithoutAMessage) {
         WriteCallers();
         const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
         const std::string callers_before = ReadFileBytes("KIVOTA.USR");
-        const int tones_before = platform::ToneCount();
+        const int tones_before = ToneCount();
         RunEditBulletinTag(typed);
         EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), bulletins_before) << typed;
         EXPECT_EQ(ReadFileBytes("KIVOTA.USR"), callers_before) << typed;
-        EXPECT_EQ(platform::ToneCount(), tones_before) << typed;
+        EXPECT_EQ(ToneCount(), tones_before) << typed;
         EXPECT_FALSE(platform::KeyPressed()) << typed;
     }
 }
@@ -200,8 +203,8 @@ TEST_F(EditBulletinTagTest, MissingBulletinFileShowsTheNoticeOnly) {
     RunEditBulletinTag("x");
     ExpectCells(1, 1, "File Not Found: ", 0x07);
     ExpectCells(17, 1, "KIVOTA.DAT", 0x8C);
-    EXPECT_EQ(platform::LastTone().frequency_hz, 500);
-    EXPECT_EQ(platform::LastTone().duration_ms, 500);
+    EXPECT_EQ(LastTone().frequency_hz, 500);
+    EXPECT_EQ(LastTone().duration_ms, 500);
     EXPECT_FALSE(PathExists("KIVOTA.DAT"));
 }
 

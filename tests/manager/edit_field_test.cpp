@@ -2,6 +2,8 @@
 #include "manager_fixture.h"
 
 #include "manager/prompts.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ std::string Edit(std::string text, size_t max_length, std::initializer_list<Step
         if (step.scan)
             QueueExtendedKey(step.scan);
         else
-            platform::QueueText(step.typed);
+            QueueText(step.typed);
     }
     EditField(text, max_length);
     return text;
@@ -66,11 +68,11 @@ TEST_F(EditFieldTest, KeyTable) {
 TEST_F(EditFieldTest, FullFieldDropsTheFirstCharacterTypedPastItsEnd) {
     const std::string full(50, 'x');
     platform::GotoXY(11, 3);
-    platform::QueueText("y");
+    QueueText("y");
     std::string text = full;
     try {
         EditField(text, 50);
-    } catch (const platform::ProgramHalted&) {
+    } catch (const ProgramHalted&) {
         // The key script ran out while the field was still open.
     }
     EXPECT_EQ(ScreenText(11, 3, 50), full);
@@ -82,7 +84,7 @@ TEST_F(EditFieldTest, FullFieldStartsWithTheCursorPastIt) {
     std::string text(50, 'x');
     try {
         EditField(text, 50);
-    } catch (const platform::ProgramHalted&) {
+    } catch (const ProgramHalted&) {
     }
     EXPECT_EQ(platform::Screen().CursorColumn() + 1, 11 + 50);
 }
@@ -93,7 +95,7 @@ TEST_F(EditFieldTest, TheWholeFieldIsDrawnInTheCurrentColour) {
     std::string text = "Hi";
     try {
         EditField(text, 6);
-    } catch (const platform::ProgramHalted&) {
+    } catch (const ProgramHalted&) {
     }
     ExpectCells(5, 2, "Hi    ", 0x0F);
     EXPECT_EQ(platform::Screen().CursorColumn() + 1, 7);
@@ -122,17 +124,17 @@ TEST_F(EditFieldTest, ALongFieldScrollsInItsColumns) {
             if (step.scan)
                 QueueExtendedKey(step.scan);
             else
-                platform::QueueText(step.typed);
+                QueueText(step.typed);
         }
         std::string text;
-        EXPECT_THROW(EditField(text, 300, 5), platform::ProgramHalted);
+        EXPECT_THROW(EditField(text, 300, 5), ProgramHalted);
         EXPECT_EQ(ScreenText(64, 7, 6), std::string(c.shown) + " ") << c.shown;
         EXPECT_EQ(platform::Screen().CursorColumn() + 1, c.cursor_column) << c.shown;
     }
     platform::StartHeadlessConsole();
     platform::GotoXY(64, 7);
     const std::string long_text(290, 'p');
-    platform::QueueText(long_text + "\r");
+    QueueText(long_text + "\r");
     std::string text;
     EditField(text, 300, 5);
     EXPECT_EQ(text, long_text);

@@ -3,6 +3,7 @@
 
 #include "manager/exchange_file.h"
 #include "manager/working_state.h"
+#include "support/halt_throws.h"
 
 #include <string>
 #include <vector>
@@ -85,7 +86,7 @@ TEST_F(ExchangeFileTest, MissingTempTxtIsTheStopOnIoErrorsNamingIt) {
     try {
         ReadExchangeFile(false);
         FAIL() << "reading a missing TEMP.TXT went on";
-    } catch (const platform::ProgramHalted& halted) {
+    } catch (const ProgramHalted& halted) {
         EXPECT_EQ(halted.exit_code, 2);  // DOS: file not found
     }
 }

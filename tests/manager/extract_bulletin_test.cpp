@@ -3,6 +3,7 @@
 #include "manager_fixture.h"
 
 #include "manager/screens.h"
+#include "support/recording_speaker.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -133,7 +134,7 @@ TEST_F(ExtractBulletinTest, ANameThatCannotBeCreatedIsRefusedWithANotice) {
     };
     for (const auto& c : cases) {
         platform::StartHeadlessConsole();
-        const int tones_before = platform::ToneCount();
+        const int tones_before = ToneCount();
         EXPECT_TRUE(RunScreen(ExtractBulletin, "0\r" + c.name + "\rx")) << c.name;
         EXPECT_FALSE(platform::KeyPressed()) << "one key ends the notice";
         const int row = RowShowing("Cannot Create: ");
@@ -142,7 +143,7 @@ TEST_F(ExtractBulletinTest, ANameThatCannotBeCreatedIsRefusedWithANotice) {
         ExpectCells(16, row, c.name.substr(0, 20), 0x8C);
         EXPECT_NE(RowShowing(c.reason), 0) << c.name;
         EXPECT_NE(RowShowing(" Hit Enter "), 0) << c.name;
-        EXPECT_EQ(platform::ToneCount(), tones_before + 1);
+        EXPECT_EQ(ToneCount(), tones_before + 1);
         EXPECT_EQ(FileNamesIn("."), std::vector<std::string>{"KIVOTA.DAT"}) << c.name;
     }
 }

@@ -7,6 +7,8 @@
 #include "manager/global_tag_options.h"
 #include "manager/screens.h"
 #include "support/child_process.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 #include <algorithm>
 
@@ -26,8 +28,8 @@ bool ToolMenuShown() { return TrimmedRow(1) == ToolMenu; }
 
 // The keys run out at the next key wait; the screen then shows where the sysop was sent.
 void RunUntilKeysRunOut(std::string_view typed) {
-    platform::QueueText(typed);
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText(typed);
+    EXPECT_THROW(UserEditor(), ProgramHalted);
 }
 
 TEST_F(GlobalTagOptionsTest, MenuLine) {
@@ -74,7 +76,7 @@ TEST_F(GlobalTagOptionsTest, ResetEmptiesEverySlotOfEveryCaller) {
     EXPECT_EQ(callers[1].Name.Text(), "BOB TWO");
 
     // Leaving the tools reads the current record again: its grid shows the emptied slots.
-    platform::QueueText("]g1yqq");
+    QueueText("]g1yqq");
     UserEditor();
     EXPECT_EQ(TrimmedRow(1), "[User record 2 of 3]");
     EXPECT_EQ(TrimmedRow(6), "   1: 100   2: 100   3: 100   4: 100   5: 100   6: 100   7: 100   8: 100");

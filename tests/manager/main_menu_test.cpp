@@ -2,6 +2,8 @@
 #include "manager_fixture.h"
 
 #include "manager/screens.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 namespace {
 
@@ -9,7 +11,7 @@ using MainMenuTest = ManagerTest;
 
 // Draws the menu and stops at its key wait (the key script runs out).
 void DrawMenuOnly() {
-    EXPECT_THROW(MainMenu(), platform::ProgramHalted);
+    EXPECT_THROW(MainMenu(), ProgramHalted);
 }
 
 void ExpectBoxRow(int column, int row, std::string_view black, std::string_view white) {
@@ -94,11 +96,11 @@ TEST_F(MainMenuTest, CountIsZeroWithoutBulletinFile) {
 TEST_F(MainMenuTest, OnlyTheMenuKeysAct) {
     // Extended keys whose scan codes are letters or digits: F7 (0x41 'A'), PgDn (0x51 'Q'),
     // Alt+N (0x31 '1'). Taken as characters they would open a screen or leave the menu.
-    platform::QueueText("0Cx\x1bz ");
+    QueueText("0Cx\x1bz ");
     QueueExtendedKey(0x41);
     QueueExtendedKey(0x51);
     QueueExtendedKey(0x31);
-    platform::QueueText("Q");
+    QueueText("Q");
     MainMenu();
     EXPECT_FALSE(platform::KeyPressed()) << "every key up to the Q was read and ignored";
     EXPECT_EQ(ScreenText(1, 1, 80), std::string(80, ' ')) << "Q clears the screen";
@@ -106,7 +108,7 @@ TEST_F(MainMenuTest, OnlyTheMenuKeysAct) {
 }
 
 TEST_F(MainMenuTest, LowerCaseQLeavesToo) {
-    platform::QueueText("qX");
+    QueueText("qX");
     MainMenu();
     EXPECT_TRUE(platform::KeyPressed());
 }

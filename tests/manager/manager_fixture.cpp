@@ -2,27 +2,29 @@
 #include "manager_fixture.h"
 
 #include "common/data_files.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 #include <array>
 
 ManagerTest::ManagerTest() {
     platform::StartHeadlessConsole();
-    platform::ThrowOnHalt(true);
+    ThrowOnHalt(true);
     m_previous_clock = platform::UseClock(
         std::make_unique<platform::VirtualClock>(platform::Date{2026, 12, 22}));
 }
 
 ManagerTest::~ManagerTest() {
     platform::UseClock(std::move(m_previous_clock));
-    platform::ThrowOnHalt(false);
+    ThrowOnHalt(false);
 }
 
 bool RunScreen(void (*screen)(), std::string_view keys) {
-    platform::QueueText(keys);
+    QueueText(keys);
     try {
         screen();
         return true;
-    } catch (const platform::ProgramHalted&) {
+    } catch (const ProgramHalted&) {
         return false;
     }
 }
@@ -139,5 +141,5 @@ void ExpectCells(int column, int row, std::string_view text, uint8_t attribute) 
 
 void QueueExtendedKey(uint8_t scan) {
     const platform::BiosKey key{0, scan};
-    platform::QueueKeys(std::span(&key, 1));
+    QueueKeys(std::span(&key, 1));
 }

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/exit_chain.h"
 #include "support/temporary_directory.h"
+#include "support/halt_throws.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 #include "manager_fixture.h"
 
 #include "manager/start_up.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 #include <string>
 
@@ -99,7 +101,7 @@ TEST_F(PurgeTest, QuestionAnsweredNoChangesNothing) {
     for (std::string_view answer : {"\r", "n", "N", "x\r"}) {
         platform::StartHeadlessConsole();
         WriteFileBytes("KIVOTA.DAT", file);
-        platform::QueueText(answer);
+        QueueText(answer);
         PurgeBulletins(true);
         EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), file);
         EXPECT_FALSE(PathExists("KIVOTA.DOT"));
@@ -111,7 +113,7 @@ TEST_F(PurgeTest, QuestionAnsweredNoChangesNothing) {
 
 TEST_F(PurgeTest, QuestionAnsweredYesPurges) {
     WriteFileBytes("KIVOTA.DAT", RecordBytes(0, 100, 1, 1) + RecordBytes(1, 1, 1, 2));
-    platform::QueueText("y");
+    QueueText("y");
     PurgeBulletins(true);
     EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), Purged(RecordBytes(1, 1, 1, 2)));
 }
@@ -122,7 +124,7 @@ TEST_F(PurgeTest, WriteFailureKeepsTheBulletinFile) {
     const std::string file = RecordBytes(1, 0, 1, 1) + RecordBytes(0, 100, 0, 2);
     WriteFileBytes("KIVOTA.DAT", file);
     ASSERT_EQ(std::system("ln -s /dev/full KIVOTA.DOT"), 0);
-    EXPECT_THROW(PurgeBulletins(false), platform::ProgramHalted);
+    EXPECT_THROW(PurgeBulletins(false), ProgramHalted);
     EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), file);
 }
 

@@ -8,6 +8,9 @@
 
 #include "manager/process_qwk_areas.h"
 #include "support/child_process.h"
+#include "support/scripted_keys.h"
+#include "support/recording_speaker.h"
+#include "support/halt_throws.h"
 
 #include <filesystem>
 #include <string>
@@ -47,11 +50,11 @@ protected:
     // Runs the screen with the keys; true when it returned (Q), false when it stopped waiting
     // for a key that was not scripted.
     bool RunScreen(std::string_view keys) {
-        platform::QueueText(keys);
+        QueueText(keys);
         try {
             QwkReferenceConfig();
             return true;
-        } catch (const platform::ProgramHalted&) {
+        } catch (const ProgramHalted&) {
             return false;
         }
     }
@@ -184,14 +187,14 @@ TEST_F(QwkReferenceConfigTest, NoMessageBaseFileLeavesTheAreaListAndOffersTheDir
             std::filesystem::remove("rgdata/MBASES.DAT");
         WriteFileBytes("KIVQWK.DAT", std::string(52, 'k'));
         WriteConfig("2", "RGDATA");
-        const int tones_before = platform::ToneCount();
+        const int tones_before = ToneCount();
 
         EXPECT_FALSE(RunScreen("P"));  // stops in the directory editor
 
         ExpectCells(1, 13, "Renegade Data Directory Incorrect. ", 0x80 | 12);
-        EXPECT_EQ(platform::ToneCount() - tones_before, 2) << c.bytes;
-        EXPECT_EQ(platform::LastTone().frequency_hz, 500);
-        EXPECT_EQ(platform::LastTone().duration_ms, 500);
+        EXPECT_EQ(ToneCount() - tones_before, 2) << c.bytes;
+        EXPECT_EQ(LastTone().frequency_hz, 500);
+        EXPECT_EQ(LastTone().duration_ms, 500);
         EXPECT_EQ(platform::Screen().CursorRow(), 4);  // row 5, after the directory
         EXPECT_EQ(platform::Screen().CursorColumn(), 26 + 6);
         EXPECT_EQ(ReadFileBytes("KIVQWK.DAT"), std::string(52, 'k')) << c.bytes;

@@ -3,6 +3,7 @@
 
 #include "manager/prompts.h"
 #include "manager/working_state.h"
+#include "support/scripted_keys.h"
 
 #include <optional>
 
@@ -25,7 +26,7 @@ TEST_F(ReadNumberTest, KeyTable) {
     for (const auto& c : cases) {
         platform::StartHeadlessConsole();
         ChosenNumber = 42;
-        platform::QueueText(c.typed);
+        QueueText(c.typed);
         ReadNumber(c.digits);
         EXPECT_EQ(ChosenNumber, c.chosen) << c.typed;
         EXPECT_EQ(platform::KeyPressed(), c.ends_by_itself) << c.typed;
@@ -36,14 +37,14 @@ TEST_F(ReadNumberTest, ExtendedKeysAreSkippedWhole) {
     // Scan code 0x31 is the N key and 0x10 the Q key: neither counts as a digit or as Quit.
     QueueExtendedKey(0x31);
     QueueExtendedKey(0x10);
-    platform::QueueText("3\r");
+    QueueText("3\r");
     ReadNumber(2);
     EXPECT_EQ(ChosenNumber, 3);
 }
 
 TEST_F(ReadNumberTest, DigitsAreEchoedAndBackspaceErasesThem) {
     platform::TextColor(15);
-    platform::QueueText("12\b\r");
+    QueueText("12\b\r");
     ReadNumber(3);
     ExpectCells(1, 1, "1 ", 0x0F);
     EXPECT_EQ(platform::Screen().CursorColumn(), 1);

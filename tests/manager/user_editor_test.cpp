@@ -3,13 +3,16 @@
 #include "manager_fixture.h"
 
 #include "manager/screens.h"
+#include "support/scripted_keys.h"
+#include "support/recording_speaker.h"
+#include "support/halt_throws.h"
 
 namespace {
 
 using UserEditorTest = ManagerTest;
 
 void RunUserEditor(std::string_view typed) {
-    platform::QueueText(typed);
+    QueueText(typed);
     UserEditor();
 }
 
@@ -95,8 +98,8 @@ TEST_F(UserEditorTest, GotoUser) {
 
 TEST_F(UserEditorTest, GotoPromptIsGreenAndTheDigitsWhite) {
     WriteThreeCallers();
-    platform::QueueText("u4");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("u4");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     ExpectCells(1, 23, "Goto User : ", 0x0A);
     ExpectCells(13, 23, "4", 0x0F);
 }
@@ -115,8 +118,8 @@ TEST_F(UserEditorTest, RenameIsUpperCasedAndWrittenAtOnce) {
 
 TEST_F(UserEditorTest, RenameEditsInPlaceAfterTheLabel) {
     WriteThreeCallers();
-    platform::QueueText("nX");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("nX");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     ExpectCells(7, 3, "ANN ONEX", 0x0F);
     EXPECT_EQ(platform::Screen().CursorColumn() + 1, 15);
     EXPECT_EQ(platform::Screen().CursorRow() + 1, 3);
@@ -124,8 +127,8 @@ TEST_F(UserEditorTest, RenameEditsInPlaceAfterTheLabel) {
 
 TEST_F(UserEditorTest, RenameFieldShowsControlCodesAsGlyphs) {
     WriteUserFile({UserWithSlots("EVE\r\nX")});
-    platform::QueueText("n");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("n");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     ExpectCells(7, 3, "EVE\r\nX" + std::string(34, ' '), 0x0F);
     EXPECT_EQ(platform::Screen().CursorColumn() + 1, 13);
     EXPECT_EQ(platform::Screen().CursorRow() + 1, 3);
@@ -155,8 +158,8 @@ TEST_F(UserEditorTest, ResetTagsOnlyOnY) {
 
 TEST_F(UserEditorTest, ResetTagsQuestion) {
     WriteThreeCallers();
-    platform::QueueText("r");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("r");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     ExpectCells(1, 23, "Are Your Sure?", 0x07);
     ExpectCells(15, 23, " [", 0x08);
     ExpectCells(17, 23, "No", 0x0F);
@@ -191,15 +194,15 @@ TEST_F(UserEditorTest, EditRefusesSlotsOutsideOneTo99) {
 
 TEST_F(UserEditorTest, EditPromptsAndAValueAbove100ShowsNothing) {
     WriteThreeCallers();
-    platform::QueueText("e12\r250");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("e12\r250");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     ExpectCells(1, 23, "Tag Number : ", 0x0A);
     ExpectCells(14, 23, "12", 0x0F);
     ExpectCells(1, 24, "New Tag \xFA 12: ", 0x0F);
     ExpectCells(15, 24, "250", 0x0F);
     EXPECT_EQ(TrimmedRow(25), "Are Your Sure? [No]:");
 
-    platform::QueueText("e12\r250yq");
+    QueueText("e12\r250yq");
     UserEditor();
     EXPECT_EQ(ReadUserFile()[0].SeenTags[11], 250);
     EXPECT_EQ(TrimmedRow(7), "   9: 100  10: 100  11: 100  12:   13: 100  14: 100  15: 100  16: 100");
@@ -209,19 +212,19 @@ TEST_F(UserEditorTest, MissingCallerFileShowsTheNoticeOnly) {
     RunUserEditor("x");
     ExpectCells(1, 1, "File Not Found: ", 0x07);
     ExpectCells(17, 1, "KIVOTA.USR", 0x8C);
-    EXPECT_EQ(platform::LastTone().frequency_hz, 400);
-    EXPECT_EQ(platform::LastTone().duration_ms, 400);
+    EXPECT_EQ(LastTone().frequency_hz, 400);
+    EXPECT_EQ(LastTone().duration_ms, 400);
     EXPECT_FALSE(PathExists("KIVOTA.USR"));
 }
 
 TEST_F(UserEditorTest, OnlyTheCommandKeysAct) {
     WriteThreeCallers();
     const std::string before = ReadFileBytes("KIVOTA.USR");
-    platform::QueueText("xz1\r\x1b ");
+    QueueText("xz1\r\x1b ");
     QueueExtendedKey(0x51);  // PgDn: scan code 0x51 is the letter Q
     QueueExtendedKey(0x47);  // Home: scan code 0x47 is G
-    platform::QueueText("]");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("]");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     EXPECT_EQ(TrimmedRow(1), "[User record 2 of 3]");
     EXPECT_EQ(ReadFileBytes("KIVOTA.USR"), before);
 }

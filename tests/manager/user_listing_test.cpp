@@ -4,6 +4,8 @@
 
 #include "manager/screens.h"
 #include "manager/working_state.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 #include <chrono>
 
@@ -34,8 +36,8 @@ std::string Enters(size_t count) { return std::string(count, '\r'); }
 
 TEST_F(UserListingTest, HeadingAndColumnBox) {
     WriteUserFile(NumberedCallers(1));
-    platform::QueueText("l");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("l");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     ExpectCells(1, 1, std::string(28, ' ') + "\xC4\xCD\xCD ", 0x08);
     ExpectCells(33, 1, "User Listing", 0x0E);
     const std::string line6(6, '\xC4'), line8(8, '\xC4'), line39(39, '\xC4');
@@ -73,8 +75,8 @@ TEST_F(UserListingTest, FilledSlotsAgainstTheMenusBulletinCount) {
         bulletins.push_back(Bulletin(tag == 2 ? 0 : 1, tag == 2 ? EmptySlot : tag, "News"));
     WriteBulletinFile(bulletins);
     WriteUserFile({UserWithSlots("ANN ONE", {{1, 0}, {7, 250}, {99, 3}}), UserWithSlots("BOB TWO")});
-    platform::QueueText("4l");
-    EXPECT_THROW(MainMenu(), platform::ProgramHalted);
+    QueueText("4l");
+    EXPECT_THROW(MainMenu(), ProgramHalted);
     EXPECT_EQ(TrimmedRow(6), "              #1    ANN ONE" + std::string(29, ' ') + "     3/5");
     EXPECT_EQ(TrimmedRow(7), "              #2    BOB TWO" + std::string(29, ' ') + "     0/5");
     ExpectCells(1, 6, "              #1", 0x0A);
@@ -84,8 +86,8 @@ TEST_F(UserListingTest, FilledSlotsAgainstTheMenusBulletinCount) {
 
 TEST_F(UserListingTest, FirstPauseAfter19Lines) {
     WriteUserFile(NumberedCallers(30));
-    platform::QueueText("l");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("l");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     EXPECT_EQ(TrimmedRow(6), ListingLine("              #1", "CALLER 1"));
     EXPECT_EQ(TrimmedRow(15), ListingLine("             #10", "CALLER 10"));
     EXPECT_EQ(TrimmedRow(24), ListingLine("             #19", "CALLER 19"));
@@ -97,14 +99,14 @@ TEST_F(UserListingTest, FirstPauseAfter19Lines) {
 
 TEST_F(UserListingTest, LaterPausesAfterEvery24Lines) {
     WriteUserFile(NumberedCallers(70));
-    platform::QueueText("l\r");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("l\r");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     EXPECT_EQ(TrimmedRow(1), ListingLine("             #20", "CALLER 20"));
     EXPECT_EQ(TrimmedRow(24), ListingLine("             #43", "CALLER 43"));
     EXPECT_EQ(TrimmedRow(25), "[ENTER]");
 
-    platform::QueueText("l\r\r");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("l\r\r");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     EXPECT_EQ(TrimmedRow(1), ListingLine("             #44", "CALLER 44"));
     EXPECT_EQ(TrimmedRow(24), ListingLine("             #67", "CALLER 67"));
     EXPECT_EQ(TrimmedRow(25), "[ENTER]");
@@ -112,8 +114,8 @@ TEST_F(UserListingTest, LaterPausesAfterEvery24Lines) {
 
 TEST_F(UserListingTest, EndPromptFollowsTheLastLine) {
     WriteUserFile(NumberedCallers(100));
-    platform::QueueText("l" + Enters(4));  // the pauses after lines 19, 43, 67 and 91
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("l" + Enters(4));  // the pauses after lines 19, 43, 67 and 91
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     EXPECT_EQ(TrimmedRow(14), ListingLine("             #90", "CALLER 90"));
     EXPECT_EQ(TrimmedRow(24), ListingLine("            #100", "CALLER 100"));
     EXPECT_EQ(TrimmedRow(25), "[ENTER]");
@@ -121,8 +123,8 @@ TEST_F(UserListingTest, EndPromptFollowsTheLastLine) {
 
 TEST_F(UserListingTest, NumbersFrom1000OnAreLeftOut) {
     WriteUserFile(NumberedCallers(1001));
-    platform::QueueText("l" + Enters(41));  // pauses after 19, 43, ..., 979
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("l" + Enters(41));  // pauses after 19, 43, ..., 979
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     EXPECT_EQ(TrimmedRow(22), ListingLine("            #999", "CALLER 999"));
     EXPECT_EQ(TrimmedRow(23), ListingLine("", "CALLER 1000"));
     EXPECT_EQ(TrimmedRow(24), ListingLine("", "CALLER 1001"));
@@ -131,7 +133,7 @@ TEST_F(UserListingTest, NumbersFrom1000OnAreLeftOut) {
 
 TEST_F(UserListingTest, TheScreenComesBackOnTheRecordShownBefore) {
     WriteUserFile(NumberedCallers(3));
-    platform::QueueText("]l\rq");
+    QueueText("]l\rq");
     UserEditor();
     EXPECT_EQ(TrimmedRow(1), "[User record 2 of 3]");
     EXPECT_EQ(TrimmedRow(3), "Name: CALLER 2");
@@ -140,8 +142,8 @@ TEST_F(UserListingTest, TheScreenComesBackOnTheRecordShownBefore) {
 TEST_F(UserListingTest, LongAndControlCodeNamesKeepTheirLine) {
     const std::string long_name(40, 'L');
     WriteUserFile({UserWithSlots(long_name), UserWithSlots("BELL\aAND\rRETURN")});
-    platform::QueueText("l");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("l");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     EXPECT_EQ(TrimmedRow(6), "              #1    " + long_name + "     0/0");
     EXPECT_EQ(TrimmedRow(7), ListingLine("              #2", "BELL\aAND\rRETURN"));
 }
@@ -159,15 +161,15 @@ TEST_F(UserListingTest, HundredThousandCallers) {
     const size_t pauses = 1 + (Callers - 19) / 24;
 
     const auto start = std::chrono::steady_clock::now();
-    platform::QueueText("l" + Enters(pauses));
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("l" + Enters(pauses));
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     EXPECT_EQ(TrimmedRow(24), ListingLine("", "CALLER 100000", 1));
     EXPECT_EQ(TrimmedRow(25), "[ENTER]");
 
-    platform::QueueText("l" + Enters(pauses + 1) + "sCALLER 99999\ryu100q");
+    QueueText("l" + Enters(pauses + 1) + "sCALLER 99999\ryu100q");
     UserEditor();
     EXPECT_EQ(TrimmedRow(1), "[User record 100 of 100000]");
-    platform::QueueText("sNOBODY\r[q");
+    QueueText("sNOBODY\r[q");
     UserEditor();
     EXPECT_EQ(TrimmedRow(1), "[User record 100000 of 100000]");
     const auto elapsed = std::chrono::steady_clock::now() - start;

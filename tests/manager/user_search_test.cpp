@@ -3,6 +3,8 @@
 #include "manager_fixture.h"
 
 #include "manager/screens.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ TEST_F(UserSearchTest, WhichRecordIsShownAfterwards) {
     };
     for (const auto& c : cases) {
         WriteCallers();
-        platform::QueueText(c.typed);
+        QueueText(c.typed);
         UserEditor();
         EXPECT_EQ(TrimmedRow(1), c.shown) << c.typed;
     }
@@ -40,16 +42,16 @@ TEST_F(UserSearchTest, WhichRecordIsShownAfterwards) {
 
 TEST_F(UserSearchTest, SearchPrompt) {
     WriteCallers();
-    platform::QueueText("sjo");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("sjo");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     ExpectCells(1, 23, "Text To Search : ", 0x0A);
     ExpectCells(18, 23, "jo" + std::string(48, ' '), 0x0F);
 }
 
 TEST_F(UserSearchTest, OfferLine) {
     WriteCallers();
-    platform::QueueText("sjo\r");
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("sjo\r");
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     EXPECT_EQ(TrimmedRow(23), "Found: [BOB JONES] Correct? [No]:");
     ExpectCells(1, 23, "Found: ", 0x07);
     ExpectCells(8, 23, "[", 0x08);
@@ -64,8 +66,8 @@ TEST_F(UserSearchTest, OfferLine) {
 
 TEST_F(UserSearchTest, EachOfferReplacesTheOneBefore) {
     WriteCallers();
-    platform::QueueText("sjo\rx1n");  // x and 1 answer nothing
-    EXPECT_THROW(UserEditor(), platform::ProgramHalted);
+    QueueText("sjo\rx1n");  // x and 1 answer nothing
+    EXPECT_THROW(UserEditor(), ProgramHalted);
     EXPECT_EQ(TrimmedRow(23), "Found: [JOE SMITHERS] Correct? [No]:");
     EXPECT_EQ(TrimmedRow(24), "");
 }

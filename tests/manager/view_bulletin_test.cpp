@@ -5,6 +5,8 @@
 #include "manager_fixture.h"
 
 #include "manager/screens.h"
+#include "support/scripted_keys.h"
+#include "support/recording_speaker.h"
 
 #include <string>
 
@@ -312,11 +314,11 @@ TEST_F(ViewBulletinTest, NothingChosenOrADeletedBulletinReturnsAtOnce) {
 }
 
 TEST_F(ViewBulletinTest, MissingKivotaDatShowsTheNotice) {
-    platform::QueueText("\r");
+    QueueText("\r");
     ViewBulletin();
     EXPECT_EQ(ScreenText(1, 1, 26), "File Not Found: KIVOTA.DAT");
-    EXPECT_EQ(platform::LastTone().frequency_hz, 500);
-    EXPECT_EQ(platform::LastTone().duration_ms, 500);
+    EXPECT_EQ(LastTone().frequency_hz, 500);
+    EXPECT_EQ(LastTone().duration_ms, 500);
     EXPECT_FALSE(PathExists("KIVOTA.CLR"));
 }
 

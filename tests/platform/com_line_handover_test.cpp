@@ -7,6 +7,7 @@
 #include "platform/program.h"
 #include "support/child_process.h"
 #include "support/pty_program.h"
+#include "support/halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ std::string LinesAfterHandOver(std::vector<std::string> arguments) {
         const int null_input = open("/dev/null", O_RDONLY);
         dup2(null_input, STDIN_FILENO);
         std::vector<char*> argv = Argv(arguments);
-        platform::ThrowOnHalt(false);
+        ThrowOnHalt(false);
         platform::StartProgram(Door, int(argv.size()), argv.data());
         platform::SetComLine(1, "fd:7,telnet");
         platform::SetComLine(2, "stdio");
@@ -66,7 +67,7 @@ TEST(SetComLine, AnExplicitLineStaysAndUtf8ReachesEveryLine) {
 // What the door does on a terminal: start-up text on the local screen, then the drop file's
 // line for COM1, then a pause (the first wait), then a byte for the caller on standard output.
 int StartUpThenHandOver(const char* com1_line) {
-    platform::ThrowOnHalt(false);
+    ThrowOnHalt(false);
     std::vector<std::string> arguments;
     std::vector<char*> argv = Argv(arguments);
     platform::StartProgram(Door, int(argv.size()), argv.data());

@@ -1,6 +1,9 @@
 #include "platform/console.h"
 
 #include "platform/exit_chain.h"
+#include "support/scripted_keys.h"
+#include "support/recording_speaker.h"
+#include "support/halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,17 @@ TEST_F(Console, SoundRingsTheBellAndKeepsTheTone) {
     Sound(440, 0);
     EXPECT_EQ(ToneCount(), 2);
     EXPECT_EQ(LastTone().frequency_hz, 440);
+}
+
+TEST_F(Console, WrittenBellsRingTheSpeakerAndGlyphsDoNot) {
+    ConsoleWrite("a\ab\a");
+    ConsoleWriteLn("\a");
+    EXPECT_EQ(TakeBells(), 3);
+    EXPECT_EQ(TakeBells(), 0);
+    ConsoleWriteGlyphs("\a");
+    EXPECT_EQ(TakeBells(), 0);
+    EXPECT_EQ(Screen().RowText(0).substr(0, 3), "ab ");
+    EXPECT_EQ(Screen().At(1, 0).code, 7);
 }
 
 TEST_F(Console, HeadlessConsoleStartsFresh) {

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "support/child_process.h"
+#include "support/halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
 int HaltCode(int exit_code) {
     try {
         platform::Halt(exit_code);
-    } catch (const platform::ProgramHalted& halted) {
+    } catch (const ProgramHalted& halted) {
         return halted.exit_code;
     }
     return -1;

@@ -3,6 +3,7 @@
 #include "platform/exit_chain.h"
 #include "platform/typed_file.h"
 #include "support/temporary_directory.h"
+#include "support/halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(StopOnIoError, RestoresTheTerminalThenNamesTheOperationAndTheFile) {
     int exit_code = -1;
     try {
         platform::TypedFile file("KIVOTA.DAT", 15267, platform::TypedFile::Mode::Read);
-    } catch (const platform::ProgramHalted& halted) {
+    } catch (const ProgramHalted& halted) {
         exit_code = halted.exit_code;
     }
     const std::string message = testing::internal::GetCapturedStderr();

@@ -2,6 +2,7 @@
 
 #include "platform/exit_chain.h"
 #include "support/child_process.h"
+#include "support/halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ StartResult StartInChild(const platform::ProgramInfo& info, Arguments arguments,
         std::vector<char*> argv{const_cast<char*>(info.name.data())};
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
-        platform::ThrowOnHalt(false);
+        ThrowOnHalt(false);
         platform::StartProgram(info, int(argv.size()), argv.data());
         after();
         platform::Halt(0);
@@ -184,7 +185,7 @@ TEST(StartProgram, TerminalIsTheLocalScreenUnlessItIsTheLink) {
             std::vector<char*> argv{const_cast<char*>("kivota")};
             for (std::string& argument : arguments)
                 argv.push_back(argument.data());
-            platform::ThrowOnHalt(false);
+            ThrowOnHalt(false);
             platform::StartProgram(Door, int(argv.size()), argv.data());
             const char headless = platform::Headless() ? 'H' : 'T';
             [[maybe_unused]] ssize_t written = write(report[1], &headless, 1);

@@ -71,10 +71,18 @@ TEST(ScreenModel, ControlCodes) {
     EXPECT_EQ(screen.CursorColumn(), 4);
     screen.Write("12\r3");  // CR goes to the window's left edge
     EXPECT_EQ(Trimmed(screen.RowText(1)), "    32");
-    screen.Write("\a\a");  // BEL is counted, not shown
+    screen.Write("\a\a");  // BEL is not shown (the console rings its speaker)
     EXPECT_EQ(Trimmed(screen.RowText(1)), "    32");
-    EXPECT_EQ(screen.TakeBells(), 2);
-    EXPECT_EQ(screen.TakeBells(), 0);
+    EXPECT_EQ(screen.CursorColumn(), 5);
+}
+
+TEST(ScreenModel, RowTextIsTheCallersOwn) {
+    ScreenModel screen(25);
+    screen.Write("first\r\nsecond");
+    const auto first = screen.RowText(0);
+    const auto second = screen.RowText(1);
+    EXPECT_EQ(Trimmed(first), "first");
+    EXPECT_EQ(Trimmed(second), "second");
 }
 
 TEST(ScreenModel, GlyphWriteShowsControlCodesAndStillWraps) {
@@ -85,7 +93,6 @@ TEST(ScreenModel, GlyphWriteShowsControlCodesAndStillWraps) {
     EXPECT_EQ(screen.At(1, 0).code, 0x01);
     EXPECT_EQ(screen.CursorRow(), 1);
     EXPECT_EQ(screen.CursorColumn(), 1);
-    EXPECT_EQ(screen.TakeBells(), 0);
 }
 
 TEST(ScreenModel, ClearToEndOfLineStopsAtTheWindowEdge) {

@@ -4,6 +4,7 @@
 #include "platform/io_error.h"
 #include "support/child_process.h"
 #include "support/temporary_directory.h"
+#include "support/halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(TextFileReader, MissingFileIsNotOpenedOrStops) {
     int exit_code = -1;
     try {
         reader.Open("MISSING.TXT");
-    } catch (const platform::ProgramHalted& halted) {
+    } catch (const ProgramHalted& halted) {
         exit_code = halted.exit_code;
     }
     testing::internal::GetCapturedStderr();
@@ -128,7 +129,7 @@ TEST(ReplacementFile, AStopInTheMiddleOfTheWritesLeavesNoTemporaryFile) {
     TemporaryDirectory directory;
     WriteFileBytes("kivota.asc", "old news");
     const pid_t writer = StartChild([] {
-        platform::ThrowOnHalt(false);
+        ThrowOnHalt(false);
         ReplacementFile asc("KIVOTA.ASC");
         ReplacementFile ans("KIVOTA.ANS");
         asc.Write("half of the new news");

@@ -4,6 +4,7 @@
 #include "platform/exit_chain.h"
 #include "support/child_process.h"
 #include "support/temporary_directory.h"
+#include "support/halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ int StopCode(Action action) {
     int exit_code = -1;
     try {
         action();
-    } catch (const platform::ProgramHalted& halted) {
+    } catch (const ProgramHalted& halted) {
         exit_code = halted.exit_code;
     }
     testing::internal::GetCapturedStderr();

@@ -4,6 +4,8 @@
 #include "platform/console.h"
 #include "platform/exit_chain.h"
 #include "support/temporary_directory.h"
+#include "support/scripted_keys.h"
+#include "support/halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,7 @@ struct DialogueRun {
 DialogueRun RunDialogue(std::string_view typed, std::string_view file_name) {
     TemporaryDirectory directory;
     platform::StartHeadlessConsole();
-    platform::QueueText(typed);
+    QueueText(typed);
     RunSetupDialogue();
     return {ReadFileBytes(directory.PathOf(file_name)), ScreenText()};
 }
@@ -67,14 +69,14 @@ TEST(SetupDialogue, EachBbsTypeKeyWritesItsKeyword) {
 DialogueRun RunUntilKeysRunOut(std::string_view typed) {
     TemporaryDirectory directory;
     platform::StartHeadlessConsole();
-    platform::QueueText(typed);
-    platform::ThrowOnHalt(true);
+    QueueText(typed);
+    ThrowOnHalt(true);
     try {
         RunSetupDialogue();
         ADD_FAILURE() << "the dialogue ended without waiting for more keys";
-    } catch (const platform::ProgramHalted&) {
+    } catch (const ProgramHalted&) {
     }
-    platform::ThrowOnHalt(false);
+    ThrowOnHalt(false);
     return {ReadFileBytes(directory.PathOf("KIVOTA.CTL")), ScreenText()};
 }
 
@@ -114,8 +116,8 @@ TEST(SetupDialogue, OtherKeysAtTheMenusDoNothing) {
     TemporaryDirectory directory;
     platform::StartHeadlessConsole();
     const platform::BiosKey alt_n{0, 0x31};
-    platform::QueueKeys(std::span(&alt_n, 1));
-    platform::QueueText("x0 4\r2a\rb\rc\r0A\r81\r\r\r");
+    QueueKeys(std::span(&alt_n, 1));
+    QueueText("x0 4\r2a\rb\rc\r0A\r81\r\r\r");
     RunSetupDialogue();
     EXPECT_FALSE(PathExists(directory.PathOf("KIVOTA.CTL")));
     EXPECT_EQ(ReadFileBytes(directory.PathOf("ZEMBRIK.CTL")),

@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include "platform/exit_chain.h"
+#include "halt_throws.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -38,7 +39,7 @@ pid_t StartChild(const std::function<void()>& body) {
     if (child == 0) {
         try {
             body();
-        } catch (const platform::ProgramHalted& halted) {
+        } catch (const ProgramHalted& halted) {
             std::fflush(nullptr);
             _exit(halted.exit_code);
         }

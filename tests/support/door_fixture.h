@@ -1,5 +1,5 @@
 // The door runtime in-process: a headless 25-row screen, a scripted keyboard, the virtual clock
-// (so pauses take no time) and stops thrown as platform::ProgramHalted. DoorInfo starts from
+// (so pauses take no time) and stops thrown as ProgramHalted. DoorInfo starts from
 // its defaults in every test, with ANSI graphics on as for a call at the console, and a call
 // that has just begun with two hours allowed, so the status line's time limit is far away.
 #pragma once
@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/exit_chain.h"
+#include "halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ template <typename Call>
 bool StopsWaitingForAKey(Call call) {
     try {
         call();
-    } catch (const platform::ProgramHalted&) {
+    } catch (const ProgramHalted&) {
         return true;
     }
     return false;

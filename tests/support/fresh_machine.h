@@ -2,13 +2,16 @@
 // earlier one left in the console, the ports, the clock or the exit chain, whatever order they
 // run in. A stop (platform::Halt) throws ProgramHalted unless the case says otherwise: a stop
 // that ended the test process would end it with the stop's exit code, 0 for most stops, and
-// CTest would count a case that never reached its checks as passed.
+// CTest would count a case that never reached its checks as passed. The speaker records.
 #pragma once
 
-#include "platform/exit_chain.h"
+#include "halt_throws.h"
+#include "recording_speaker.h"
+
 #include "platform/machine.h"
 
 inline void UseFreshTestMachine() {
     platform::UseFreshMachine();
-    platform::ThrowOnHalt(true);
+    ThrowOnHalt(true);
+    RecordSpeaker();
 }

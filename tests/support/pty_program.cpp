@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/utf8.h"
+#include "halt_throws.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ std::unique_ptr<PtyProgram> PtyProgram::Fork(std::function<int()> body, PtyOptio
         int exit_code = 99;
         try {
             exit_code = body();
-        } catch (const platform::ProgramHalted& halted) {
+        } catch (const ProgramHalted& halted) {
             exit_code = halted.exit_code;
         } catch (...) {
             std::fprintf(stderr, "exception in the child\r\n");
