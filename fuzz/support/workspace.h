@@ -4,7 +4,7 @@
 // stops of the program thrown as ProgramHalted instead of ending the process.
 #pragma once
 
-#include "platform/exit_chain.h"
+#include "support/halt_throws.h"
 
 #include <cstdint>
 #include <span>
@@ -26,7 +26,7 @@ template <typename Step>
 void RunToEnd(Step step) {
     try {
         step();
-    } catch (const platform::ProgramHalted&) {
+    } catch (const ProgramHalted&) {
     }
 }
 
