@@ -4,6 +4,7 @@
 #include "doorrt/number_text.h"
 #include "common/upper_case.h"
 #include "platform/pc_colors.h"
+#include "platform/words.h"
 
 #include <algorithm>
 #include <vector>
@@ -34,19 +35,8 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    size_t position = 0;
-    while ((position = line.find_first_not_of(' ', position)) != std::string_view::npos) {
-        const size_t end = std::min(line.find(' ', position), line.size());
-        words.push_back(line.substr(position, end - position));
-        position = end;
-    }
-    return words;
-}
-
 ConfigLine SplitConfigLine(std::string_view line) {
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = platform::Words(line, " ");
     ConfigLine parts;
     parts.keyword = UpperCase(words[0].substr(0, WordLength));
     if (words.size() > 1) parts.value = UpperCase(words[1].substr(0, WordLength));

@@ -10,6 +10,7 @@
 #include "platform/dos_path.h"
 #include "platform/file_beside.h"
 #include "platform/io_error.h"
+#include "platform/words.h"
 
 #include <cerrno>
 #include <csignal>
@@ -27,15 +28,10 @@ extern char** environ;
 namespace platform {
 namespace {
 
-std::vector<std::string> Words(std::string_view text) {
-    std::vector<std::string> words;
-    size_t start = 0;
-    while ((start = text.find_first_not_of(" \t", start)) != std::string_view::npos) {
-        const size_t end = std::min(text.find_first_of(" \t", start), text.size());
-        words.emplace_back(text.substr(start, end - start));
-        start = end;
-    }
-    return words;
+// The command word and its arguments, cut at blanks and TABs as COMMAND.COM cuts them.
+std::vector<std::string> CommandWords(std::string_view command_line) {
+    const std::vector<std::string_view> words = Words(command_line, " \t");
+    return {words.begin(), words.end()};
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -207,7 +203,7 @@ std::vector<std::string> ProgramCandidates(std::string_view dos_name) {
 }  // namespace
 
 bool RunCommandInterpreter(std::string_view command_line) {
-    const std::vector<std::string> words = Words(command_line);
+    const std::vector<std::string> words = CommandWords(command_line);
     if (words.empty())
         return RunChild(SysopShell(), {}) >= 0;
     if (const std::optional<bool> done = RunNativeCommand(words))
