@@ -16,8 +16,9 @@
 #include "doorrt/door_config.h"
 #include "doorrt/drop_conversions.h"
 #include "doorrt/number_text.h"
+#include "platform/com_lines.h"
 #include "platform/dos_path.h"
-#include "platform/program.h"
+#include "platform/inherited_descriptors.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
 #include "platform/com_ports.h"
 
 #include "platform/clock.h"
+#include "platform/com_lines.h"
 #include "platform/cpu.h"
 #include "platform/exit_chain.h"
 #include "platform/line_option.h"
 #include "platform/machine.h"
-#include "platform/program.h"
 #include "platform/queued_line.h"
 
 #include <array>

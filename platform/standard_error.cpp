@@ -1,7 +1,7 @@
 #include "platform/standard_error.h"
 
+#include "platform/headless.h"
 #include "platform/machine.h"
-#include "platform/program.h"
 #include "platform/stdio_line.h"
 
 #include <cstdio>

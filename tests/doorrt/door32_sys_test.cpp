@@ -3,7 +3,8 @@
 // that is none of the three.
 #include "doorrt/drop_file.h"
 
-#include "platform/program.h"
+#include "platform/com_lines.h"
+#include "platform/inherited_descriptors.h"
 #include "runtime_fixture.h"
 #include "support/socket_pair.h"
 

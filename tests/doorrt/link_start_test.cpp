@@ -2,9 +2,9 @@
 
 #include "doorrt/door_info.h"
 #include "link_fixture.h"
+#include "platform/com_lines.h"
 #include "platform/console.h"
 #include "platform/exit_chain.h"
-#include "platform/program.h"
 #include "support/halt_throws.h"
 
 namespace {

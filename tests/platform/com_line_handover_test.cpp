@@ -2,12 +2,14 @@
 // keeps its line, --utf8 reaches it too, and a line on standard input/output takes the terminal
 // away from the local screen before anything was drawn on it.
 #include "platform/clock.h"
+#include "platform/com_lines.h"
 #include "platform/console.h"
 #include "platform/exit_chain.h"
+#include "platform/headless.h"
 #include "platform/program.h"
 #include "support/child_process.h"
-#include "support/pty_program.h"
 #include "support/halt_throws.h"
+#include "support/pty_program.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include "platform/program.h"
 
+#include "platform/com_lines.h"
 #include "platform/exit_chain.h"
+#include "platform/headless.h"
 #include "support/child_process.h"
 #include "support/halt_throws.h"
 
