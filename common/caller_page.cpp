@@ -4,6 +4,7 @@
 
 #include "common/news_text.h"
 #include "common/posting_date.h"
+#include "platform/pc_colors.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void AddBoxedRow(PageBuilder& page, const ColorRecord& colors, int text_color, c
     page.Back(colors.TextBackground);
     page.Text(" ");
     page.Write(text_color, text + " ");
-    page.Back(0);
+    page.Back(platform::pc_color::Black);
     page.WriteLine(colors.Box, std::string(1, Vertical));
 }
 

@@ -53,11 +53,11 @@ Next OfferReset(int64_t record_count) {
 }
 
 Next OfferSlotChange(int64_t record_count) {
-    const std::optional<int> slot = AskThreeDigits(10, "\r\n\r\nTag Number : ");
+    const std::optional<int> slot = AskThreeDigits(LightGreen, "\r\n\r\nTag Number : ");
     platform::ConsoleWriteLn();
     if (!slot || *slot < 1 || *slot > int(SeenTagSlots))
         return Next::Menu;
-    const std::optional<int> value = AskThreeDigits(10, "Tag " + std::to_string(*slot) + " = : ");
+    const std::optional<int> value = AskThreeDigits(LightGreen, "Tag " + std::to_string(*slot) + " = : ");
     if (!value)
         return Next::Menu;
     platform::ConsoleWriteLn();

@@ -18,20 +18,20 @@ void WriteLine(int color, std::string_view text) {
 
 void ShowHelp() {
     platform::ClrScr();
-    WriteLine(10, "\xB0\xB1\xB2\xB1\xB0 Morvek 1.3 The News Bulletin Manager For Kivota");
+    WriteLine(LightGreen, "\xB0\xB1\xB2\xB1\xB0 Morvek 1.3 The News Bulletin Manager For Kivota");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    WriteLine(15, " MORVEK [command] ");
+    WriteLine(White, " MORVEK [command] ");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    WriteLine(7, " Commands ");
+    WriteLine(LightGray, " Commands ");
     platform::ConsoleWriteLn();
-    WriteLine(7, " /F   -  Purges the bulletin data file without a question.");
-    WriteLine(7, " /P   -  Prompts you with a \"Are You Sure? [No]: \" prompt.  For  purging the");
-    WriteLine(7, "         bulletin data file.  (Shrinking filesize by removing bulletins marked");
-    WriteLine(7, "         with a delete key.)");
-    WriteLine(7, " /?   -  Loads up this help screen.");
+    WriteLine(LightGray, " /F   -  Purges the bulletin data file without a question.");
+    WriteLine(LightGray, " /P   -  Prompts you with a \"Are You Sure? [No]: \" prompt.  For  purging the");
+    WriteLine(LightGray, "         bulletin data file.  (Shrinking filesize by removing bulletins marked");
+    WriteLine(LightGray, "         with a delete key.)");
+    WriteLine(LightGray, " /?   -  Loads up this help screen.");
     platform::ConsoleWriteLn();
     WriteColored(Yellow, "For more information on the switches and what they do, please read KIVOTA.DOC");
-    WriteLine(7, "");
+    WriteLine(LightGray, "");
 }

@@ -83,7 +83,7 @@ void ResetTags() {
 
 // 0 and 1 both name the first record; a number beyond the last, or none, changes nothing.
 void GotoUser() {
-    const std::optional<int> number = AskThreeDigits(10, "\r\n\r\nGoto User : ");
+    const std::optional<int> number = AskThreeDigits(LightGreen, "\r\n\r\nGoto User : ");
     if (!number)
         return;
     const int64_t position = *number > 0 ? *number - 1 : 0;
@@ -92,11 +92,11 @@ void GotoUser() {
 }
 
 void EditTag() {
-    const std::optional<int> slot = AskThreeDigits(10, "\r\n\r\nTag Number : ");
+    const std::optional<int> slot = AskThreeDigits(LightGreen, "\r\n\r\nTag Number : ");
     if (!slot || *slot < 1 || *slot > int(SeenTagSlots))
         return;
     platform::ConsoleWriteLn();
-    const std::optional<int> value = AskThreeDigits(15, "New Tag \xFA " + std::to_string(*slot) + ": ");
+    const std::optional<int> value = AskThreeDigits(White, "New Tag \xFA " + std::to_string(*slot) + ": ");
     if (!value)
         return;
     platform::ConsoleWriteLn();
