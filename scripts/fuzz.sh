@@ -21,6 +21,7 @@ cmake --build build-fuzz -j "$(nproc)" --target fuzz_targets
 
 out=$PWD/build-fuzz
 mkdir -p "$out/logs" "$out/crashes"
+rm -f "$out/logs/failed"
 run_target() {
     local name=$1 seconds=$2 out=$3
     mkdir -p "$out/corpus/$name"
@@ -29,7 +30,6 @@ run_target() {
         >"$out/logs/$name.log" 2>&1
 }
 export -f run_target
-failed=()
 printf '%s\n' "${targets[@]}" |
     xargs -P "$(nproc)" -I{} bash -c 'run_target {} "$0" "$1" || echo {} >>"$1/logs/failed"' \
         "$seconds" "$out"
@@ -40,6 +40,7 @@ for name in "${targets[@]}"; do
     echo "fuzz $name: ${runs:-0} inputs in ${seconds} s, ${coverage:-cov: ?}"
 done
 if [ -f "$out/logs/failed" ]; then
+    failed=()
     while read -r name; do
         failed+=("$name")
         echo "== fuzz $name found a fault (input in $out/crashes/):"
