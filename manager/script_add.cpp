@@ -11,6 +11,7 @@
 #include "common/data_files.h"
 #include "platform/byte_file.h"
 #include "platform/clock.h"
+#include "platform/control_characters.h"
 #include "platform/host_text.h"
 #include "platform/text_file.h"
 
@@ -27,11 +28,9 @@ constexpr int HighestTag = 999;
 // Far more than a bulletin holds (199 lines of 74 characters): a text this large is not one.
 constexpr size_t MaxTextBytes = 1024 * 1024;
 
-bool IsControl(uint8_t byte) { return byte < 0x20 || byte == 0x7F; }
-
 std::string CheckedTitle(const std::string& given) {
     for (const char c : given)
-        if (IsControl(uint8_t(c)))
+        if (platform::control::IsControlCharacter(uint8_t(c)))
             RefuseRequest("the title holds a control character: give plain text");
     std::string title = platform::HostTextToCp437(std::span(reinterpret_cast<const uint8_t*>(given.data()), given.size()));
     while (!title.empty() && title.back() == ' ')
@@ -99,7 +98,7 @@ std::string ReadText(const std::string& source) {
     std::erase(text, '\xFF');
     for (size_t at = 0; at < text.size(); ++at) {
         const uint8_t byte = uint8_t(text[at]);
-        if (IsControl(byte) && byte != '\n' && byte != '\r')
+        if (platform::control::IsControlCharacter(byte) && byte != '\n' && byte != '\r')
             RefuseRequest((source == "-" ? std::string("standard input") : source) + " holds control character " +
                           std::to_string(byte) + " at byte " + std::to_string(at) + ": a bulletin is plain text");
     }

@@ -2,6 +2,7 @@
 // control range are those of the PC's character generator ROM.
 #include "platform/cp437.h"
 
+#include "platform/control_characters.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -56,10 +57,6 @@ constexpr std::pair<char32_t, uint8_t> LookAlikes[] = {
     {0x2208, 0xEE},  // element of for Greek small epsilon
 };
 
-bool IsControl(uint8_t code) {
-    return code < 0x20 || code == 0x7F;
-}
-
 // Unicode to CP437 for the glyphs of 0x20-0xFE, sorted by code point for a binary search.
 const std::array<std::pair<char32_t, uint8_t>, 256>& ReverseTable() {
     static const auto table = [] {
@@ -86,7 +83,7 @@ std::string Cp437GlyphsToUtf8(std::string_view cp437) {
 std::string Cp437ToUtf8(std::string_view cp437) {
     std::string text;
     for (const char code : cp437) {
-        if (IsControl(uint8_t(code))) {
+        if (control::IsControlCharacter(uint8_t(code))) {
             text.push_back(code);
         } else {
             AppendUtf8(text, Glyphs[uint8_t(code)]);
@@ -96,7 +93,7 @@ std::string Cp437ToUtf8(std::string_view cp437) {
 }
 
 std::optional<uint8_t> UnicodeToCp437(char32_t code_point) {
-    if (code_point < 0x80 && IsControl(uint8_t(code_point))) return uint8_t(code_point);
+    if (code_point < 0x80 && control::IsControlCharacter(uint8_t(code_point))) return uint8_t(code_point);
     for (const auto& [look_alike, code] : LookAlikes)
         if (code_point == look_alike) return code;
     const auto& reverse = ReverseTable();

@@ -1,5 +1,6 @@
 #include "platform/terminfo_keys.h"
 
+#include "platform/control_characters.h"
 #include "platform/pc_keys.h"
 
 #include <ncursesw/curses.h>
@@ -33,7 +34,7 @@ KeyDecoder TerminfoKeyDecoder() {
         // tigetstr answers (char*)-1 for a name that is no string capability, null for an absent one.
         if (bytes == nullptr || bytes == reinterpret_cast<const char*>(-1)) continue;
         // Only escape sequences: a terminal whose Backspace key is kbs=^H must keep ^H as 8.
-        if (bytes[0] != '\x1b') continue;
+        if (uint8_t(bytes[0]) != control::Escape) continue;
         decoder.AddSequence(bytes, ExtendedKey(key.scan));
     }
     return decoder;
