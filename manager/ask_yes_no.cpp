@@ -1,7 +1,8 @@
 // The yes/no questions: AskYesNo takes only Y, y, N, n and Enter and ignores every other key
 // unseen; AskYesNoAnyKey takes any key, and only Y or y is yes.
+#include "manager/ask_yes_no.h"
+
 #include "manager/colored_text.h"
-#include "manager/prompts.h"
 
 #include "platform/console.h"
 #include "platform/pc_colors.h"

@@ -1,9 +1,10 @@
 // The bulletin picker and the lookup of the chosen bulletin. A bulletin's number is its record
 // position in KIVOTA.DAT from 0, not its tag. Both read the file from record 0 before testing
 // for its end: every KIVOTA.DAT that survives the start-up clean-up holds a record.
+#include "manager/bulletin_picker.h"
+
 #include "manager/colored_text.h"
 #include "manager/key_wait.h"
-#include "manager/prompts.h"
 #include "manager/raised_cells.h"
 #include "manager/record_io.h"
 #include "manager/working_state.h"

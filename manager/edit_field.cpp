@@ -2,7 +2,8 @@
 // characters wide, or in fewer columns that scroll sideways to keep the editing position in
 // view; the editing position counts from 1 and starts just after the text, which for a full
 // field is one column past its end (a character typed there is dropped).
-#include "manager/prompts.h"
+
+#include "manager/edit_field.h"
 
 #include "platform/console.h"
 #include "platform/control_characters.h"

@@ -1,6 +1,8 @@
-// The file name prompt of Import and Extract; see prompts.h.
+// The file name prompt of Import and Extract.
+#include "manager/file_name_prompt.h"
+
 #include "manager/colored_text.h"
-#include "manager/prompts.h"
+#include "manager/edit_field.h"
 
 #include "platform/console.h"
 #include "platform/dos_path.h"

@@ -1,6 +1,7 @@
 // The "File Not Found" notice and the "[■ Hit Enter ■]" pause it ends with.
+#include "manager/missing_file_notice.h"
+
 #include "manager/colored_text.h"
-#include "manager/prompts.h"
 
 #include "platform/console.h"
 #include "platform/pc_colors.h"

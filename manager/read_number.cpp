@@ -1,6 +1,7 @@
 // Number entry for bulletin positions (two digits) and tags (three digits). The entry ends by
 // itself once it holds the given number of digits; Enter, Q and q end it early.
-#include "manager/prompts.h"
+#include "manager/read_number.h"
+
 #include "manager/working_state.h"
 
 #include "platform/console.h"

@@ -1,6 +1,7 @@
 // The title line with which every MORVEK screen starts.
+#include "manager/screen_heading.h"
+
 #include "manager/colored_text.h"
-#include "manager/prompts.h"
 
 #include "platform/console.h"
 #include "platform/pc_colors.h"

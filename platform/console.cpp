@@ -136,10 +136,6 @@ void RestoreScreen(const ScreenSnapshot& saved) {
     Model().Restore(saved);
 }
 
-void KeepFinalScreen() {
-    TheConsole().final_screen = Model();
-}
-
 void RefreshScreen() {
     StartPendingTerminalConsole();
     ConsoleState& console = TheConsole();
@@ -151,18 +147,14 @@ void InvalidateScreen() {
     if (console.renderer) console.renderer->Invalidate();
 }
 
-void Sound(int frequency_hz, int duration_ms) {
-    TheConsole().speaker->Tone(frequency_hz, duration_ms);
-    RefreshScreen();
-    Delay(duration_ms);
-}
-
-Speaker& InstalledSpeaker() {
-    return *TheConsole().speaker;
-}
-
-std::unique_ptr<Speaker> UseSpeaker(std::unique_ptr<Speaker> speaker) {
-    return std::exchange(TheConsole().speaker, std::move(speaker));
+void StartHeadlessConsole(int rows) {
+    StopConsole();
+    ConsoleState& console = TheConsole();
+    console.screen = ScreenModel(rows);
+    console.final_screen.reset();
+    console.keyboard = std::make_unique<HeadlessKeyboard>();
+    console.pending_scan = 0;
+    console.bells_to_ring = 0;
 }
 
 }  // namespace platform

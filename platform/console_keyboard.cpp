@@ -1,6 +1,6 @@
 // The key side of the console: the BIOS read, CRT's ReadKey with its held-back scan code, line
 // input, and the keyboard behind them. Every wait shows the screen first.
-#include "platform/console.h"
+#include "platform/console_keyboard.h"
 
 #include "platform/console_state.h"
 #include "platform/control_characters.h"
@@ -65,16 +65,6 @@ Keyboard& InstalledKeyboard() {
 
 std::unique_ptr<Keyboard> UseKeyboard(std::unique_ptr<Keyboard> keyboard) {
     return std::exchange(TheConsole().keyboard, std::move(keyboard));
-}
-
-void StartHeadlessConsole(int rows) {
-    StopConsole();
-    ConsoleState& console = TheConsole();
-    console.screen = ScreenModel(rows);
-    console.final_screen.reset();
-    console.keyboard = std::make_unique<HeadlessKeyboard>();
-    console.pending_scan = 0;
-    console.bells_to_ring = 0;
 }
 
 }  // namespace platform

@@ -2,9 +2,7 @@
 // a test's scripted keys are one thing to the console's key calls.
 #pragma once
 
-#include "platform/console.h"
-
-#include <memory>
+#include "platform/console_keyboard.h"
 
 namespace platform {
 
@@ -15,11 +13,5 @@ public:
     virtual BiosKey WaitForKey() = 0;   // blocks until a key (or ends the program)
     virtual int Descriptor() const = 0; // readable when a key may be waiting; -1 for none
 };
-
-// The console's keyboard now: the terminal's, or the headless one.
-Keyboard& InstalledKeyboard();
-// Puts a keyboard in place of the console's (until the console next starts or stops); answers
-// the one it replaces.
-std::unique_ptr<Keyboard> UseKeyboard(std::unique_ptr<Keyboard> keyboard);
 
 }  // namespace platform

@@ -26,6 +26,9 @@ private:
     int& m_bells_to_ring;
 };
 
+// A tone on the console's speaker (the terminal bell), then a pause of its duration.
+void Sound(int frequency_hz, int duration_ms);
+
 // The console's speaker now, and one put in its place (answering the one it replaces).
 Speaker& InstalledSpeaker();
 std::unique_ptr<Speaker> UseSpeaker(std::unique_ptr<Speaker> speaker);

@@ -4,7 +4,7 @@
 // the PC scan codes are decided in one place. Only LC_CTYPE is taken from the environment (a
 // UTF-8 one when it names none): the programs' number and date formats must not change with it.
 #define _XOPEN_SOURCE_EXTENDED 1
-#include "platform/console.h"
+#include "platform/terminal_console.h"
 
 #include "platform/clock.h"
 #include "platform/console_state.h"
@@ -166,6 +166,10 @@ void StopTerminalConsole(bool leave_last_screen) {
 void StopConsole() {
     StartPendingTerminalConsole();
     StopTerminalConsole(true);
+}
+
+void KeepFinalScreen() {
+    TheConsole().final_screen = TheConsole().screen;
 }
 
 // The caller's terminal gets no copy of the local screen.
