@@ -12,9 +12,9 @@ using namespace news_cp437;
 
 constexpr size_t TextBoxInside = 1 + BulletinLineLength + 1;
 
-// ANSI numbers its colours red = 1, green = 2, blue = 4; the PC has blue = 1, green = 2,
-// red = 4. Indexed by PC colour 0-7.
-constexpr int AnsiColorNumber[8] = {30, 34, 32, 36, 31, 35, 33, 37};
+// SGR 30-37 set the foreground, 40-47 the background.
+constexpr int AnsiForegroundBase = 30;
+constexpr int AnsiBackgroundBase = 40;
 
 class PageBuilder {
 public:
@@ -94,13 +94,12 @@ std::vector<PageStep> CallerPageSteps(const BulletinRecord& bulletin, const Colo
 std::string AnsiForeground(int color) {
     const bool bright = color >= 8;
     return std::string("\x1B[") + (bright ? "1;" : "0;") +
-           std::to_string(AnsiColorNumber[(bright ? color - 8 : color) & 7]) + "m";
+           std::to_string(AnsiForegroundBase + platform::pc_color::AnsiColorNumber(uint8_t(color))) + "m";
 }
 
+// Backgrounds 8-15 stand for 0-7.
 std::string AnsiBackground(int color) {
-    if (color >= 8)
-        color -= 8;
-    return "\x1B[" + std::to_string(AnsiColorNumber[color & 7] + 10) + "m";
+    return "\x1B[" + std::to_string(AnsiBackgroundBase + platform::pc_color::AnsiColorNumber(uint8_t(color))) + "m";
 }
 
 std::string CallerPageAnsi(const std::vector<PageStep>& steps) {

@@ -2,6 +2,7 @@
 #include "platform/final_screen.h"
 
 #include "platform/cp437.h"
+#include "platform/pc_colors.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@
 namespace platform {
 
 namespace {
-
-// The PC colour numbers in the order of the ANSI colour codes 30-37: ANSI counts red as 1 and
-// blue as 4, the PC the other way round.
-constexpr int PcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 bool IsBlank(Cell cell) {
     return (cell.code == ' ' || cell.code == 0) && (cell.attribute & 0x70) == 0;
@@ -29,9 +26,9 @@ std::string Sgr(uint8_t attribute) {
     const int foreground = attribute & 0x0F;
     const int background = (attribute >> 4) & 0x07;
     std::string sgr = "\x1b[0;";
-    sgr += std::to_string((foreground >= 8 ? 90 : 30) + PcToAnsi[foreground & 7]);
+    sgr += std::to_string((foreground >= 8 ? 90 : 30) + pc_color::AnsiColorNumber(uint8_t(foreground)));
     sgr += ';';
-    sgr += std::to_string(40 + PcToAnsi[background]);
+    sgr += std::to_string(40 + pc_color::AnsiColorNumber(uint8_t(background)));
     if (attribute & 0x80) sgr += ";5";
     sgr += 'm';
     return sgr;

@@ -29,4 +29,11 @@ constexpr uint8_t Attribute(uint8_t foreground, uint8_t background) {
     return uint8_t(background << 4 | foreground);
 }
 
+// ANSI numbers the eight dark colours with red = 1, green = 2, blue = 4 (SGR 30 + the number);
+// the PC has blue = 1, green = 2, red = 4. The bright half keeps the number of its dark colour.
+constexpr uint8_t AnsiColorNumber(uint8_t color) {
+    constexpr uint8_t InAnsiOrder[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return InAnsiOrder[color & 7];
+}
+
 }  // namespace platform::pc_color
