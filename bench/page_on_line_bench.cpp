@@ -1,12 +1,14 @@
 // What one 200-line bulletin page costs on the host line, through each driver: the system calls
-// the door makes while it draws the page (counted by wrapping the C library's calls at link
-// time, see CMakeLists.txt) and the bytes the caller receives. On a socket pair the figure is
+// the door makes while it draws the page (counted from outside: the page is drawn in a child
+// process whose main thread this one traces, see system_call_count.h) and the bytes the caller
+// receives. On a socket pair the figure is
 // the host writes against the one write the same bytes need when sent as a single block over
 // the same pair; on a serial line (a pseudo-terminal opened as a device) it is every system
 // call against one per 512 bytes of the page.
 //
 // Run: build/bench/page_on_line_bench
 #include "bench/figure.h"
+#include "bench/system_call_count.h"
 #include "common/records.h"
 #include "door/bulletin_page.h"
 #include "common/data_files.h"
@@ -24,6 +26,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -32,27 +35,7 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
-
-std::atomic<bool> g_counting = false;
-std::atomic<long> g_calls = 0;
-std::atomic<long> g_writes = 0;
-
-#define COUNTED(result, name, parameters, arguments, is_write)  \
-    extern "C" result __real_##name parameters;                 \
-    extern "C" result __wrap_##name parameters {                \
-        if (g_counting) {                                       \
-            ++g_calls;                                          \
-            if (is_write) ++g_writes;                           \
-        }                                                       \
-        return __real_##name arguments;                         \
-    }
-
-COUNTED(ssize_t, write, (int fd, const void* buffer, size_t size), (fd, buffer, size), true)
-COUNTED(ssize_t, send, (int fd, const void* buffer, size_t size, int flags), (fd, buffer, size, flags), true)
-COUNTED(ssize_t, read, (int fd, void* buffer, size_t size), (fd, buffer, size), false)
-COUNTED(int, poll, (pollfd * entries, nfds_t count, int timeout), (entries, count, timeout), false)
-COUNTED(int, ioctl, (int fd, unsigned long request, void* argument), (fd, request, argument), false)
-COUNTED(int, tcdrain, (int fd), (fd), false)
+#include <vector>
 
 namespace {
 
@@ -76,9 +59,9 @@ public:
         : m_thread([this, descriptor] {
               char chunk[65536];
               pollfd entry{descriptor, POLLIN, 0};
-              while (!m_done || __real_poll(&entry, 1, 200) > 0) {
-                  if (__real_poll(&entry, 1, 50) <= 0) continue;
-                  const ssize_t got = __real_read(descriptor, chunk, sizeof chunk);
+              while (!m_done || poll(&entry, 1, 200) > 0) {
+                  if (poll(&entry, 1, 50) <= 0) continue;
+                  const ssize_t got = read(descriptor, chunk, sizeof chunk);
                   if (got <= 0) break;
                   m_bytes += size_t(got);
               }
@@ -102,28 +85,33 @@ struct PageCost {
 };
 
 PageCost DrawPage(bool fossil, std::unique_ptr<platform::HostLine> line, int caller_end) {
-    platform::UseFreshMachine();
-    LinkInit();
-    platform::BindComLine(1, std::move(line));
-    if (fossil)
-        LinkSelectFossil();
-    else
-        LinkSelectInternal();
-    LinkOpen(1);
-    LinkSetBaud(38400);
-    DoorInfo.LinkOpened = true;
-    Reader reader(caller_end);
-    g_calls = 0;
-    g_writes = 0;
-    g_counting = true;
-    ShowBulletinPage(LongBulletin(), DoorDefaultColors);
-    LinkPushOutput();
-    g_counting = false;
-    const PageCost cost{g_calls, g_writes, reader.Finish()};
-    LinkClose();
-    DoorInfo.LinkOpened = false;
-    platform::UseFreshMachine();  // the line closed
-    return cost;
+    std::string report;
+    const std::vector<bench::SystemCalls> spans = bench::CountSystemCalls(
+        [&](int report_descriptor) {
+            platform::UseFreshMachine();
+            LinkInit();
+            platform::BindComLine(1, std::move(line));
+            if (fossil)
+                LinkSelectFossil();
+            else
+                LinkSelectInternal();
+            LinkOpen(1);
+            LinkSetBaud(38400);
+            DoorInfo.LinkOpened = true;
+            Reader reader(caller_end);
+            bench::StartCounting();
+            ShowBulletinPage(LongBulletin(), DoorDefaultColors);
+            LinkPushOutput();
+            bench::StopCounting();
+            const size_t bytes = reader.Finish();
+            LinkClose();
+            if (write(report_descriptor, &bytes, sizeof bytes) != sizeof bytes) std::exit(1);
+        },
+        report);
+    size_t bytes = 0;
+    if (spans.size() != 1 || report.size() != sizeof bytes) std::exit(1);
+    std::memcpy(&bytes, report.data(), sizeof bytes);
+    return PageCost{spans[0].calls, spans[0].writes, bytes};
 }
 
 void OnSocketPair(bool fossil, const char* name) {
@@ -133,22 +121,26 @@ void OnSocketPair(bool fossil, const char* name) {
     // The baseline: the same bytes as one block over the same kind of pair.
     int plain[2];
     socketpair(AF_UNIX, SOCK_STREAM, 0, plain);
-    Reader reader(plain[1]);
-    const std::string block(cost.bytes, 'x');
-    g_writes = 0;
-    g_counting = true;
-    for (size_t sent = 0; sent < block.size();) {
-        const ssize_t put = send(plain[0], block.data() + sent, block.size() - sent, 0);
-        if (put <= 0) break;
-        sent += size_t(put);
-    }
-    g_counting = false;
-    const long baseline = g_writes;
-    reader.Finish();
+    std::string report;
+    const std::vector<bench::SystemCalls> baseline = bench::CountSystemCalls(
+        [&](int) {
+            Reader reader(plain[1]);
+            const std::string block(cost.bytes, 'x');
+            bench::StartCounting();
+            for (size_t sent = 0; sent < block.size();) {
+                const ssize_t put = send(plain[0], block.data() + sent, block.size() - sent, 0);
+                if (put <= 0) break;
+                sent += size_t(put);
+            }
+            bench::StopCounting();
+            reader.Finish();
+        },
+        report);
     close(plain[0]);
     close(plain[1]);
     close(ends[1]);
-    bench::Figure(std::string(name) + "_socket_host_writes", double(cost.writes), double(baseline), "writes");
+    if (baseline.size() != 1) std::exit(1);
+    bench::Figure(std::string(name) + "_socket_host_writes", double(cost.writes), double(baseline[0].writes), "writes");
     bench::Figure(std::string(name) + "_socket_page_bytes", double(cost.bytes), double(cost.bytes), "bytes");
 }
 
