@@ -7,6 +7,7 @@
 #include "platform/pc_colors.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,8 @@ struct DoorInfoRecord {
     bool MorePrompt = false;
     uint8_t PendingKey = 0;
     bool KeyFromRemote = false;
+    // A caller's byte taken in the same pass as a local key: it is the next key.
+    std::optional<uint8_t> HeldCallerByte;
     bool CarrierLost = false;
     bool LinkOpened = false;
     bool StatusRedraw = true;

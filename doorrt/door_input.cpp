@@ -23,16 +23,13 @@ namespace {
 constexpr int EscapeSequencePauseMs = 20;
 
 
-// A caller's byte taken in the same pass as a local key: it is the next key.
-std::optional<uint8_t> g_held_caller_byte;
-
 bool CallerByteWaiting() {
-    return g_held_caller_byte || (DoorInfo.LinkOpened && LinkCharReady());
+    return DoorInfo.HeldCallerByte || (DoorInfo.LinkOpened && LinkCharReady());
 }
 
 uint8_t TakeCallerByte() {
-    const uint8_t byte = g_held_caller_byte.value_or(0);
-    g_held_caller_byte.reset();
+    const uint8_t byte = DoorInfo.HeldCallerByte.value_or(0);
+    DoorInfo.HeldCallerByte.reset();
     return byte != 0 ? byte : LinkReadChar();
 }
 
@@ -109,7 +106,7 @@ uint8_t DoorWaitKey() {
             const platform::BiosKey local = platform::ReadBiosKey();
             const uint8_t local_key = local.character != 0 ? local.character : TakeSysopKey(local.scan);
             if (local_key != 0) {
-                if (DoorInfo.KeyFromRemote && key != 0) g_held_caller_byte = key;
+                if (DoorInfo.KeyFromRemote && key != 0) DoorInfo.HeldCallerByte = key;
                 key = local_key;
                 DoorInfo.KeyFromRemote = false;
             }
