@@ -47,12 +47,16 @@ protected:
                                                         "/P" + m_board.Path() + "/"},
                                           .working_directory = m_board.Path()});
     }
-    // The caller dials in once the door listens (it does so when it opens the link).
+    // The caller dials in once the door listens (it does so when it opens the link). The
+    // client's "Connected to" is looked for in its output, not on its screen: the door's first
+    // clear screen can come in the same read and wipe it before the screen is looked at.
     std::unique_ptr<support::PtyProgram> Dial() {
         if (!m_reserved_port.WaitForListener()) return nullptr;
         auto telnet = std::make_unique<support::PtyProgram>("/usr/bin/telnet",
                                                             support::PtyOptions{.arguments = {"127.0.0.1", m_port}});
-        return telnet->WaitForText("Connected to") ? std::move(telnet) : nullptr;
+        const bool connected =
+            telnet->WaitUntil([&] { return telnet->Output().find("Connected to") != std::string::npos; });
+        return connected ? std::move(telnet) : nullptr;
     }
     static bool WaitForPage(support::PtyProgram& screen, std::string_view title) {
         return screen.WaitUntil([&] {
@@ -70,7 +74,7 @@ TEST_P(KivotaRemote, TelnetCallerSeesTheBulletinsInColourAndAnswersThem) {
     auto door = StartDoor();
     ASSERT_TRUE(door->WaitForText("Current System Information")) << door->ScreenText();
     auto caller = Dial();
-    ASSERT_TRUE(caller) << "the door never listened";
+    ASSERT_TRUE(caller) << "the door never listened:\n" << door->ScreenText();
 
     ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << caller->ScreenText();
     const auto [title_row, title_column] = Find(*caller, "Alpha");
@@ -98,7 +102,7 @@ TEST_P(KivotaRemote, CallerHangingUpEndsTheDoorAndItsMarksAreNotWritten) {
     auto door = StartDoor();
     ASSERT_TRUE(door->WaitForText("Current System Information")) << door->ScreenText();
     auto caller = Dial();
-    ASSERT_TRUE(caller) << "the door never listened";
+    ASSERT_TRUE(caller) << "the door never listened:\n" << door->ScreenText();
     ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << caller->ScreenText();
     caller->SendKey(VTERM_KEY_ENTER);  // Alpha acknowledged, but the run ends before the write-back
     ASSERT_TRUE(WaitForPage(*caller, "Beta")) << caller->ScreenText();
@@ -116,7 +120,7 @@ TEST_P(KivotaRemote, Utf8CallerSeesTheBoxesAsBoxDrawingCharacters) {
     auto door = StartDoor(",utf8");
     ASSERT_TRUE(door->WaitForText("Current System Information")) << door->ScreenText();
     auto caller = Dial();
-    ASSERT_TRUE(caller) << "the door never listened";
+    ASSERT_TRUE(caller) << "the door never listened:\n" << door->ScreenText();
     ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << caller->ScreenText();
     const std::string screen = caller->ScreenText();
     EXPECT_NE(screen.find("\u2502 Alpha \u2502"), std::string::npos) << screen;
@@ -210,7 +214,7 @@ TEST_P(KivotaRemote, HangUpSignalEndsTheDoorWithoutItsMarks) {
     auto door = StartDoor();
     ASSERT_TRUE(door->WaitForText("Current System Information")) << door->ScreenText();
     auto caller = Dial();
-    ASSERT_TRUE(caller) << "the door never listened";
+    ASSERT_TRUE(caller) << "the door never listened:\n" << door->ScreenText();
     ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << caller->ScreenText();
     caller->SendKey(VTERM_KEY_ENTER);
     ASSERT_TRUE(WaitForPage(*caller, "Beta")) << caller->ScreenText();
