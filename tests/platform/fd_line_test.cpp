@@ -3,6 +3,7 @@
 #include "support/socket_pair.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -40,9 +41,13 @@ TEST(FdLine, LargeWriteToASlowReaderArrivesWhole) {
     platform::FdLine line(end, end, true);
     std::vector<uint8_t> text(1 << 20);
     for (size_t i = 0; i < text.size(); ++i) text[i] = uint8_t(i * 31);
+    // The reader stops at a deadline too: a write that gave up would otherwise leave it
+    // waiting for bytes that never come, and the test would hang instead of failing.
     std::string received;
     std::thread reader([&] {
-        while (received.size() < text.size()) received += pair.Received(2000);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (received.size() < text.size() && std::chrono::steady_clock::now() < deadline)
+            received += pair.Received(1000);
     });
     EXPECT_EQ(line.Write(text), platform::LineStatus::Data);
     reader.join();
