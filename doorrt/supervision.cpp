@@ -3,15 +3,25 @@
 #include "doorrt/clock_ms.h"
 #include "doorrt/door_info.h"
 #include "doorrt/hot_keys.h"
+#include "doorrt/idle_limit.h"
 #include "doorrt/status_line.h"
 #include "platform/pc_keys.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr int16_t ArrowMinutes = 2;
 constexpr int64_t StatusUpdateMs = 1000;
+
+// The supervision of the blocked write under way, from the start of its wait: the time the
+// line has taken nothing counts toward the idle limit.
+struct BlockedWriteSupervision {
+    StatusCounter status;
+    IdleWatch idle;
+};
+std::optional<BlockedWriteSupervision> g_blocked_write;
 
 }  // namespace
 
@@ -33,13 +43,19 @@ uint8_t TakeSysopKey(uint8_t scan_code) {
     return scan_code;
 }
 
-void WatchWhileCallerBlocks() {
-    static StatusCounter status;
-    status.Pass();
+void WatchWhileCallerBlocks(platform::BlockedWritePass pass) {
+    if (pass == platform::BlockedWritePass::WaitBegins || !g_blocked_write) g_blocked_write.emplace();
+    std::vector<platform::BiosKey> left;
     while (platform::KeyPressed()) {
         const platform::BiosKey key = platform::ReadBiosKey();
-        if (key.character == 0) TakeSysopKey(key.scan);
+        if (key.character != 0 || TakeSysopKey(key.scan) != 0)
+            left.push_back(key);
+        else
+            g_blocked_write->idle.Restart();  // a chat or a shell is no idle caller
     }
+    platform::PutBackKeys(left);
+    g_blocked_write->status.Pass();
+    g_blocked_write->idle.Pass();
 }
 
 void StatusCounter::Pass() {

@@ -9,6 +9,8 @@
 // wait wakes once a second and costs no measurable CPU.
 #pragma once
 
+#include "platform/host_line.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -17,10 +19,11 @@
 // goes on with: 0 for a key taken here, the scan code for any other key.
 uint8_t TakeSysopKey(uint8_t scan_code);
 
-// The watch while the door's output waits for a caller who takes nothing: the status line
-// and the time limit once a second, and the sysop's hot keys and time keys. A plain local key
-// typed meanwhile has no text to go into and is passed over.
-void WatchWhileCallerBlocks();
+// The watch while the door's output waits for a caller who takes nothing: the sysop's hot keys
+// and time keys, the status line and the time limit once a second, and the idle limit, for which
+// the time the line takes nothing is idle time. Any other local key typed meanwhile is kept for
+// the door's next key read.
+void WatchWhileCallerBlocks(platform::BlockedWritePass pass);
 
 // The status-update counter of one call of DoorWaitKey.
 class StatusCounter {

@@ -40,12 +40,34 @@ std::vector<pollfd> PollSet(std::span<const int> descriptors) {
     return set;
 }
 
-// A hang-up or error counts as readable too: the reader then sees the end or the error, where
-// leaving it out would make every later poll() return at once.
-int FirstReadable(const std::vector<pollfd>& set) {
+// The output first, then the inputs and the signal pipe.
+std::vector<pollfd> WritePollSet(int output, std::span<const int> inputs) {
+    std::vector<pollfd> set = PollSet(inputs);
+    set.insert(set.begin(), pollfd{output, POLLOUT, 0});
+    return set;
+}
+
+// A hang-up or error counts as ready too: the reader or writer then sees the end or the error,
+// where leaving it out would make every later poll() return at once.
+int FirstReady(const std::vector<pollfd>& set) {
     for (size_t i = 0; i + 1 < set.size(); ++i)
         if (set[i].revents != 0)
             return int(i);
+    return -1;
+}
+
+// The virtual clock's wait: an entry of set ready now, or the whole timeout passed.
+int VirtualWait(VirtualClock& clock, std::vector<pollfd>& set, int timeout_ms) {
+    HaltIfSignalled();
+    if (poll(set.data(), set.size(), 0) > 0) {
+        HaltIfSignalled();
+        const int ready = FirstReady(set);
+        if (ready >= 0)
+            return ready;
+    }
+    if (timeout_ms < 0)
+        throw std::logic_error("VirtualClock: a wait without a time limit and nothing ready");
+    clock.Advance(timeout_ms);
     return -1;
 }
 
@@ -78,17 +100,29 @@ public:
 
     int WaitReadable(std::span<const int> descriptors, int timeout_ms) override {
         RunWaitHooks();
-        HaltIfSignalled();
         std::vector<pollfd> set = PollSet(descriptors);
+        return WaitReady(set, timeout_ms);
+    }
+
+    int WaitWritable(int output, std::span<const int> inputs, int timeout_ms) override {
+        std::vector<pollfd> set = WritePollSet(output, inputs);
+        return WaitReady(set, timeout_ms);
+    }
+
+private:
+    // The index of a ready entry of set (the signal pipe last, never answered), or -1 when
+    // timeout_ms pass.
+    static int WaitReady(std::vector<pollfd>& set, int timeout_ms) {
+        HaltIfSignalled();
         const int64_t deadline = MonotonicMs() + timeout_ms;
         int remaining = timeout_ms;
         for (;;) {
             const int ready = poll(set.data(), set.size(), remaining);
             HaltIfSignalled();
             if (ready > 0) {
-                const int readable = FirstReadable(set);
-                if (readable >= 0)
-                    return readable;
+                const int ready_entry = FirstReady(set);
+                if (ready_entry >= 0)
+                    return ready_entry;
             } else if (ready == 0 || errno != EINTR) {
                 return -1;
             }
@@ -100,7 +134,6 @@ public:
         }
     }
 
-private:
     static void LocalTime(timespec& now, std::tm& local) {
         clock_gettime(CLOCK_REALTIME, &now);
         localtime_r(&now.tv_sec, &local);
@@ -166,18 +199,13 @@ void VirtualClock::Pause(int pause_ms) {
 
 int VirtualClock::WaitReadable(std::span<const int> descriptors, int timeout_ms) {
     RunWaitHooks();
-    HaltIfSignalled();
     std::vector<pollfd> set = PollSet(descriptors);
-    if (poll(set.data(), set.size(), 0) > 0) {
-        HaltIfSignalled();
-        const int readable = FirstReadable(set);
-        if (readable >= 0)
-            return readable;
-    }
-    if (timeout_ms < 0)
-        throw std::logic_error("VirtualClock: a wait without a time limit and nothing to read");
-    Advance(timeout_ms);
-    return -1;
+    return VirtualWait(*this, set, timeout_ms);
+}
+
+int VirtualClock::WaitWritable(int output, std::span<const int> inputs, int timeout_ms) {
+    std::vector<pollfd> set = WritePollSet(output, inputs);
+    return VirtualWait(*this, set, timeout_ms);
 }
 
 void VirtualClock::Advance(int64_t milliseconds) { m_elapsed_ms += milliseconds; }

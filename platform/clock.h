@@ -32,6 +32,11 @@ public:
     // Wait until one of the descriptors is readable or timeout_ms has passed (-1: no limit).
     // Returns the index of a readable descriptor, or -1 on timeout. Never spins.
     virtual int WaitReadable(std::span<const int> descriptors, int timeout_ms) = 0;
+    // Wait until output takes bytes (or has failed, which the next write sees), one of inputs
+    // is readable, or timeout_ms has passed. Returns 0 for output, 1 + the index of a readable
+    // input, or -1 on timeout. The wait hooks do not run: this wait is inside a write that the
+    // hooks would start again. Never spins.
+    virtual int WaitWritable(int output, std::span<const int> inputs, int timeout_ms) = 0;
 };
 
 Clock& TheClock();
@@ -53,7 +58,7 @@ void Delay(int pause_ms);
 // pause or wait, or arrives during one.
 
 // A clock whose time moves only when the program pauses or waits. A wait returns at once when
-// a descriptor is already readable; otherwise the time moves on by the whole timeout. The time
+// a descriptor is already ready; otherwise the time moves on by the whole timeout. The time
 // of day wraps at midnight and the date moves on. A wait with no time limit and nothing
 // readable could never end, so it throws std::logic_error (a test that forgot its input).
 class VirtualClock : public Clock {
@@ -63,6 +68,7 @@ public:
     Date Today() override;
     void Pause(int pause_ms) override;
     int WaitReadable(std::span<const int> descriptors, int timeout_ms) override;
+    int WaitWritable(int output, std::span<const int> inputs, int timeout_ms) override;
 
     void Advance(int64_t milliseconds);
     int64_t ElapsedMs() const { return m_elapsed_ms; }

@@ -154,6 +154,7 @@ void StartHeadlessConsole(int rows) {
     console.final_screen.reset();
     console.keyboard = std::make_unique<HeadlessKeyboard>();
     console.pending_scan = 0;
+    console.put_back_keys.clear();
     console.bells_to_ring = 0;
 }
 

@@ -13,12 +13,21 @@ namespace platform {
 bool KeyPressed() {
     ConsoleState& console = TheConsole();
     RefreshScreen();
-    return console.pending_scan != 0 || console.keyboard->KeyPressed();
+    return console.pending_scan != 0 || !console.put_back_keys.empty() || console.keyboard->KeyPressed();
+}
+
+void PutBackKeys(std::span<const BiosKey> keys) {
+    std::deque<BiosKey>& put_back = TheConsole().put_back_keys;
+    put_back.insert(put_back.begin(), keys.begin(), keys.end());
 }
 
 BiosKey ReadBiosKey() {
+    ConsoleState& console = TheConsole();
     RefreshScreen();
-    return TheConsole().keyboard->WaitForKey();
+    if (console.put_back_keys.empty()) return console.keyboard->WaitForKey();
+    const BiosKey key = console.put_back_keys.front();
+    console.put_back_keys.pop_front();
+    return key;
 }
 
 uint8_t ReadKey() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ struct BiosKey {
 // True when a key is waiting at the local keyboard (or ReadKey holds an extended key's scan
 // code); never blocks.
 bool KeyPressed();
+// Keys a watch read ahead to find its own (the sysop's hot keys) and leaves for the program:
+// the next key reads take them first, in order, before any key typed after them.
+void PutBackKeys(std::span<const BiosKey> keys);
 // INT 16h AH=00h: waits for the next key. Headless, the program has no keyboard and the wait
 // ends the program through the exit chain.
 BiosKey ReadBiosKey();

@@ -10,6 +10,7 @@
 #include "platform/screen_model.h"
 #include "platform/speaker.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,7 @@ struct ConsoleState {
     uint8_t pending_scan = 0;            // ReadKey's second code of an extended key
     int bells_to_ring = 0;                // the terminal bell's, rung at the next drawing
     std::unique_ptr<Speaker> speaker = std::make_unique<TerminalBell>(bells_to_ring);
+    std::deque<BiosKey> put_back_keys;    // read before the keyboard's next key
 };
 
 ConsoleState& TheConsole();

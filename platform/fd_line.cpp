@@ -2,9 +2,10 @@
 // descriptors keep their blocking mode (stdin and stdout of a pseudo-terminal share one open
 // file, and O_NONBLOCK on one would hit the console's writes on the other). A write to a
 // terminal or pipe is made non-blocking for the one call only, so that a peer who does not read
-// leaves the program waiting in poll(), where it is still watched, never inside write().
+// leaves the program waiting on the clock, where it is still watched, never inside write().
 #include "platform/fd_line.h"
 
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/exit_chain.h"
 #include "platform/machine.h"
@@ -23,8 +24,6 @@ constexpr size_t ReadChunkBytes = 4096;
 // One Read takes at most this much, so a flood from the caller cannot hold the program.
 constexpr size_t ReadLimitBytes = 64 * 1024;
 constexpr int WatchIntervalMs = 1000;
-// While the program halts (or the watch itself writes) nothing else can end a blocked write: a
-// peer that takes nothing for this long is gone.
 constexpr int UnwatchedWriteWaitMs = 2000;
 
 BlockedWriteWatchState& WatchState() { return TheMachine().blocked_write_watch; }
@@ -33,6 +32,11 @@ struct Watching {
     Watching() { WatchState().running = true; }
     ~Watching() { WatchState().running = false; }
 };
+
+void RunWatch(BlockedWritePass pass) {
+    const Watching watching;
+    WatchState().watch(pass);
+}
 
 bool IsSocket(int descriptor) {
     struct stat status {};
@@ -85,29 +89,32 @@ void FdLine::WatchCarrier() {
         m_hung_up = true;
 }
 
-// A peer that does not read fills the buffers; the write then waits in poll(): a terminating
-// signal ends the program, the watch runs once a second and for a local key, and a wake-up
-// that brought neither room nor a signal (a signal byte already dealt with) is waited through.
+// A peer that does not read fills the buffers; the write then waits. Watched, it waits on the
+// program's clock, whose time the watch's limits count: the watch runs as the wait begins, once
+// a second and for a local key. A line that has failed counts as ready: the next write sees it.
 bool FdLine::WaitWritable() {
-    const bool watched = WatchState().watch && !WatchState().running && !Halting();
+    if (!WatchState().watch || WatchState().running || Halting()) return WaitUnwatched();
+    const int keyboard = KeyboardDescriptor();
+    RunWatch(BlockedWritePass::WaitBegins);
+    while (TheClock().WaitWritable(m_output, std::span(&keyboard, 1), WatchIntervalMs) != 0)
+        RunWatch(BlockedWritePass::WaitGoesOn);
+    return true;
+}
+
+// With no watch, while the program halts, or while the watch itself writes, nothing else can end
+// a blocked write: a terminating signal ends the program, and a peer that takes nothing for
+// UnwatchedWriteWaitMs is gone. A wake-up that brought neither room nor a signal (a signal byte
+// already dealt with) is waited through.
+bool FdLine::WaitUnwatched() {
     int unwatched_ms = 0;
     for (;;) {
-        pollfd entries[3] = {{m_output, POLLOUT, 0},
-                             {SignalDescriptor(), POLLIN, 0},
-                             {watched ? KeyboardDescriptor() : -1, POLLIN, 0}};
-        const int ready = poll(entries, 3, WatchIntervalMs);
+        pollfd entries[2] = {{m_output, POLLOUT, 0}, {SignalDescriptor(), POLLIN, 0}};
+        const int ready = poll(entries, 2, WatchIntervalMs);
         if (ready < 0 && errno != EINTR) return false;
         if (SignalPending()) HaltForSignal();
         if (entries[0].revents & POLLOUT) return true;
         if (entries[0].revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
-        if (!watched) {
-            if (ready == 0 && (unwatched_ms += WatchIntervalMs) >= UnwatchedWriteWaitMs) return false;
-            continue;
-        }
-        if (ready == 0 || entries[2].revents != 0) {
-            const Watching watching;
-            WatchState().watch();
-        }
+        if (ready == 0 && (unwatched_ms += WatchIntervalMs) >= UnwatchedWriteWaitMs) return false;
     }
 }
 

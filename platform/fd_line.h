@@ -31,6 +31,7 @@ protected:
 
 private:
     bool WaitWritable();
+    bool WaitUnwatched();
     // One write that takes what fits and never blocks.
     ssize_t PutSome(std::span<const uint8_t> bytes);
 

@@ -39,8 +39,10 @@ public:
 };
 
 // While a write waits for a peer that takes nothing, the program's own watch goes on: the
-// procedure set here runs once a second and whenever the local keyboard has a key (null: none).
-using BlockedWriteWatch = void (*)();
+// procedure set here runs as the wait begins, then once a second and whenever the local
+// keyboard has a key (null: none). The wait is timed on the clock.
+enum class BlockedWritePass { WaitBegins, WaitGoesOn };
+using BlockedWriteWatch = void (*)(BlockedWritePass pass);
 void SetBlockedWriteWatch(BlockedWriteWatch watch);
 
 // Opens the line an option names (the grammar is in line_option.h). On failure answers null

@@ -1,5 +1,7 @@
 #include "platform/queued_line.h"
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -26,11 +28,21 @@ void QueuedLine::Drain() {
     Line().Drain();
 }
 
+// A write that waits for the caller runs the program's watch, which may queue more (a notice,
+// a bell) and push again: those bytes go out after the ones on their way, by the push that is
+// already under way, never from inside it.
 void QueuedLine::Push() {
-    if (m_queue.empty()) return;
-    // Once the caller has gone the bytes have nowhere to go.
-    Line().Write(m_queue);
-    m_queue.clear();
+    if (m_pushing) return;
+    m_pushing = true;
+    struct Done {
+        bool& pushing;
+        ~Done() { pushing = false; }
+    } done{m_pushing};
+    while (!m_queue.empty()) {
+        const std::vector<uint8_t> sending = std::exchange(m_queue, {});
+        // Once the caller has gone the bytes have nowhere to go.
+        Line().Write(sending);
+    }
 }
 
 }  // namespace platform

@@ -22,6 +22,7 @@ public:
 
 private:
     std::vector<uint8_t> m_queue;
+    bool m_pushing = false;
 };
 
 }  // namespace platform

@@ -2,12 +2,15 @@
 // the local keyboard, and that nothing the caller sends is ever taken for a sysop key.
 #include "doorrt/door_input.h"
 #include "doorrt/hot_keys.h"
+#include "doorrt/link.h"
+#include "doorrt/supervision.h"
 #include "support/door_link_fixture.h"
 #include "support/scripted_clock.h"
 #include "support/scripted_keys.h"
 #include "support/halt_throws.h"
 
 #include <string>
+#include <sys/socket.h>
 
 namespace {
 
@@ -190,6 +193,70 @@ TEST_F(Supervision, BuiltInTable) {
         if (HotKeyOf(letter).Procedure)
             named += std::string(1, letter) + "=" + HotKeyOf(letter).Name + ";";
     EXPECT_EQ(named, "C=Forced Chat;D=Drop To Dos;H=Help;I=System Info;");
+}
+
+// A caller who takes none of the door's output: the line holds a few kilobytes, so the push of
+// a screenful waits for room on the clock, watched as a key wait is.
+class CallerWhoNeverReads : public Supervision {
+protected:
+    void SetUp() override {
+        Supervision::SetUp();
+        platform::SetBlockedWriteWatch(WatchWhileCallerBlocks);
+        const int line_bytes = 4096;
+        setsockopt(LinkWaitDescriptor(), SOL_SOCKET, SO_SNDBUF, &line_bytes, sizeof line_bytes);
+        for (int i = 0; i < 32 * 1024; ++i) LinkSendChar('.');
+    }
+    // The exit code of the stop that ended the call during the push, or -1 when it returned.
+    static int PushUntilStopped() {
+        try {
+            LinkPushOutput();
+        } catch (const ProgramHalted& halted) {
+            return halted.exit_code;
+        }
+        return -1;
+    }
+    // What the caller has left to read, with what the door queued while it waited.
+    std::string ReadAtLast() {
+        std::string received = pair.Received(200);
+        return received + Received();
+    }
+    // From the given time on, the caller reads once a second.
+    void CallerReadsFrom(int64_t elapsed_ms) {
+        clock->At(elapsed_ms, [this, elapsed_ms] {
+            m_read += pair.Received();
+            CallerReadsFrom(elapsed_ms + 1000);
+        });
+    }
+
+    std::string m_read;
+};
+
+TEST_F(CallerWhoNeverReads, TheTimeLimitEndsTheCall) {
+    EXPECT_EQ(PushUntilStopped(), 0);
+    EXPECT_GE(clock->ElapsedMs(), 599'500);
+    EXPECT_LE(clock->ElapsedMs(), 601'000);
+    EXPECT_LE(clock->Waits(), 610);
+    EXPECT_TRUE(ReadAtLast().ends_with("(*** Time limit exceeded ***)\r\n\r\n"));
+}
+
+TEST_F(CallerWhoNeverReads, TheIdleLimitEndsTheCallWhateverTheCallerSends) {
+    DoorInfo.IdleLimit = 1;
+    // A key every 50 ms: the twenty of each second the watch waits.
+    for (int64_t at = 0; at < 120'000; at += 1000) clock->At(at, [this] { pair.Send(std::string(20, 'x')); });
+    EXPECT_EQ(PushUntilStopped(), 0);
+    EXPECT_GE(clock->ElapsedMs(), 60'000);
+    EXPECT_LE(clock->ElapsedMs(), 61'000);
+    EXPECT_TRUE(ReadAtLast().ends_with("\r\n(*** Idle limit reached ***)\r\n\r\n"));
+}
+
+TEST_F(CallerWhoNeverReads, TheSysopsKeysTypedMeanwhileAreTheDoorsNextKeys) {
+    clock->At(2000, [] { QueueLocal({platform::BiosKey{'q', 0x10}, Extended(ScanUp), Extended(ScanF1)}); });
+    CallerReadsFrom(5000);
+    EXPECT_EQ(PushUntilStopped(), -1);
+    EXPECT_EQ(DoorInfo.TimeAdjust, 2);  // the up arrow was taken at once
+    EXPECT_EQ(DoorWaitKey(), 'q');
+    EXPECT_EQ(DoorWaitKey(), ScanF1);
+    EXPECT_EQ(m_read + pair.Received(200), std::string(32 * 1024, '.'));
 }
 
 TEST(HotKeyLetters, ScanCodesFollowTheKeyRows) {

@@ -29,16 +29,24 @@ public:
     int Waits() const { return m_waits; }
 
     int WaitReadable(std::span<const int> descriptors, int timeout_ms) override {
+        RunDueEvents();
+        return VirtualClock::WaitReadable(descriptors, timeout_ms);
+    }
+    int WaitWritable(int output, std::span<const int> inputs, int timeout_ms) override {
+        RunDueEvents();
+        return VirtualClock::WaitWritable(output, inputs, timeout_ms);
+    }
+
+private:
+    void RunDueEvents() {
         ++m_waits;
         while (!m_events.empty() && m_events.begin()->first <= ElapsedMs()) {
             const std::function<void()> event = std::move(m_events.begin()->second);
             m_events.erase(m_events.begin());
             event();
         }
-        return VirtualClock::WaitReadable(descriptors, timeout_ms);
     }
 
-private:
     std::multimap<int64_t, std::function<void()>> m_events;
     int m_waits = 0;
 };
