@@ -106,11 +106,6 @@ double Answer(int descriptor, char key, std::string& wire) {
     return std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 double EchoMedian(int rounds) {
     int port = 0;
     const int listener = Listener(port);
@@ -127,7 +122,7 @@ double EchoMedian(int rounds) {
     for (int round = 0; round < rounds; ++round) times.push_back(Answer(caller, 'R', wire));
     close(caller);
     echo.join();
-    return Median(times);
+    return bench::Median(times);
 }
 
 }  // namespace
@@ -178,7 +173,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(board);
 
     const double echo = EchoMedian(rounds);
-    bench::Figure("key_at_prompt_to_answer", Median(at_prompt), echo, "ms");
-    bench::Figure("key_at_more_to_answer", Median(at_more), echo, "ms");
+    bench::Figure("key_at_prompt_to_answer", bench::Median(at_prompt), echo, "ms");
+    bench::Figure("key_at_more_to_answer", bench::Median(at_more), echo, "ms");
     return 0;
 }

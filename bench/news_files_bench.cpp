@@ -4,7 +4,7 @@
 // run: reading KIVOTA.DAT once, record by record, and writing as many bytes as the three news
 // files hold, replaced whole in the same way. The ratio is the cost of composing the text.
 //
-// Run: build/bench/news_files_bench [runs]   (default 10; the best run of each is reported)
+// Run: build/bench/news_files_bench [runs]   (default 15; the median of each is reported)
 #include "common/data_files.h"
 #include "common/news_files.h"
 #include "common/records.h"
@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,10 +54,10 @@ void WriteBoard() {
 }
 
 template <typename Work>
-double Seconds(Work work) {
+double Milliseconds(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     return elapsed.count();
 }
 
@@ -80,7 +81,7 @@ void ReadAndWriteOnly(size_t asc_bytes, size_t ans_bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::filesystem::path directory =
         std::filesystem::temp_directory_path() / ("news_files_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(directory);
@@ -94,19 +95,26 @@ int main(int argc, char** argv) {
     CompileNewsFilesForCaller(DoorDefaultColors);
     const size_t asc_bytes = std::filesystem::file_size(NewsAscFileName);
     const size_t ans_bytes = std::filesystem::file_size(NewsAnsFileName);
-    // The two are timed in turn, so that a busy moment of the machine hits both alike.
-    double compile_seconds = 1e30;
-    double io_seconds = 1e30;
+    // The two are timed in turn, each first in every other run, so that a busy moment of the
+    // machine, or the page cache still busy with the run before, hits both alike.
+    const auto compile = [] {
+        CompileNewsFilesForCaller(DoorDefaultColors);
+        platform::CopyFileOrStop(NewsAscFileName, "KIVOTA.AVT");
+    };
+    const auto read_and_write = [&] { ReadAndWriteOnly(asc_bytes, ans_bytes); };
+    std::vector<double> compile_ms, io_ms;
     for (int run = 0; run < runs; ++run) {
-        compile_seconds = std::min(compile_seconds, Seconds([] {
-            CompileNewsFilesForCaller(DoorDefaultColors);
-            platform::CopyFileOrStop(NewsAscFileName, "KIVOTA.AVT");
-        }));
-        io_seconds = std::min(io_seconds, Seconds([&] { ReadAndWriteOnly(asc_bytes, ans_bytes); }));
+        if (run % 2 == 0) {
+            compile_ms.push_back(Milliseconds(compile));
+            io_ms.push_back(Milliseconds(read_and_write));
+        } else {
+            io_ms.push_back(Milliseconds(read_and_write));
+            compile_ms.push_back(Milliseconds(compile));
+        }
     }
 
-    bench::Figure("news files and KIVOTA.AVT for 1,000 bulletins against reading KIVOTA.DAT and writing their bytes",
-                  compile_seconds * 1000, io_seconds * 1000, "ms");
+    bench::Figure("news_files_and_avt_copy_for_1000_bulletins_vs_reading_dat_and_writing_their_bytes",
+                  bench::Median(compile_ms), bench::Median(io_ms), "ms");
 
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(directory);

@@ -12,7 +12,9 @@
 #include "platform/text_file.h"
 #include "platform/typed_file.h"
 
-#include <array>
+#include <algorithm>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -46,13 +48,22 @@ private:
     NewsText m_text;
 };
 
+// KIVOTA.DAT is read this many records at a time (about 1 MB), not one read per bulletin.
+constexpr int64_t RecordsPerRead = 64;
+
 void WriteBulletinBlocks(NewsFileWriter& writer) {
     platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
-    std::array<uint8_t, BulletinRecordSize> bytes;
-    for (int64_t record = 0; record < bulletins.Count(); ++record) {
-        bulletins.Read(record, bytes);
-        AppendBulletinBlock(writer.Text(), DecodeBulletinRecord(bytes));
-        writer.WriteWhenFull();
+    std::vector<uint8_t> block(RecordsPerRead * BulletinRecordSize);
+    const int64_t count = bulletins.Count();
+    for (int64_t first = 0; first < count; first += RecordsPerRead) {
+        const int64_t records = std::min(RecordsPerRead, count - first);
+        bulletins.Read(first, std::span(block.data(), size_t(records) * BulletinRecordSize));
+        for (int64_t record = 0; record < records; ++record) {
+            const std::span<const uint8_t, BulletinRecordSize> bytes(block.data() + record * BulletinRecordSize,
+                                                                     BulletinRecordSize);
+            AppendBulletinBlock(writer.Text(), DecodeBulletinRecord(bytes));
+            writer.WriteWhenFull();
+        }
     }
     bulletins.Close();
 }
