@@ -8,7 +8,7 @@
 #include "common/data_files.h"
 #include "common/records.h"
 #include "door/caller_record.h"
-#include "platform/typed_file.h"
+#include "platform/dos/typed_file.h"
 
 #include <algorithm>
 #include <chrono>

@@ -5,16 +5,16 @@
 // files hold, replaced whole in the same way. The ratio is the cost of composing the text.
 //
 // Run: build/bench/news_files_bench [runs]   (default 15; the median of each is reported)
+#include "bench/figure.h"
 #include "common/data_files.h"
 #include "common/news_files.h"
 #include "common/records.h"
 #include "door/news_progress.h"
-#include "doorrt/door_info.h"
-#include "bench/figure.h"
-#include "platform/command_interpreter.h"
-#include "platform/console.h"
-#include "platform/text_file.h"
-#include "platform/typed_file.h"
+#include "doorrt/config/door_info.h"
+#include "platform/dos/command_interpreter.h"
+#include "platform/dos/text_file.h"
+#include "platform/dos/typed_file.h"
+#include "platform/screen/console.h"
 
 #include <algorithm>
 #include <array>

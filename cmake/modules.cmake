@@ -1,11 +1,12 @@
-# Every folder is one library of its .cpp files (main.cpp aside), and a program folder also
+# Every folder is one library of its .cpp files and those of its subfolders (main.cpp aside),
+# and a program folder also
 # builds its program from main.cpp. Sources are found by glob so that adding a file needs no
 # edit here.
 
 function(suite_library name)
     cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
     if(sources)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

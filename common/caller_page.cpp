@@ -4,7 +4,7 @@
 
 #include "common/news_text.h"
 #include "common/posting_date.h"
-#include "platform/pc_colors.h"
+#include "platform/screen/pc_colors.h"
 
 namespace {
 

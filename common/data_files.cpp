@@ -2,13 +2,13 @@
 // current directory.
 #include "common/data_files.h"
 
-#include "platform/command_interpreter.h"
-#include "platform/console.h"
-#include "platform/dos_path.h"
-#include "platform/file_beside.h"
-#include "platform/standard_error.h"
-#include "platform/text_file.h"
-#include "platform/typed_file.h"
+#include "platform/dos/command_interpreter.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/file_beside.h"
+#include "platform/dos/text_file.h"
+#include "platform/dos/typed_file.h"
+#include "platform/screen/console.h"
+#include "platform/start/standard_error.h"
 
 #include <filesystem>
 #include <string>

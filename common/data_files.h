@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/records.h"
-#include "platform/pc_colors.h"
+#include "platform/screen/pc_colors.h"
 
 #include <string_view>
 

@@ -3,8 +3,8 @@
 // a caller reading a QWK packet knows which conference number is which area.
 #pragma once
 
-#include "common/records.h"
 #include "common/news_text.h"
+#include "common/records.h"
 
 #include <span>
 #include <string>

@@ -9,8 +9,8 @@
 #include "common/news_area_reference.h"
 #include "common/news_listing.h"
 #include "common/news_sources.h"
-#include "platform/text_file.h"
-#include "platform/typed_file.h"
+#include "platform/dos/text_file.h"
+#include "platform/dos/typed_file.h"
 
 #include <algorithm>
 #include <span>

@@ -2,8 +2,8 @@
 // bulletin with its posting date, its boxed title and its boxed text, closed by the credit.
 #pragma once
 
-#include "common/records.h"
 #include "common/news_text.h"
+#include "common/records.h"
 
 #include <string_view>
 

@@ -3,8 +3,8 @@
 #include "common/news_sources.h"
 
 #include "common/data_files.h"
-#include "platform/text_file.h"
-#include "platform/typed_file.h"
+#include "platform/dos/text_file.h"
+#include "platform/dos/typed_file.h"
 
 #include <array>
 

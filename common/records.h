@@ -6,7 +6,7 @@
 // unchanged byte for byte. A length byte larger than the field is clamped when read.
 #pragma once
 
-#include "platform/pc_colors.h"
+#include "platform/screen/pc_colors.h"
 
 #include <algorithm>
 #include <array>

@@ -2,12 +2,12 @@
 
 #include "common/bulletin_prompt.h"
 #include "common/posting_date.h"
-#include "doorrt/door_colors.h"
-#include "doorrt/door_input.h"
-#include "doorrt/door_output.h"
-#include "doorrt/door_stream.h"
-#include "platform/clock.h"
-#include "platform/pc_colors.h"
+#include "doorrt/input/door_input.h"
+#include "doorrt/output/door_colors.h"
+#include "doorrt/output/door_output.h"
+#include "doorrt/output/door_stream.h"
+#include "platform/screen/pc_colors.h"
+#include "platform/start/clock.h"
 
 #include <string>
 

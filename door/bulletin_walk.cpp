@@ -4,8 +4,8 @@
 #include "door/bulletin_page.h"
 #include "door/door_header.h"
 #include "door/seen_tags.h"
-#include "doorrt/call_log.h"
-#include "platform/typed_file.h"
+#include "doorrt/supervision/call_log.h"
+#include "platform/dos/typed_file.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 
 #include "common/data_files.h"
 #include "door/seen_tags.h"
-#include "doorrt/door_info.h"
+#include "doorrt/config/door_info.h"
 
 #include <algorithm>
 #include <array>

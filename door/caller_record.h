@@ -8,7 +8,7 @@
 #pragma once
 
 #include "common/records.h"
-#include "platform/typed_file.h"
+#include "platform/dos/typed_file.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "door/door_header.h"
 
-#include "doorrt/door_colors.h"
-#include "doorrt/door_output.h"
-#include "platform/clock.h"
-#include "platform/pc_colors.h"
+#include "doorrt/output/door_colors.h"
+#include "doorrt/output/door_output.h"
+#include "platform/screen/pc_colors.h"
+#include "platform/start/clock.h"
 
 #include <array>
 #include <string>

@@ -1,10 +1,10 @@
 #include "door/help_screen.h"
 
 #include "common/data_files.h"
-#include "doorrt/sysop_notice.h"
-#include "platform/console.h"
-#include "platform/dos_path.h"
-#include "platform/pc_colors.h"
+#include "doorrt/supervision/sysop_notice.h"
+#include "platform/dos/dos_path.h"
+#include "platform/screen/console.h"
+#include "platform/screen/pc_colors.h"
 
 #include <string_view>
 

@@ -3,9 +3,9 @@
 #include "door/news_progress.h"
 
 #include "common/news_files.h"
-#include "doorrt/door_info.h"
-#include "doorrt/door_colors.h"
-#include "doorrt/door_output.h"
+#include "doorrt/config/door_info.h"
+#include "doorrt/output/door_colors.h"
+#include "doorrt/output/door_output.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 // The editor's key table.
 #include "editor/editor_keys.h"
 
-#include "platform/control_characters.h"
-#include "platform/pc_keys.h"
+#include "platform/keyboard/pc_keys.h"
+#include "platform/screen/control_characters.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 
 #include "editor/editor_view.h"
 #include "editor/screen_effects.h"
-#include "platform/console.h"
+#include "platform/screen/console.h"
 
 enum class KeyOutcome { KeepEditing, Save, Abandon };
 

@@ -4,8 +4,8 @@
 #include "editor/editor_keys.h"
 #include "editor/exchange_file.h"
 #include "editor/window_painter.h"
-#include "platform/console.h"
-#include "platform/exit_chain.h"
+#include "platform/screen/console.h"
+#include "platform/start/exit_chain.h"
 
 namespace {
 

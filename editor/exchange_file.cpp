@@ -2,8 +2,8 @@
 #include "editor/exchange_file.h"
 
 #include "editor/exchange_format.h"
-#include "platform/byte_file.h"
-#include "platform/host_text.h"
+#include "platform/dos/byte_file.h"
+#include "platform/text/host_text.h"
 
 namespace {
 

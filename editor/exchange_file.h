@@ -8,7 +8,7 @@
 #include <string_view>
 
 // The text of the named file, a Linux text file's TABs and UTF-8 turned into CP437 text
-// (platform/host_text.h); a file that cannot be opened gives an empty text.
+// (platform/text/host_text.h); a file that cannot be opened gives an empty text.
 TextBuffer LoadTextFile(std::string_view dos_name);
 
 // Write temp.txt: the text with CR LF line ends, or the abort marker. False when temp.txt cannot

@@ -1,7 +1,7 @@
 // The bytes of the files Tessun reads and writes.
 #include "editor/exchange_format.h"
 
-#include "platform/control_characters.h"
+#include "platform/screen/control_characters.h"
 
 using namespace platform::control;
 

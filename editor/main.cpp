@@ -1,7 +1,7 @@
 // Tessun, the bulletin text editor: edits the text file named on its command line and leaves
 // the result in temp.txt.
 #include "editor/editor_session.h"
-#include "platform/program.h"
+#include "platform/start/program.h"
 
 namespace {
 

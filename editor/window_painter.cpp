@@ -2,8 +2,8 @@
 #include "editor/window_painter.h"
 
 #include "editor/editor_view.h"
-#include "platform/console.h"
-#include "platform/pc_colors.h"
+#include "platform/screen/console.h"
+#include "platform/screen/pc_colors.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // file. Every line is applied to the settings in turn, also after a line the door would stop
 // at, so that one bad value does not hide the lines after it from the fuzzer. (The whole-file
 // reader is not run: a LOGFILE line would have it write the call log wherever the line says.)
-#include "doorrt/config_line.h"
-#include "doorrt/door_info.h"
-#include "platform/text_file.h"
+#include "doorrt/config/config_line.h"
+#include "doorrt/config/door_info.h"
+#include "platform/dos/text_file.h"
 #include "support/workspace.h"
 
 #include <cstddef>

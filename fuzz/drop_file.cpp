@@ -2,9 +2,9 @@
 // picks the BBS type (below), the rest is the drop file the BBS wrote, in the drop-file
 // directory. A reader may refuse a file (the door then stops with its notice); it must not
 // fault on any.
-#include "doorrt/bbs_types.h"
-#include "doorrt/door_info.h"
-#include "doorrt/drop_file.h"
+#include "doorrt/config/bbs_types.h"
+#include "doorrt/config/door_info.h"
+#include "doorrt/drop_files/drop_file.h"
 #include "support/workspace.h"
 
 #include <cstddef>

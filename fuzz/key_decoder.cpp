@@ -2,8 +2,8 @@
 // of an input is how many bytes each read brings (1 to 256), the rest is what the terminal
 // sent. Whatever the bytes, every answer uses bytes it was given and moves on, the quiet spell
 // at the end settles every pending byte, and how the bytes were split makes no difference.
-#include "platform/key_decoder.h"
-#include "platform/pc_keys.h"
+#include "platform/keyboard/key_decoder.h"
+#include "platform/keyboard/pc_keys.h"
 #include "support/workspace.h"
 
 #include <algorithm>

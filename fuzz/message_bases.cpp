@@ -5,8 +5,8 @@
 #include "common/data_files.h"
 #include "common/news_files.h"
 #include "common/records.h"
-#include "manager/message_base_record.h"
-#include "manager/process_qwk_areas.h"
+#include "manager/data/message_base_record.h"
+#include "manager/screens/process_qwk_areas.h"
 #include "support/workspace.h"
 
 #include <cstddef>

@@ -3,7 +3,7 @@
 // accepted the caller itself and negotiates (bit 7); the rest is what the client sent. Taking
 // commands and negotiation out never adds to the input, and whatever the client sent, the door
 // can still write to it.
-#include "platform/telnet_line.h"
+#include "platform/lines/telnet_line.h"
 #include "support/scripted_line.h"
 #include "support/workspace.h"
 

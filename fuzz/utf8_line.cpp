@@ -2,7 +2,7 @@
 // brings (1 to 256), the rest is what a caller's terminal sent. What the filter makes of it
 // must not depend on how the bytes were split across reads; and the same bytes, sent by the
 // door through one UTF-8 line, come back unchanged when read through another.
-#include "platform/utf8_line.h"
+#include "platform/lines/utf8_line.h"
 #include "support/scripted_line.h"
 #include "support/workspace.h"
 

@@ -1,14 +1,14 @@
 // MORVEK, the sysop's manager of the KIVOTA news bulletins: the start-up clean-up, then the
 // help screen, the purge or the main menu, as the first argument says; or, given long options,
 // one script command carried out without the console.
-#include "manager/screens.h"
-#include "manager/script_commands.h"
-#include "manager/script_request.h"
-#include "manager/start_up.h"
+#include "manager/screens/screens.h"
+#include "manager/screens/start_up.h"
+#include "manager/script/script_commands.h"
+#include "manager/script/script_request.h"
 
 #include "common/data_files.h"
-#include "platform/exit_chain.h"
-#include "platform/program.h"
+#include "platform/start/exit_chain.h"
+#include "platform/start/program.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "setup/config_file.h"
 
-#include "platform/text_file.h"
+#include "platform/dos/text_file.h"
 
 #include <string>
 

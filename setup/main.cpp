@@ -1,8 +1,8 @@
 // VELARIN: writes the door configuration file of Kivota, Zembrik or Tolvane by question and
 // answer. It reads no command line and ends with exit code 0.
+#include "platform/start/exit_chain.h"
+#include "platform/start/program.h"
 #include "setup/setup_dialogue.h"
-#include "platform/exit_chain.h"
-#include "platform/program.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "setup/setup_dialogue.h"
 
+#include "platform/screen/console.h"
+#include "platform/screen/pc_colors.h"
+#include "platform/start/exit_chain.h"
 #include "setup/com_port_answer.h"
 #include "setup/config_file.h"
 #include "setup/setup_choices.h"
-#include "platform/console.h"
-#include "platform/exit_chain.h"
-#include "platform/pc_colors.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // a given number per read, then reports the hang-up; and it keeps everything the program wrote.
 #pragma once
 
-#include "platform/host_line.h"
+#include "platform/lines/host_line.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "support/workspace.h"
 
-#include "platform/clock.h"
-#include "platform/console.h"
+#include "platform/screen/console.h"
+#include "platform/start/clock.h"
 #include "support/fresh_machine.h"
 #include "support/temporary_directory.h"
 

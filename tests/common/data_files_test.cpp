@@ -1,7 +1,7 @@
 #include "common/data_files.h"
 
-#include "platform/exit_chain.h"
-#include "platform/typed_file.h"
+#include "platform/dos/typed_file.h"
+#include "platform/start/exit_chain.h"
 #include "support/child_process.h"
 #include "support/temporary_directory.h"
 

@@ -6,11 +6,11 @@
 
 #include "bulletin_builder.h"
 #include "common/data_files.h"
-#include "doorrt/door_info.h"
-#include "doorrt/door_stream.h"
-#include "support/fresh_machine.h"
-#include "support/door_fixture.h"
+#include "doorrt/config/door_info.h"
 #include "doorrt/link_fixture.h"
+#include "doorrt/output/door_stream.h"
+#include "support/door_fixture.h"
+#include "support/fresh_machine.h"
 
 #include <atomic>
 #include <thread>

@@ -2,7 +2,7 @@
 
 #include "bulletin_builder.h"
 #include "common/data_files.h"
-#include "doorrt/door_stream.h"
+#include "doorrt/output/door_stream.h"
 #include "support/door_fixture.h"
 #include "support/door_link_fixture.h"
 #include "support/scripted_keys.h"

@@ -2,11 +2,11 @@
 
 #include "bulletin_builder.h"
 #include "common/data_files.h"
-#include "doorrt/door_stream.h"
+#include "doorrt/output/door_stream.h"
 #include "support/door_fixture.h"
-#include "support/temporary_directory.h"
-#include "support/scripted_keys.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "door/caller_record.h"
 
-#include "door/seen_tags.h"
 #include "bulletin_builder.h"
-#include "doorrt/door_info.h"
-#include "platform/exit_chain.h"
+#include "door/seen_tags.h"
+#include "doorrt/config/door_info.h"
+#include "platform/start/exit_chain.h"
 #include "support/child_process.h"
-#include "support/temporary_directory.h"
 #include "support/halt_throws.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

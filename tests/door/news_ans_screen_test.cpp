@@ -7,7 +7,7 @@
 
 #include "common/data_files.h"
 #include "news_board.h"
-#include "platform/console.h"
+#include "platform/screen/console.h"
 
 #include <gtest/gtest.h>
 #include <vterm.h>

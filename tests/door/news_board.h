@@ -3,7 +3,7 @@
 // the current (temporary) directory, and the BBS name in DoorInfo.
 #pragma once
 
-#include "doorrt/door_info.h"
+#include "doorrt/config/door_info.h"
 #include "news_fixture.h"
 #include "support/temporary_directory.h"
 

@@ -5,8 +5,8 @@
 
 #include "common/data_files.h"
 #include "news_board.h"
-#include "platform/command_interpreter.h"
-#include "platform/console.h"
+#include "platform/dos/command_interpreter.h"
+#include "platform/screen/console.h"
 #include "support/morvek_command.h"
 
 #include <gtest/gtest.h>

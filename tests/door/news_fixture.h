@@ -4,9 +4,9 @@
 // notation of cp437_notation.h.
 #pragma once
 
+#include "common/news_listing.h"
 #include "common/records.h"
 #include "cp437_notation.h"
-#include "common/news_listing.h"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,13 @@
 // The call log on real files: the lines of a run and how it ended (each stop path of the
 // runtime), the advisory lock that nodes sharing one log wait for, two nodes writing at once,
 // and a log that cannot be written.
-#include "doorrt/call_log.h"
+#include "doorrt/supervision/call_log.h"
 
-#include "doorrt/door_config.h"
-#include "doorrt/idle_limit.h"
-#include "doorrt/link_start.h"
-#include "doorrt/status_line.h"
-#include "platform/io_error.h"
+#include "doorrt/config/door_config.h"
+#include "doorrt/link/link_start.h"
+#include "doorrt/supervision/idle_limit.h"
+#include "doorrt/supervision/status_line.h"
+#include "platform/dos/io_error.h"
 #include "runtime_fixture.h"
 #include "support/child_process.h"
 #include "support/door_link_fixture.h"

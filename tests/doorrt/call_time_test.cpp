@@ -1,6 +1,6 @@
-#include "doorrt/call_time.h"
+#include "doorrt/supervision/call_time.h"
 
-#include "doorrt/door_info.h"
+#include "doorrt/config/door_info.h"
 #include "support/door_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "doorrt/command_line_switches.h"
+#include "doorrt/config/command_line_switches.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Configuration lines, one at a time and in sequence, from the defaults.
-#include "doorrt/config_line.h"
+#include "doorrt/config/config_line.h"
 
 #include <gtest/gtest.h>
 

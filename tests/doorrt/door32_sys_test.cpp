@@ -1,10 +1,10 @@
 // DOOR32.SYS on real files through ReadDropFile: the caller's facts, where COM1's host line
 // comes from (the inherited descriptor, standard input/output), and the stop on a comm type
 // that is none of the three.
-#include "doorrt/drop_file.h"
+#include "doorrt/drop_files/drop_file.h"
 
-#include "platform/com_lines.h"
-#include "platform/inherited_descriptors.h"
+#include "platform/start/com_lines.h"
+#include "platform/start/inherited_descriptors.h"
 #include "runtime_fixture.h"
 #include "support/socket_pair.h"
 

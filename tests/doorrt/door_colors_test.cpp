@@ -1,4 +1,4 @@
-#include "doorrt/door_colors.h"
+#include "doorrt/output/door_colors.h"
 
 #include "support/door_fixture.h"
 

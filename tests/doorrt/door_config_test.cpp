@@ -1,5 +1,5 @@
 // ReadDoorConfig on real files: the defaults, the file, then the command line; the notices.
-#include "doorrt/door_config.h"
+#include "doorrt/config/door_config.h"
 
 #include "runtime_fixture.h"
 

@@ -1,8 +1,8 @@
-#include "doorrt/door_input.h"
+#include "doorrt/input/door_input.h"
 
 #include "support/door_fixture.h"
-#include "support/scripted_keys.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
 // What the caller receives and sends over the link: the exact bytes of the door I/O.
+#include "doorrt/input/door_input.h"
+#include "doorrt/output/door_colors.h"
+#include "doorrt/output/door_output.h"
+#include "doorrt/output/door_stream.h"
+#include "doorrt/supervision/door_exit.h"
 #include "support/door_link_fixture.h"
-#include "doorrt/door_colors.h"
-#include "doorrt/door_exit.h"
-#include "doorrt/door_input.h"
-#include "doorrt/door_output.h"
-#include "doorrt/door_stream.h"
-#include "support/scripted_keys.h"
 #include "support/recording_speaker.h"
+#include "support/scripted_keys.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "doorrt/door_output.h"
+#include "doorrt/output/door_output.h"
 
-#include "doorrt/door_input.h"
+#include "doorrt/input/door_input.h"
 #include "support/door_fixture.h"
-#include "support/scripted_keys.h"
 #include "support/recording_speaker.h"
+#include "support/scripted_keys.h"
 
 namespace {
 

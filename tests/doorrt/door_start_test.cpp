@@ -1,10 +1,10 @@
-#include "doorrt/door_start.h"
+#include "doorrt/supervision/door_start.h"
 
-#include "doorrt/door_output.h"
-#include "doorrt/door_stream.h"
+#include "doorrt/output/door_output.h"
+#include "doorrt/output/door_stream.h"
 #include "support/door_fixture.h"
-#include "support/temporary_directory.h"
 #include "support/halt_throws.h"
+#include "support/temporary_directory.h"
 
 namespace {
 

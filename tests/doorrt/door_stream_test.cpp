@@ -1,4 +1,4 @@
-#include "doorrt/door_stream.h"
+#include "doorrt/output/door_stream.h"
 
 #include "support/door_fixture.h"
 

@@ -1,6 +1,6 @@
-#include "doorrt/drop_conversions.h"
+#include "doorrt/drop_files/drop_conversions.h"
 
-#include "doorrt/number_text.h"
+#include "doorrt/output/number_text.h"
 
 #include <gtest/gtest.h>
 

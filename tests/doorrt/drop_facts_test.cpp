@@ -1,4 +1,4 @@
-#include "doorrt/drop_facts.h"
+#include "doorrt/drop_files/drop_facts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // ReadDropFile on real files in a drop directory: names in any case, any line ends, the
 // notices and stops, the logons at the console, and the port that stands afterwards.
-#include "doorrt/drop_file.h"
+#include "doorrt/drop_files/drop_file.h"
 
-#include "doorrt/command_line_switches.h"
-#include "doorrt/call_log.h"
-#include "doorrt/door_config.h"
+#include "doorrt/config/command_line_switches.h"
+#include "doorrt/config/door_config.h"
+#include "doorrt/supervision/call_log.h"
 #include "runtime_fixture.h"
-#include "support/standard_error_capture.h"
 #include "support/scripted_keys.h"
+#include "support/standard_error_capture.h"
 
 #include <array>
 #include <cstring>

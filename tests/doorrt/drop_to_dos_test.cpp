@@ -1,12 +1,12 @@
 // The sysop's shell during a remote call, through each driver over a real socket pair: the
 // shell named by COMSPEC runs and is waited for, the link is closed around it and works again
 // afterwards on the same port, and the local screen comes back.
-#include "doorrt/drop_to_dos.h"
+#include "doorrt/supervision/drop_to_dos.h"
 
-#include "doorrt/door_input.h"
-#include "doorrt/door_output.h"
+#include "doorrt/input/door_input.h"
 #include "doorrt/link_fixture.h"
-#include "platform/console.h"
+#include "doorrt/output/door_output.h"
+#include "platform/screen/console.h"
 #include "support/door_fixture.h"
 #include "support/temporary_directory.h"
 

@@ -1,7 +1,7 @@
-#include "doorrt/forced_chat.h"
+#include "doorrt/supervision/forced_chat.h"
 
-#include "doorrt/door_info.h"
-#include "platform/console.h"
+#include "doorrt/config/door_info.h"
+#include "platform/screen/console.h"
 #include "support/door_link_fixture.h"
 #include "support/scripted_clock.h"
 #include "support/scripted_keys.h"

@@ -1,7 +1,7 @@
-#include "doorrt/fossil_driver.h"
+#include "doorrt/link/fossil_driver.h"
 
 #include "link_fixture.h"
-#include "platform/serial_device_line.h"
+#include "platform/lines/serial_device_line.h"
 
 #include <fcntl.h>
 #include <stdlib.h>

@@ -1,9 +1,9 @@
 // The idle limit on the virtual clock with a remote caller on a socket pair: the bell one minute
 // before, the end of the call at the limit, and no watch at all with 0 or on a local call.
-#include "doorrt/idle_limit.h"
+#include "doorrt/supervision/idle_limit.h"
 
-#include "doorrt/door_input.h"
-#include "doorrt/door_output.h"
+#include "doorrt/input/door_input.h"
+#include "doorrt/output/door_output.h"
 #include "support/door_link_fixture.h"
 #include "support/halt_throws.h"
 

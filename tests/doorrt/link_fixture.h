@@ -2,14 +2,14 @@
 // the probes the link tests read the wire with.
 #pragma once
 
-#include "doorrt/link.h"
-#include "platform/clock.h"
-#include "platform/com_ports.h"
-#include "platform/cpu.h"
-#include "platform/fd_line.h"
-#include "platform/fossil.h"
-#include "platform/host_line.h"
-#include "platform/machine.h"
+#include "doorrt/link/link.h"
+#include "platform/chips/com_ports.h"
+#include "platform/chips/cpu.h"
+#include "platform/chips/fossil.h"
+#include "platform/lines/fd_line.h"
+#include "platform/lines/host_line.h"
+#include "platform/start/clock.h"
+#include "platform/start/machine.h"
 #include "support/descriptor_wait.h"
 #include "support/socket_pair.h"
 

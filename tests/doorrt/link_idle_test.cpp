@@ -1,11 +1,11 @@
 // The door waiting for its caller's key costs no measurable CPU: the key wait blocks in poll()
 // on the link between its passes. Measured on the real clock, with the caller's key a second
 // late.
-#include "doorrt/door_info.h"
-#include "doorrt/door_input.h"
+#include "doorrt/config/door_info.h"
+#include "doorrt/input/door_input.h"
 #include "link_fixture.h"
-#include "platform/console.h"
-#include "platform/exit_chain.h"
+#include "platform/screen/console.h"
+#include "platform/start/exit_chain.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,10 +1,10 @@
 // The link's output queue and the key wait, through each driver over a real socket pair: what
 // the door wrote reaches the caller in one host write before it looks for a key, and the rest
 // of an escape sequence may arrive in a later read of the line.
-#include "doorrt/door_info.h"
-#include "doorrt/door_input.h"
-#include "doorrt/door_output.h"
+#include "doorrt/config/door_info.h"
+#include "doorrt/input/door_input.h"
 #include "doorrt/link_fixture.h"
+#include "doorrt/output/door_output.h"
 #include "support/door_fixture.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
-#include "doorrt/link_start.h"
+#include "doorrt/link/link_start.h"
 
-#include "doorrt/door_info.h"
+#include "doorrt/config/door_info.h"
 #include "link_fixture.h"
-#include "platform/com_lines.h"
-#include "platform/console.h"
-#include "platform/exit_chain.h"
+#include "platform/screen/console.h"
+#include "platform/start/com_lines.h"
+#include "platform/start/exit_chain.h"
 #include "support/halt_throws.h"
 
 namespace {

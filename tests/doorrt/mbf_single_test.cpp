@@ -1,5 +1,5 @@
 // Bytes built by hand from the format: value = 1.m x 2^(byte3 - 129), sign in bit 7 of byte 2.
-#include "doorrt/mbf_single.h"
+#include "doorrt/drop_files/mbf_single.h"
 
 #include <gtest/gtest.h>
 

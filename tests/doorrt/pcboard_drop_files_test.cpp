@@ -1,5 +1,5 @@
 // PCBOARD.SYS records built byte by byte at the offsets of each layout.
-#include "doorrt/pcboard_drop_files.h"
+#include "doorrt/drop_files/pcboard_drop_files.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // current directory.
 #pragma once
 
-#include "doorrt/door_arguments.h"
+#include "doorrt/config/door_arguments.h"
 #include "support/door_fixture.h"
-#include "support/temporary_directory.h"
 #include "support/halt_throws.h"
+#include "support/temporary_directory.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "doorrt/screen_utilities.h"
+#include "doorrt/output/screen_utilities.h"
 
 #include "support/door_fixture.h"
 

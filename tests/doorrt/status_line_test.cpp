@@ -1,7 +1,7 @@
-#include "doorrt/status_line.h"
+#include "doorrt/supervision/status_line.h"
 
-#include "doorrt/door_info.h"
-#include "platform/console.h"
+#include "doorrt/config/door_info.h"
+#include "platform/screen/console.h"
 #include "support/door_fixture.h"
 #include "support/halt_throws.h"
 

@@ -1,13 +1,13 @@
 // The watch over the call inside DoorWaitKey: the time limit, the sysop's arrow and hot keys at
 // the local keyboard, and that nothing the caller sends is ever taken for a sysop key.
-#include "doorrt/door_input.h"
-#include "doorrt/hot_keys.h"
-#include "doorrt/link.h"
-#include "doorrt/supervision.h"
+#include "doorrt/input/door_input.h"
+#include "doorrt/link/link.h"
+#include "doorrt/supervision/hot_keys.h"
+#include "doorrt/supervision/supervision.h"
 #include "support/door_link_fixture.h"
+#include "support/halt_throws.h"
 #include "support/scripted_clock.h"
 #include "support/scripted_keys.h"
-#include "support/halt_throws.h"
 
 #include <string>
 #include <sys/socket.h>

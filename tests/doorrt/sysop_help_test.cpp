@@ -1,11 +1,11 @@
-#include "doorrt/sysop_help.h"
+#include "doorrt/supervision/sysop_help.h"
 
-#include "doorrt/door_colors.h"
-#include "doorrt/hot_keys.h"
-#include "platform/console.h"
+#include "doorrt/output/door_colors.h"
+#include "doorrt/supervision/hot_keys.h"
+#include "platform/screen/console.h"
 #include "support/door_link_fixture.h"
-#include "support/scripted_keys.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "doorrt/system_info.h"
+#include "doorrt/supervision/system_info.h"
 
 #include "runtime_fixture.h"
 

@@ -1,5 +1,5 @@
 // Each text reader on hand-made lines of its format (line numbers from 1).
-#include "doorrt/text_drop_files.h"
+#include "doorrt/drop_files/text_drop_files.h"
 
 #include <gtest/gtest.h>
 

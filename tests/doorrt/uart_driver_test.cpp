@@ -1,4 +1,4 @@
-#include "doorrt/uart_driver.h"
+#include "doorrt/link/uart_driver.h"
 
 #include "link_fixture.h"
 

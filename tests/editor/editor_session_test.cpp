@@ -2,12 +2,12 @@
 // temporary current directory: the screen it leaves, its exit code and the bytes of temp.txt.
 #include "editor/editor_session.h"
 
-#include "platform/console.h"
-#include "platform/exit_chain.h"
-#include "platform/pc_keys.h"
-#include "support/temporary_directory.h"
-#include "support/scripted_keys.h"
+#include "platform/keyboard/pc_keys.h"
+#include "platform/screen/console.h"
+#include "platform/start/exit_chain.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The yes/no question and the prompt pieces shared by every screen.
 #include "manager_fixture.h"
 
-#include "manager/prompts.h"
-#include "support/scripted_keys.h"
+#include "manager/prompts/prompts.h"
 #include "support/recording_speaker.h"
+#include "support/scripted_keys.h"
 
 namespace {
 

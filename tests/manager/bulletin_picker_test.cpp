@@ -1,10 +1,10 @@
 // The bulletin picker's listing and prompt, and the lookup of the chosen bulletin.
 #include "manager_fixture.h"
 
-#include "manager/prompts.h"
-#include "manager/working_state.h"
-#include "support/scripted_keys.h"
+#include "manager/data/working_state.h"
+#include "manager/prompts/prompts.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
 
 #include <string>
 

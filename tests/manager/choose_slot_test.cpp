@@ -1,10 +1,10 @@
 // Where a new bulletin goes and which tag it gets.
 #include "manager_fixture.h"
 
-#include "manager/choose_slot.h"
+#include "manager/data/choose_slot.h"
 
 #include "common/data_files.h"
-#include "platform/typed_file.h"
+#include "platform/dos/typed_file.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // back), the menu, the legend and the live sample read from the headless screen.
 #include "manager_fixture.h"
 
-#include "manager/screens.h"
+#include "manager/screens/screens.h"
 
 #include <cstdio>
 #include <string>

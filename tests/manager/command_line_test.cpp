@@ -1,5 +1,5 @@
 // MORVEK's command line: only the first argument counts, compared exactly.
-#include "manager/start_up.h"
+#include "manager/screens/start_up.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // loaded file itself when there is no answer.txt (the sysop saved it unchanged).
 #include "manager_fixture.h"
 
-#include "manager/screens.h"
+#include "manager/screens/screens.h"
 
 #include "common/data_files.h"
-#include "support/scripted_keys.h"
-#include "support/recording_speaker.h"
 #include "support/halt_throws.h"
+#include "support/recording_speaker.h"
+#include "support/scripted_keys.h"
 
 #include <sys/stat.h>
 

@@ -2,7 +2,7 @@
 // bulletin's position emptied, the question that only Y or y confirms.
 #include "manager_fixture.h"
 
-#include "manager/screens.h"
+#include "manager/screens/screens.h"
 #include "support/recording_speaker.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 // the callers' slots that follow the change, on real KIVOTA.DAT and KIVOTA.USR files.
 #include "manager_fixture.h"
 
-#include "manager/screens.h"
-#include "support/scripted_keys.h"
-#include "support/recording_speaker.h"
+#include "manager/screens/screens.h"
 #include "support/halt_throws.h"
+#include "support/recording_speaker.h"
+#include "support/scripted_keys.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The one-line field editor: its key table, the trimming at the end and the field on screen.
 #include "manager_fixture.h"
 
-#include "manager/prompts.h"
-#include "support/scripted_keys.h"
+#include "manager/prompts/prompts.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Reading Tessun's answer from TEMP.TXT into the bulletin's lines.
 #include "manager_fixture.h"
 
-#include "manager/exchange_file.h"
-#include "manager/working_state.h"
+#include "manager/data/exchange_file.h"
+#include "manager/data/working_state.h"
 #include "support/halt_throws.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // empty file name writes nothing anywhere.
 #include "manager_fixture.h"
 
-#include "manager/screens.h"
+#include "manager/screens/screens.h"
 #include "support/recording_speaker.h"
 
 #include <filesystem>

@@ -3,12 +3,12 @@
 // user editor, a typed letter brings the tools' menu back.
 #include "manager_fixture.h"
 
-#include "manager/caller_file.h"
-#include "manager/global_tag_options.h"
-#include "manager/screens.h"
+#include "manager/data/caller_file.h"
+#include "manager/screens/global_tag_options.h"
+#include "manager/screens/screens.h"
 #include "support/child_process.h"
-#include "support/scripted_keys.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The main menu's screen cells, its count and its keys.
 #include "manager_fixture.h"
 
-#include "manager/screens.h"
-#include "support/scripted_keys.h"
+#include "manager/screens/screens.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
 
 namespace {
 

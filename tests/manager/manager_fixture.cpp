@@ -2,8 +2,8 @@
 #include "manager_fixture.h"
 
 #include "common/data_files.h"
-#include "support/scripted_keys.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
 
 #include <array>
 

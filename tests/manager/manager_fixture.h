@@ -4,11 +4,11 @@
 #pragma once
 
 #include "common/records.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/exit_chain.h"
-#include "support/temporary_directory.h"
+#include "platform/screen/console.h"
+#include "platform/start/clock.h"
+#include "platform/start/exit_chain.h"
 #include "support/halt_throws.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The three fields read from a Renegade MBASES.DAT record, at offsets 0, 41 and 259.
-#include "manager/message_base_record.h"
+#include "manager/data/message_base_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The purge of deleted bulletins, checked byte for byte.
 #include "manager_fixture.h"
 
-#include "manager/start_up.h"
-#include "support/scripted_keys.h"
+#include "manager/screens/start_up.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The order of KIVQWK.DAT: by QWK number from 1 upward, 0 last, equal numbers as MBASES.DAT
 // lists them.
-#include "manager/qwk_area_order.h"
+#include "manager/data/qwk_area_order.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The QWK area reference screen run in-process on the headless console with scripted keys:
 // KIVQWK.CFG created, shown, toggled, edited and saved on Q; KIVQWK.DAT built from a Renegade
 // MBASES.DAT in QWK number order; the wrong-directory path.
-#include "manager/screens.h"
+#include "manager/screens/screens.h"
 
 #include "manager_fixture.h"
 #include "message_base_bytes.h"
 
-#include "manager/process_qwk_areas.h"
+#include "manager/screens/process_qwk_areas.h"
 #include "support/child_process.h"
-#include "support/scripted_keys.h"
-#include "support/recording_speaker.h"
 #include "support/halt_throws.h"
+#include "support/recording_speaker.h"
+#include "support/scripted_keys.h"
 
 #include <filesystem>
 #include <string>

@@ -1,8 +1,8 @@
 // Number entry: the keys of the entry table, and what is echoed.
 #include "manager_fixture.h"
 
-#include "manager/prompts.h"
-#include "manager/working_state.h"
+#include "manager/data/working_state.h"
+#include "manager/prompts/prompts.h"
 #include "support/scripted_keys.h"
 
 #include <optional>

@@ -5,9 +5,9 @@
 #include "manager_fixture.h"
 #include "support/morvek_command.h"
 
-#include "manager/screens.h"
-#include "manager/start_up.h"
-#include "manager/working_state.h"
+#include "manager/data/working_state.h"
+#include "manager/screens/screens.h"
+#include "manager/screens/start_up.h"
 
 #include "common/data_files.h"
 

@@ -2,7 +2,7 @@
 // records are not touched.
 #include "manager_fixture.h"
 
-#include "manager/screens.h"
+#include "manager/screens/screens.h"
 
 namespace {
 

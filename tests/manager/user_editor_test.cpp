@@ -2,10 +2,10 @@
 // A run that ends with Q leaves the last screen drawn in place for the checks.
 #include "manager_fixture.h"
 
-#include "manager/screens.h"
-#include "support/scripted_keys.h"
-#include "support/recording_speaker.h"
+#include "manager/screens/screens.h"
 #include "support/halt_throws.h"
+#include "support/recording_speaker.h"
+#include "support/scripted_keys.h"
 
 namespace {
 

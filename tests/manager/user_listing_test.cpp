@@ -2,10 +2,10 @@
 // menu's count of live bulletins, and the pauses (after 19 lines, then every 24).
 #include "manager_fixture.h"
 
-#include "manager/screens.h"
-#include "manager/working_state.h"
-#include "support/scripted_keys.h"
+#include "manager/data/working_state.h"
+#include "manager/screens/screens.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
 
 #include <chrono>
 

@@ -2,9 +2,9 @@
 // 23, and the record shown afterwards.
 #include "manager_fixture.h"
 
-#include "manager/screens.h"
-#include "support/scripted_keys.h"
+#include "manager/screens/screens.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // the screen shows what the sysop sees while that wait lasts.
 #include "manager_fixture.h"
 
-#include "manager/screens.h"
-#include "support/scripted_keys.h"
+#include "manager/screens/screens.h"
 #include "support/recording_speaker.h"
+#include "support/scripted_keys.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 // The host line a drop file names for a COM port (SetComLine): an explicit --comN= or --com=
 // keeps its line, --utf8 reaches it too, and a line on standard input/output takes the terminal
 // away from the local screen before anything was drawn on it.
-#include "platform/clock.h"
-#include "platform/com_lines.h"
-#include "platform/console.h"
-#include "platform/exit_chain.h"
-#include "platform/headless.h"
-#include "platform/program.h"
+#include "platform/screen/console.h"
+#include "platform/start/clock.h"
+#include "platform/start/com_lines.h"
+#include "platform/start/exit_chain.h"
+#include "platform/start/headless.h"
+#include "platform/start/program.h"
 #include "support/child_process.h"
 #include "support/halt_throws.h"
 #include "support/pty_program.h"

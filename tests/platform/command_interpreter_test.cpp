@@ -1,6 +1,6 @@
-#include "platform/command_interpreter.h"
+#include "platform/dos/command_interpreter.h"
 
-#include "platform/exit_chain.h"
+#include "platform/start/exit_chain.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "platform/console.h"
+#include "platform/screen/console.h"
 
-#include "platform/exit_chain.h"
-#include "support/scripted_keys.h"
-#include "support/recording_speaker.h"
+#include "platform/start/exit_chain.h"
 #include "support/halt_throws.h"
+#include "support/recording_speaker.h"
+#include "support/scripted_keys.h"
 
 #include <gtest/gtest.h>
 

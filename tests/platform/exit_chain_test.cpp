@@ -1,7 +1,7 @@
-#include "platform/exit_chain.h"
-#include "platform/machine.h"
+#include "platform/start/exit_chain.h"
+#include "platform/start/machine.h"
 
-#include "platform/clock.h"
+#include "platform/start/clock.h"
 #include "support/child_process.h"
 #include "support/halt_throws.h"
 

@@ -1,6 +1,6 @@
 // The last screen printed on the normal screen when the terminal console stops for good.
-#include "platform/console.h"
-#include "platform/final_screen.h"
+#include "platform/screen/console.h"
+#include "platform/screen/final_screen.h"
 #include "support/pty_program.h"
 
 #include <gtest/gtest.h>

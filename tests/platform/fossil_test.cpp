@@ -1,7 +1,7 @@
-#include "platform/fossil.h"
+#include "platform/chips/fossil.h"
 
-#include "platform/com_ports.h"
-#include "platform/fd_line.h"
+#include "platform/chips/com_ports.h"
+#include "platform/lines/fd_line.h"
 #include "support/descriptor_wait.h"
 #include "support/socket_pair.h"
 

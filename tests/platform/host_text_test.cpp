@@ -1,6 +1,6 @@
 // Linux text files as CP437 text: UTF-8 decoded when the file is UTF-8, TABs expanded, and
 // everything else taken byte for byte as CP437; read from real files.
-#include "platform/host_text.h"
+#include "platform/text/host_text.h"
 
 #include "support/temporary_directory.h"
 

@@ -1,9 +1,9 @@
-#include "platform/io_error.h"
+#include "platform/dos/io_error.h"
 
-#include "platform/exit_chain.h"
-#include "platform/typed_file.h"
-#include "support/temporary_directory.h"
+#include "platform/dos/typed_file.h"
+#include "platform/start/exit_chain.h"
 #include "support/halt_throws.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/line_option.h"
+#include "platform/lines/line_option.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/host_line.h"
+#include "platform/lines/host_line.h"
 
 #include "support/line_reading.h"
 #include "support/socket_pair.h"

@@ -1,4 +1,4 @@
-#include "platform/pic_8259.h"
+#include "platform/chips/pic_8259.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/program.h"
+#include "platform/start/program.h"
 
-#include "platform/com_lines.h"
-#include "platform/exit_chain.h"
-#include "platform/headless.h"
+#include "platform/start/com_lines.h"
+#include "platform/start/exit_chain.h"
+#include "platform/start/headless.h"
 #include "support/child_process.h"
 #include "support/halt_throws.h"
 

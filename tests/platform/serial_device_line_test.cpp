@@ -1,6 +1,6 @@
 // A pseudo-terminal stands in for the serial device: it has termios but no modem lines, so the
 // carrier is the other side being there.
-#include "platform/serial_device_line.h"
+#include "platform/lines/serial_device_line.h"
 #include "support/line_reading.h"
 
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "platform/socket_lines.h"
+#include "platform/lines/socket_lines.h"
 #include "support/loopback_listener.h"
 #include "support/reserved_port.h"
 

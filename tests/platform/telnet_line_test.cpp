@@ -1,6 +1,6 @@
-#include "platform/telnet_line.h"
+#include "platform/lines/telnet_line.h"
 
-#include "platform/fd_line.h"
+#include "platform/lines/fd_line.h"
 #include "support/line_reading.h"
 #include "support/socket_pair.h"
 

@@ -1,7 +1,7 @@
 // The console on a real terminal: a forked child brings it up on a pseudo-terminal and the
 // screen is read back through libvterm, the keys typed through libvterm's keyboard encoder.
-#include "platform/clock.h"
-#include "platform/console.h"
+#include "platform/screen/console.h"
+#include "platform/start/clock.h"
 #include "support/pty_program.h"
 
 #include <gtest/gtest.h>

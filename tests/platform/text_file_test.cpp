@@ -1,10 +1,10 @@
-#include "platform/text_file.h"
+#include "platform/dos/text_file.h"
 
-#include "platform/exit_chain.h"
-#include "platform/io_error.h"
+#include "platform/dos/io_error.h"
+#include "platform/start/exit_chain.h"
 #include "support/child_process.h"
-#include "support/temporary_directory.h"
 #include "support/halt_throws.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "platform/typed_file.h"
+#include "platform/dos/typed_file.h"
 
-#include "platform/clock.h"
-#include "platform/exit_chain.h"
+#include "platform/start/clock.h"
+#include "platform/start/exit_chain.h"
 #include "support/child_process.h"
-#include "support/temporary_directory.h"
 #include "support/halt_throws.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/uart_8250.h"
+#include "platform/chips/uart_8250.h"
 
-#include "platform/fd_line.h"
+#include "platform/lines/fd_line.h"
 #include "support/descriptor_wait.h"
 #include "support/socket_pair.h"
 

@@ -1,11 +1,11 @@
 // The dialogue in-process on the headless console: typed answers in, file bytes and screen out.
 #include "setup/setup_dialogue.h"
 
-#include "platform/console.h"
-#include "platform/exit_chain.h"
-#include "support/temporary_directory.h"
-#include "support/scripted_keys.h"
+#include "platform/screen/console.h"
+#include "platform/start/exit_chain.h"
 #include "support/halt_throws.h"
+#include "support/scripted_keys.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "child_process.h"
 
-#include "platform/exit_chain.h"
 #include "halt_throws.h"
+#include "platform/start/exit_chain.h"
 
 #include <algorithm>
 #include <cerrno>

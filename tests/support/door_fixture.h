@@ -4,11 +4,11 @@
 // that has just begun with two hours allowed, so the status line's time limit is far away.
 #pragma once
 
-#include "doorrt/door_info.h"
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/exit_chain.h"
+#include "doorrt/config/door_info.h"
 #include "halt_throws.h"
+#include "platform/screen/console.h"
+#include "platform/start/clock.h"
+#include "platform/start/exit_chain.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "halt_throws.h"
 #include "recording_speaker.h"
 
-#include "platform/machine.h"
+#include "platform/start/machine.h"
 
 inline void UseFreshTestMachine() {
     platform::UseFreshMachine();

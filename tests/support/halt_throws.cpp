@@ -1,6 +1,6 @@
 #include "halt_throws.h"
 
-#include "platform/exit_chain.h"
+#include "platform/start/exit_chain.h"
 
 namespace {
 

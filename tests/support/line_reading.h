@@ -4,7 +4,7 @@
 // or ten seconds pass.
 #pragma once
 
-#include "platform/host_line.h"
+#include "platform/lines/host_line.h"
 
 #include <poll.h>
 #include <string>

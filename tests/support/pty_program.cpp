@@ -1,10 +1,10 @@
 #include "support/pty_program.h"
 
-#include "platform/exit_chain.h"
+#include "platform/start/exit_chain.h"
 
-#include "platform/cp437.h"
-#include "platform/utf8.h"
 #include "halt_throws.h"
+#include "platform/text/cp437.h"
+#include "platform/text/utf8.h"
 
 #include <gtest/gtest.h>
 

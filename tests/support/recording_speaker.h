@@ -3,7 +3,7 @@
 // with a fresh one.
 #pragma once
 
-#include "platform/speaker.h"
+#include "platform/screen/speaker.h"
 
 struct Tone {
     int frequency_hz = 0;

@@ -4,7 +4,7 @@
 // idle door wakes up.
 #pragma once
 
-#include "platform/clock.h"
+#include "platform/start/clock.h"
 
 #include <cstdint>
 #include <functional>

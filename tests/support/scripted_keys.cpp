@@ -1,7 +1,7 @@
 #include "scripted_keys.h"
 
-#include "platform/keyboard.h"
-#include "platform/pc_keys.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/keyboard/pc_keys.h"
 
 #include <memory>
 #include <vector>

@@ -5,8 +5,8 @@
 // while a terminal console runs are dropped, as that console reads the terminal.
 #pragma once
 
-#include "platform/console.h"
-#include "platform/headless_keyboard.h"
+#include "platform/keyboard/headless_keyboard.h"
+#include "platform/screen/console.h"
 
 #include <deque>
 #include <span>

@@ -1,10 +1,10 @@
 // A program that starts its console on the terminal like the suite's programs, shows a line,
 // and then ends the way its argument says: "return" from main (3), "exit" (4), or "signal"
 // (SIGTERM to itself, taken at the next wait: 0). The ending tests run it under a terminal.
-#include "platform/clock.h"
-#include "platform/console.h"
-#include "platform/exit_chain.h"
-#include "platform/program.h"
+#include "platform/screen/console.h"
+#include "platform/start/clock.h"
+#include "platform/start/exit_chain.h"
+#include "platform/start/program.h"
 
 #include <csignal>
 #include <cstdlib>

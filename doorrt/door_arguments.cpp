@@ -1,4 +1,0 @@
-// The door's own command line, kept for the runtime's readers of it.
-#include "doorrt/door_arguments.h"
-
-std::vector<std::string> DoorArguments;

@@ -1,0 +1,147 @@
+#include "doorrt/input/door_input.h"
+
+#include "doorrt/config/door_info.h"
+#include "doorrt/input/clock_ms.h"
+#include "doorrt/link/link.h"
+#include "doorrt/link/link_start.h"
+#include "doorrt/supervision/idle_limit.h"
+#include "doorrt/supervision/supervision.h"
+#include "platform/screen/console.h"
+#include "platform/screen/control_characters.h"
+#include "platform/start/clock.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+using namespace platform::control;
+
+namespace {
+
+// How long after an Escape (or the digit of a longer sequence) the rest of an escape sequence
+// sent by the caller's terminal may take to arrive; the wait ends with the next byte.
+constexpr int EscapeSequencePauseMs = 20;
+
+
+bool CallerByteWaiting() {
+    return DoorInfo.HeldCallerByte || (DoorInfo.LinkOpened && LinkCharReady());
+}
+
+uint8_t TakeCallerByte() {
+    const uint8_t byte = DoorInfo.HeldCallerByte.value_or(0);
+    DoorInfo.HeldCallerByte.reset();
+    return byte != 0 ? byte : LinkReadChar();
+}
+
+// Blocks until the keyboard or the link may have something or the time is up; false at once
+// when there is neither to wait on (a headless local run).
+bool WaitOnInput(int limit_ms) {
+    const std::array<int, 2> descriptors{platform::KeyboardDescriptor(),
+                                         DoorInfo.LinkOpened ? LinkWaitDescriptor() : -1};
+    if (descriptors[0] < 0 && descriptors[1] < 0) return false;
+    platform::TheClock().WaitReadable(descriptors, limit_ms);
+    return true;
+}
+
+// A pass's wait, until input or the status counter's next update. With nothing to wait on (a
+// headless local run whose scripted keys are used up) no key can ever come, and the BIOS read
+// ends the program the way the console ends a wait on a missing keyboard.
+void WaitForInput(int limit_ms) {
+    if (!WaitOnInput(limit_ms)) platform::ReadBiosKey();
+}
+
+// True once another key is there, false when pause_ms pass without one.
+bool KeyFollows(int pause_ms) {
+    const int64_t start = NowMsOfDay();
+    for (int remaining = pause_ms; !DoorKeyPressed(); remaining = pause_ms - int(MsSince(start))) {
+        if (remaining <= 0) return false;
+        if (!WaitOnInput(remaining)) platform::Delay(remaining);
+    }
+    return true;
+}
+
+// The final letter of an ANSI cursor sequence as the WordStar control key the door reads for
+// it; 0 for any other sequence, which is dropped.
+uint8_t CursorKeyOf(uint8_t final_letter) {
+    switch (final_letter) {
+    case 'A': return 5;   // up: Ctrl-E
+    case 'B': return 24;  // down: Ctrl-X
+    case 'C': return 4;   // right: Ctrl-D
+    case 'D': return 19;  // left: Ctrl-S
+    default: return 0;
+    }
+}
+
+uint8_t ReadEscapeSequence() {
+    const uint8_t second = DoorWaitKey();
+    if (second != '[') {
+        DoorInfo.PendingKey = second;
+        return Escape;
+    }
+    uint8_t final_letter = DoorWaitKey();
+    // "ESC [ 2 ~" and its kin: the digit is passed over and the sequence ends as unknown.
+    if (final_letter >= '1' && final_letter <= '9' && KeyFollows(EscapeSequencePauseMs))
+        final_letter = DoorWaitKey();
+    return CursorKeyOf(final_letter);
+}
+
+}  // namespace
+
+uint8_t DoorWaitKey() {
+    uint8_t key = 0;
+    DoorInfo.KeyFromRemote = false;
+    StatusCounter status;
+    IdleWatch idle;
+    // What the door wrote reaches the caller before the wait, even when a key is already there.
+    LinkPushOutput();
+    for (;;) {
+        CheckCarrier();
+        if (CallerByteWaiting()) {
+            key = TakeCallerByte();
+            DoorInfo.KeyFromRemote = true;
+        }
+        // Only an extended key of the local keyboard can be a hot key or a time key: the
+        // caller's bytes never get here, whatever they are.
+        if (platform::KeyPressed()) {
+            const platform::BiosKey local = platform::ReadBiosKey();
+            const uint8_t local_key = local.character != 0 ? local.character : TakeSysopKey(local.scan);
+            if (local_key != 0) {
+                if (DoorInfo.KeyFromRemote && key != 0) DoorInfo.HeldCallerByte = key;
+                key = local_key;
+                DoorInfo.KeyFromRemote = false;
+            }
+            // A key at the console is a sysop at work (a chat, a shell), not an idle caller.
+            idle.Restart();
+        }
+        status.Pass();
+        if (key != 0)
+            return key;
+        idle.Pass();
+        // A key taken by the supervision, or a NUL from the caller, may have more behind it
+        // that the keyboard or the link already holds: the descriptors would not show it.
+        if (!DoorKeyPressed())
+            WaitForInput(std::min(status.WaitLimitMs(), idle.WaitLimitMs()));
+    }
+}
+
+uint8_t DoorReadChar() {
+    DoorInfo.LineCount = 1;
+    uint8_t key;
+    do {
+        if (DoorInfo.PendingKey != 0) {
+            key = DoorInfo.PendingKey;
+            DoorInfo.PendingKey = 0;
+            continue;
+        }
+        key = DoorWaitKey();
+        if (key == Ctrl('N'))
+            key = Ctrl('A');
+        if (key == Escape && KeyFollows(EscapeSequencePauseMs))
+            key = ReadEscapeSequence();
+    } while (key == 0 || key == Ctrl('A'));
+    return key;
+}
+
+bool DoorKeyPressed() {
+    return CallerByteWaiting() || platform::KeyPressed();
+}

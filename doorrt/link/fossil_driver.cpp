@@ -1,0 +1,60 @@
+#include "doorrt/link/fossil_driver.h"
+
+#include "platform/chips/fossil.h"
+
+namespace {
+
+// 8 data bits, no parity, 1 stop bit.
+constexpr uint8_t Line8N1 = 0x03;
+
+uint16_t CallFossil(uint8_t function, uint16_t index, uint8_t al = 0, uint16_t bx = 0) {
+    platform::Registers registers;
+    registers.ax = uint16_t(function << 8 | al);
+    registers.bx = bx;
+    registers.dx = index;
+    platform::Int14(registers);
+    return registers.ax;
+}
+
+}  // namespace
+
+uint8_t FossilRateCode(uint32_t bits_per_second) {
+    switch (bits_per_second) {
+    case 300: return 0x40;
+    case 1200: return 0x80;
+    case 2400: return 0xA0;
+    case 4800: return 0xC0;
+    case 9600: return 0xE0;
+    default: return 0x00;  // 19200, and every rate the table lacks
+    }
+}
+
+bool FossilOpen(uint16_t previous_index, uint16_t index) {
+    CallFossil(platform::fossil::Deinitialise, previous_index);
+    return CallFossil(platform::fossil::Initialise, index, 0, 0) == platform::fossil::Signature;
+}
+
+void FossilSetBaud(uint16_t index, uint32_t bits_per_second) {
+    CallFossil(platform::fossil::SetRate, index, uint8_t(FossilRateCode(bits_per_second) + Line8N1));
+}
+
+void FossilSendChar(uint16_t index, uint8_t byte) {
+    CallFossil(platform::fossil::TransmitWithWait, index, byte);
+}
+
+uint8_t FossilReadChar(uint16_t index) {
+    if (!FossilCharReady(index)) return 0;
+    return uint8_t(CallFossil(platform::fossil::ReceiveWithWait, index));
+}
+
+bool FossilCharReady(uint16_t index) {
+    return (CallFossil(platform::fossil::Status, index) & platform::fossil::DataReady) != 0;
+}
+
+bool FossilCarrier(uint16_t index) {
+    return (CallFossil(platform::fossil::Status, index) & platform::fossil::CarrierDetect) != 0;
+}
+
+void FossilFlushOutput(uint16_t index) { CallFossil(platform::fossil::FlushOutput, index); }
+
+void FossilClose(uint16_t index) { CallFossil(platform::fossil::Deinitialise, index); }

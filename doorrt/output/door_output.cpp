@@ -1,0 +1,81 @@
+#include "doorrt/output/door_output.h"
+
+#include "doorrt/config/door_info.h"
+#include "doorrt/input/door_input.h"
+#include "doorrt/link/link.h"
+#include "platform/screen/console.h"
+#include "platform/screen/control_characters.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace platform::control;
+
+namespace {
+
+// The line count at which the paging prompt comes: 23 lines fit above the status row.
+constexpr uint16_t MoreLineCount = 24;
+
+// The sysop's Quiet setting silences the local speaker; the caller still gets the bells.
+void WriteLocally(std::string_view text) {
+    if (!DoorInfo.Quiet) {
+        platform::ConsoleWrite(text);
+        return;
+    }
+    std::string without_bells(text);
+    std::erase(without_bells, Bell);
+    platform::ConsoleWrite(without_bells);
+}
+
+}  // namespace
+
+void SendText(std::string_view text) {
+    for (const char byte : text)
+        LinkSendChar(uint8_t(byte));
+}
+
+void SendToCaller(std::string_view text) {
+    if (DoorInfo.LinkOpened)
+        SendText(text);
+}
+
+void DoorWrite(std::string_view text) {
+    SendToCaller(text);
+    WriteLocally(text);
+}
+
+void DoorWriteLn(std::string_view text) {
+    std::string line(text);
+    line += "\r\n";
+    DoorWrite(line);
+    if (++DoorInfo.LineCount >= MoreLineCount) {
+        DoorInfo.LineCount = 1;
+        if (DoorInfo.MorePrompt)
+            MorePause();
+    }
+}
+
+void MorePause() {
+    constexpr std::string_view Backspaces = "\b\b\b\b\b\b";
+    DoorWrite("<More>");
+    DoorReadChar();
+    DoorWrite(Backspaces);
+    // A backspace does not erase: the caller's screen keeps the word until later output
+    // overwrites it, the local one is blanked here.
+    platform::ConsoleWrite("      ");
+    platform::ConsoleWrite(Backspaces);
+}
+
+// A form feed clears a BBS terminal's screen; VT-style terminals (xterm, PuTTY, telnet in a
+// Linux console) take it as a line feed, so a caller with ANSI gets the cursor home and the
+// erase as well.
+void DoorClearScreen() {
+    SendToCaller(DoorInfo.Ansi ? "\f\x1B[H\x1B[2J" : "\f");
+    platform::ClrScr();
+    DoorInfo.LineCount = 1;
+}
+
+void DoorClearEol() {
+    SendToCaller("\x1B[K");
+    platform::ClrEol();
+}

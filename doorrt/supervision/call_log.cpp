@@ -1,0 +1,72 @@
+#include "doorrt/supervision/call_log.h"
+
+#include "doorrt/config/door_config.h"
+#include "doorrt/config/door_info.h"
+#include "doorrt/supervision/call_end.h"
+#include "doorrt/supervision/sysop_notice.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/shared_log_file.h"
+#include "platform/screen/console.h"
+#include "platform/start/clock.h"
+#include "platform/start/exit_chain.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+platform::SharedLogFile g_log;
+
+void SayLogUnwritable(std::string_view why_not) {
+    platform::ConsoleWriteLn("Call log " + DoorInfo.LogFile + " cannot be written (" + std::string(why_not) +
+                             "); going on without it.");
+    TellSysop("call log " + platform::FullHostPath(DoorInfo.LogFile) + " cannot be written (" + std::string(why_not) +
+              "); the run goes on without it: correct LOGFILE in " + ConfigPlaceOf("LOGFILE") +
+              " (a file in a directory the door may write to)");
+}
+
+std::string Stamp() {
+    const platform::Date today = platform::TheClock().Today();
+    const platform::TimeOfDay now = platform::TheClock().Now();
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d node %d: ", today.year, today.month,
+                  today.day, now.hour, now.minute, now.second, int(DoorInfo.Node));
+    return stamp;
+}
+
+void Log(std::string_view event) {
+    if (!g_log.IsOpen()) return;
+    if (!g_log.AppendLine(Stamp() + std::string(event))) {
+        g_log.Close();
+        SayLogUnwritable("a line could not be written");
+    }
+}
+
+void LogCallEnd() {
+    Log("end " + CallEndText());
+    g_log.Close();
+}
+
+}  // namespace
+
+void StartCallLog() {
+    ForgetCallEnd();
+    g_log.Close();
+    if (DoorInfo.LogFile.empty()) return;
+    std::string why_not;
+    if (!g_log.Open(DoorInfo.LogFile, why_not)) {
+        SayLogUnwritable(why_not);
+        return;
+    }
+    platform::InstallExitProcedure(LogCallEnd);
+}
+
+void LogCaller() { Log("caller " + DoorInfo.FirstName + " " + DoorInfo.LastName); }
+
+void LogWaitingForCaller(std::string_view address) { Log("Waiting for a caller on " + std::string(address)); }
+
+void LogNotice(std::string_view line) { Log("notice " + std::string(line)); }
+
+void LogBulletinShown(int64_t number, std::string_view title) {
+    Log("bulletin " + std::to_string(number) + " " + std::string(title));
+}

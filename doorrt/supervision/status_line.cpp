@@ -1,0 +1,70 @@
+#include "doorrt/supervision/status_line.h"
+
+#include "doorrt/config/door_info.h"
+#include "doorrt/output/door_colors.h"
+#include "doorrt/output/door_output.h"
+#include "doorrt/output/screen_utilities.h"
+#include "doorrt/supervision/call_end.h"
+#include "doorrt/supervision/call_time.h"
+#include "platform/screen/console.h"
+#include "platform/start/exit_chain.h"
+
+#include <string>
+
+namespace {
+
+constexpr int TitleCentreColumn = 40;
+constexpr int TimeColumn = 70;
+
+void DrawNames() {
+    const int row = DoorInfo.ScreenRows;
+    platform::GotoXY(1, row);
+    platform::ClrEol();  // the whole row in the status colours
+    platform::ConsoleWrite(DoorInfo.FirstName + " " + DoorInfo.LastName);
+    const std::string title = DoorName + " - Node " + IntToText(DoorInfo.Node);
+    platform::GotoXY(TitleCentreColumn - int(title.size()) / 2, row);
+    platform::ConsoleWrite(title);
+}
+
+// The minutes shown are one less than those left, and the seconds count down from 60 to 1:
+// 10 minutes allowed show as 9:60 at the start.
+void DrawTimeLeft() {
+    const ElapsedCallTime elapsed = ElapsedTime(platform::TheClock().Now());
+    const int minutes = DoorInfo.TimeAllowed - 1 + DoorInfo.TimeAdjust - elapsed.Hours * 60 - elapsed.Minutes;
+    platform::GotoXY(TimeColumn, DoorInfo.ScreenRows);
+    platform::ConsoleWrite(IntToText(int16_t(minutes)) + ":" + IntToText(int16_t(60 - elapsed.Seconds)) + "   ");
+}
+
+}  // namespace
+
+void UpdateStatusLine() {
+    const int column = platform::WhereX();
+    const int row = platform::WhereY();
+    CursorOff();
+    platform::Window(1, 1, platform::ScreenModel::Columns, DoorInfo.ScreenRows);
+
+    const uint16_t fore = DoorInfo.LocalFore;
+    const uint16_t back = DoorInfo.LocalBack;
+    SetLocalFore(DoorInfo.StatusFore);
+    SetLocalBack(DoorInfo.StatusBack);
+    if (DoorInfo.StatusRedraw) {
+        DrawNames();
+        DoorInfo.StatusRedraw = false;
+    }
+    DrawTimeLeft();
+
+    // The notice goes out in the status row's window and colours, where the time was just drawn.
+    if (MinutesLeft() < 1) {
+        CursorOn();
+        DoorWriteLn("(*** Time limit exceeded ***)");
+        DoorWriteLn();
+        NoteCallEnd(CallEndReason::TimeLimit);
+        platform::Halt(0);
+    }
+
+    SetLocalFore(fore);
+    SetLocalBack(back);
+    platform::Window(1, 1, platform::ScreenModel::Columns, DoorInfo.ScreenRows - 1);
+    platform::GotoXY(column, row);
+    CursorOn();
+}

@@ -1,0 +1,73 @@
+#include "doorrt/supervision/supervision.h"
+
+#include "doorrt/config/door_info.h"
+#include "doorrt/input/clock_ms.h"
+#include "doorrt/supervision/hot_keys.h"
+#include "doorrt/supervision/idle_limit.h"
+#include "doorrt/supervision/status_line.h"
+#include "platform/keyboard/pc_keys.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int16_t ArrowMinutes = 2;
+constexpr int64_t StatusUpdateMs = 1000;
+
+// The supervision of the blocked write under way, from the start of its wait: the time the
+// line has taken nothing counts toward the idle limit.
+struct BlockedWriteSupervision {
+    StatusCounter status;
+    IdleWatch idle;
+};
+std::optional<BlockedWriteSupervision> g_blocked_write;
+
+}  // namespace
+
+uint8_t TakeSysopKey(uint8_t scan_code) {
+    if (const char letter = LetterOfScanCode(scan_code); letter != 0) {
+        if (const HotKeyProcedure procedure = HotKeyOf(letter).Procedure) {
+            procedure();
+            return 0;
+        }
+    }
+    if (scan_code == platform::scan::Up) {
+        DoorInfo.TimeAdjust = int16_t(DoorInfo.TimeAdjust + ArrowMinutes);
+        return 0;
+    }
+    if (scan_code == platform::scan::Down) {
+        DoorInfo.TimeAdjust = int16_t(DoorInfo.TimeAdjust - ArrowMinutes);
+        return 0;
+    }
+    return scan_code;
+}
+
+void WatchWhileCallerBlocks(platform::BlockedWritePass pass) {
+    if (pass == platform::BlockedWritePass::WaitBegins || !g_blocked_write) g_blocked_write.emplace();
+    std::vector<platform::BiosKey> left;
+    while (platform::KeyPressed()) {
+        const platform::BiosKey key = platform::ReadBiosKey();
+        if (key.character != 0 || TakeSysopKey(key.scan) != 0)
+            left.push_back(key);
+        else
+            g_blocked_write->idle.Restart();  // a chat or a shell is no idle caller
+    }
+    platform::PutBackKeys(left);
+    g_blocked_write->status.Pass();
+    g_blocked_write->idle.Pass();
+}
+
+void StatusCounter::Pass() {
+    if (m_last_update_ms && MsSince(*m_last_update_ms) < StatusUpdateMs)
+        return;
+    m_last_update_ms = NowMsOfDay();
+    if (DoorInfo.StatusLine)
+        UpdateStatusLine();
+}
+
+int StatusCounter::WaitLimitMs() const {
+    if (!m_last_update_ms)
+        return int(StatusUpdateMs);
+    return int(std::max<int64_t>(StatusUpdateMs - MsSince(*m_last_update_ms), 1));
+}

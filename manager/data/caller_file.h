@@ -1,0 +1,29 @@
+// KIVOTA.USR as the user editor holds it: open for the whole screen, with one working record
+// that the user editor and its global tag tools share. A change is made to the record as it is
+// on disk at that moment, read again under the lock, so the marks that a door run wrote back
+// since the screen was drawn are kept; then the file is closed and opened again, so the change
+// is on disk before the sysop goes on and a door run that starts meanwhile reads it.
+#pragma once
+
+#include "common/records.h"
+#include "platform/dos/typed_file.h"
+
+#include <cstdint>
+#include <functional>
+
+extern platform::TypedFile CallerFile;
+extern UserRecord WorkingCaller;
+
+void OpenCallerFile();
+void ReadWorkingCaller(int64_t position);
+// The change is applied to the record at position as it is now; WorkingCaller becomes the
+// record written.
+void ChangeWorkingCaller(int64_t position, const std::function<void(UserRecord&)>& change);
+void ReopenCallerFile();
+
+// Every caller record at once (the global tag tools, a bulletin's new tag): the change is
+// applied to the first changed_count records, the rest of the file is kept as it is, and the
+// whole new KIVOTA.USR is written under a temporary name and renamed over the old one while
+// the lock keeps door runs out. A run stopped at any moment leaves the old file or the new one,
+// never a mix. KIVOTA.USR must exist.
+void ChangeEveryCaller(int64_t changed_count, const std::function<void(UserRecord&)>& change);

@@ -1,0 +1,22 @@
+// Running Tessun and reading back its answer. Tessun always answers in TEMP.TXT: the text with
+// CR LF line ends, or the two bytes "/a" when the sysop abandoned it.
+#pragma once
+
+#include "platform/dos/text_file.h"
+
+#include <string_view>
+
+constexpr std::string_view ExchangeFileName = "TEMP.TXT";
+
+// Runs Tessun.Exe on the file and waits for it; its exit code is not looked at.
+void RunEditor(std::string_view file_to_load);
+// Reads TEMP.TXT into the Lines of CurrentBulletin and ends the text with "/s"; true when the
+// editor was abandoned (a line reading exactly "/a"). With blank_empty_lines an empty line is
+// stored as one blank. At most 199 lines are kept, so that the end line still fits in the
+// record; the rest of a longer text is dropped.
+bool ReadExchangeFile(bool blank_empty_lines);
+// The same reading of an open text (any line ends, lines cut to 74 characters, at most 199);
+// the reader is closed afterwards.
+bool ReadBulletinText(platform::TextFileReader& text, bool blank_empty_lines);
+// Deletes TEMP.TXT when it exists, so that no stale answer is read by the next screen.
+void RemoveExchangeFile();

@@ -1,0 +1,77 @@
+// "Edit News Bulletin": a live bulletin's title, settings and text reworked in Tessun. The text
+// goes to the editor through AAA.TXT, removed once Tessun's answer has been read back, so no
+// copy of the text is left in the board directory. The bulletin keeps its position and its tag;
+// it counts as posted today.
+#include "manager/data/bulletin_text_file.h"
+#include "manager/data/exchange_file.h"
+#include "manager/data/record_io.h"
+#include "manager/data/seen_tags.h"
+#include "manager/data/working_state.h"
+#include "manager/prompts/choose_bulletin.h"
+#include "manager/prompts/colored_text.h"
+#include "manager/prompts/posting_prompt.h"
+#include "manager/prompts/prompts.h"
+#include "manager/screens/screens.h"
+
+#include "common/data_files.h"
+#include "platform/dos/command_interpreter.h"
+#include "platform/dos/typed_file.h"
+#include "platform/screen/console.h"
+#include "platform/screen/pc_colors.h"
+
+using namespace platform::pc_color;
+
+namespace {
+
+constexpr std::string_view ScratchFileName = "AAA.TXT";
+
+bool ChooseLiveBulletin() {
+    const bool chosen = ChooseBulletin(PickerMode::ListActive);
+    platform::ConsoleWriteLn();
+    return chosen && CurrentBulletin.Active == 1;
+}
+
+void AskEditSettings() {
+    CurrentBulletin.EndDelay = AskYesNo("End With 5 Second Delay?", false) ? 1 : 0;
+    CurrentBulletin.EveryLogon = AskYesNo("Display Only Once To Each Caller?", true) ? 0 : 1;
+    if (AskYesNo("Make Everyone Re-View This Edited Version?", false) && FileExists(UserFileName)) {
+        platform::GotoXY(1, 6);
+        WriteColored(Blink + White, "Resetting User Tags;  Please Wait...");
+        ReplaceSeenTag(CurrentBulletin.Tag, EmptySlot);
+    }
+}
+
+void EditChosenBulletin(platform::TypedFile& bulletins) {
+    const int64_t position = *ChosenNumber;
+    CurrentBulletin = ReadBulletin(bulletins, position);
+    platform::ClrScr();
+    TakeTodaysDate();
+    if (!AskTitle())
+        return;
+    AskEditSettings();
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    WriteBulletinTextFile(CurrentBulletin, ScratchFileName);
+    RunEditor(ScratchFileName);
+    const bool abandoned = ReadExchangeFile(true);
+    platform::DeleteFile(ScratchFileName);
+    if (!abandoned)
+        WriteBulletin(bulletins, position, CurrentBulletin);
+}
+
+}  // namespace
+
+void EditBulletin() {
+    if (FileExists(BulletinFileName)) {
+        platform::ClrScr();
+        platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize,
+                                      platform::TypedFile::Mode::ReadWrite);
+        platform::ClrScr();
+        ScreenHeading("Edit News Bulletin", 29);
+        if (ChooseLiveBulletin())
+            EditChosenBulletin(bulletins);
+    }
+    if (!FileExists(BulletinFileName))
+        ShowMissingFile(BulletinFileName, 500, 500);
+    RemoveExchangeFile();
+}

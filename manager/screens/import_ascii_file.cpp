@@ -1,0 +1,71 @@
+// "Importing Ascii File": a new bulletin made from a text file that the sysop names, passed
+// through Tessun; its empty lines are stored as one blank.
+#include "manager/data/choose_slot.h"
+#include "manager/data/exchange_file.h"
+#include "manager/data/new_bulletin_file.h"
+#include "manager/data/working_state.h"
+#include "manager/prompts/colored_text.h"
+#include "manager/prompts/posting_prompt.h"
+#include "manager/prompts/prompts.h"
+#include "manager/screens/screens.h"
+
+#include "common/data_files.h"
+#include "platform/screen/console.h"
+#include "platform/screen/pc_colors.h"
+#include "platform/start/clock.h"
+
+#include <string>
+
+using namespace platform::pc_color;
+
+namespace {
+
+// Its own notice: a higher tone sounded three times and a five-second pause before the prompt.
+void ShowMissingImportFile(std::string_view file_name) {
+    platform::ClrScr();
+    platform::Sound(750, 450);
+    WriteColored(LightGray, "File Not Found: ");
+    platform::Sound(750, 450);
+    WriteColored(Blink + LightRed, file_name);
+    platform::Sound(750, 450);
+    platform::Delay(5000);
+    platform::ConsoleWriteLn();
+    HitEnterPause();
+}
+
+std::string AskFileName() {
+    platform::ConsoleWriteLn();
+    const std::string file_name = ReadFileName();
+    platform::ConsoleWriteLn();
+    return file_name;
+}
+
+}  // namespace
+
+void ImportAsciiFile() {
+    platform::ClrScr();
+    ScreenHeading("Importing Ascii File", 28);
+    platform::ConsoleWriteLn();
+    NewBulletinFile bulletins;
+    OpenNewBulletinFile(bulletins);
+    TakeTodaysDate();
+    const BulletinSlot slot = ChooseSlot(bulletins.existed, bulletins.file);
+    CurrentBulletin.Active = 1;
+
+    const std::string file_name = AskFileName();
+    if (!file_name.empty()) {
+        if (!FileExists(file_name)) {
+            ShowMissingImportFile(file_name);
+        } else {
+            CurrentBulletin.Title.SetText("");
+            if (AskTitle()) {
+                AskNewBulletinSettings();
+                CurrentBulletin.Tag = slot.tag;
+                RunEditor(file_name);
+                if (!ReadExchangeFile(true))
+                    WriteNewBulletin(bulletins, slot.position, CurrentBulletin);
+            }
+        }
+    }
+    FinishNewBulletinFile(bulletins);
+}

@@ -1,0 +1,157 @@
+// The script commands on the bulletins of KIVOTA.DAT: list, show, delete, undelete, retag and
+// purge. Each change takes KIVOTA.DAT locked and goes through the procedure its screen uses.
+#include "manager/data/bulletin_changes.h"
+#include "manager/data/record_io.h"
+#include "manager/screens/start_up.h"
+#include "manager/script/script_commands.h"
+
+#include "common/caller_page.h"
+#include "common/data_files.h"
+#include "platform/dos/file_access.h"
+#include "platform/text/cp437.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int HighestTag = 999;  // the tag editor takes three digits
+
+// Text for standard output: CP437 as it is, or as UTF-8 for a UTF-8 terminal or when asked.
+std::string ForOutput(std::string_view cp437, bool utf8) {
+    return utf8 || platform::StandardOutputIsUtf8Terminal() ? platform::Cp437ToUtf8(cp437) : std::string(cp437);
+}
+
+std::string Padded(std::string text, size_t width) {
+    if (text.size() < width)
+        text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
+std::string ListingLine(int64_t position, const BulletinRecord& bulletin) {
+    return Padded(std::to_string(position), 4) + "  " + Padded(std::to_string(bulletin.Tag), 4) + "  " +
+           FullPostingDate(bulletin) + "  " + (bulletin.Active == 1 ? "active " : "deleted") + "  " +
+           (bulletin.EveryLogon == 1 ? "every-logon" : "once       ") + "  " +
+           (bulletin.EndDelay == 1 ? "delay   " : "no-delay") + "  " +
+           Padded(std::to_string(BulletinTextLines(bulletin)), 5) + "  " +
+           ForOutput(bulletin.Title.Text(), false) + "\n";
+}
+
+nlohmann::json ListingEntry(int64_t position, const BulletinRecord& bulletin) {
+    return {{"position", position},
+            {"tag", bulletin.Tag},
+            {"title", platform::Cp437GlyphsToUtf8(bulletin.Title.Text())},
+            {"posted", FullPostingDate(bulletin)},
+            {"active", bulletin.Active == 1},
+            {"every_logon", bulletin.EveryLogon == 1},
+            {"end_delay", bulletin.EndDelay == 1},
+            {"lines", BulletinTextLines(bulletin)}};
+}
+
+BulletinRecord ChosenBulletin(const platform::TypedFile& bulletins, const ScriptRequest& request,
+                              uint8_t required_active, std::string_view state_refusal) {
+    const int64_t position = BulletinPosition(bulletins, request.values[0]);
+    const BulletinRecord bulletin = ReadBulletin(bulletins, position);
+    if (bulletin.Active != required_active)
+        RefuseRequest("bulletin " + std::to_string(position) + std::string(state_refusal));
+    return bulletin;
+}
+
+// Changing a bulletin empties or moves callers' seen marks: KIVOTA.USR must take the change,
+// and its directory the new file that replaces it whole.
+void RequireWritableCallers() {
+    if (FileExists(UserFileName))
+        RequireWritable({UserFileName, "."});
+}
+
+}  // namespace
+
+void ListBulletins(const ScriptRequest& request) {
+    platform::TypedFile bulletins;
+    OpenBulletinFile(bulletins, false);
+    nlohmann::json entries = nlohmann::json::array();
+    std::string text = " POS   TAG  POSTED      STATE    READ         END       LINES  TITLE\n";
+    for (int64_t position = 0; position < bulletins.Count(); ++position) {
+        const BulletinRecord bulletin = ReadBulletin(bulletins, position);
+        if (request.json)
+            entries.push_back(ListingEntry(position, bulletin));
+        else
+            text += ListingLine(position, bulletin);
+    }
+    bulletins.Close();
+    WriteOutput(request.json ? entries.dump(2) + "\n" : text);
+}
+
+void ShowBulletin(const ScriptRequest& request) {
+    platform::TypedFile bulletins;
+    OpenBulletinFile(bulletins, false);
+    const BulletinRecord bulletin = ChosenBulletin(
+        bulletins, request, 1, " is deleted: --undelete it first, or --list to see the live ones");
+    bulletins.Close();
+    if (request.ansi) {
+        WriteOutput(ForOutput(CallerPageAnsi(CallerPageSteps(bulletin, BoardColors())) + "\x1B[0m", false));
+        return;
+    }
+    std::string text;
+    for (size_t line = 0; line < BulletinTextLines(bulletin); ++line)
+        text += std::string(bulletin.Lines[line].Text()) + "\n";
+    WriteOutput(ForOutput(text, request.utf8));
+}
+
+void DeleteBulletinCommand(const ScriptRequest& request) {
+    platform::TypedFile bulletins;
+    OpenBulletinFile(bulletins, true);
+    const int64_t position = BulletinPosition(bulletins, request.values[0]);
+    ChosenBulletin(bulletins, request, 1, " is deleted already (--undelete brings it back)");
+    RequireWritableCallers();
+    DeleteBulletinAt(bulletins, position);
+    bulletins.Close();
+    WriteOutput("deleted bulletin " + std::to_string(position) + "\n");
+}
+
+void UndeleteBulletinCommand(const ScriptRequest& request) {
+    platform::TypedFile bulletins;
+    OpenBulletinFile(bulletins, true);
+    const int64_t position = BulletinPosition(bulletins, request.values[0]);
+    ChosenBulletin(bulletins, request, 0, " is not deleted");
+    UndeleteBulletinAt(bulletins, position);
+    const BulletinRecord live = ReadBulletin(bulletins, position);
+    bulletins.Close();
+    WriteOutput("undeleted bulletin " + std::to_string(position) + " with tag " + std::to_string(live.Tag) + "\n");
+}
+
+void RetagBulletin(const ScriptRequest& request) {
+    platform::TypedFile bulletins;
+    OpenBulletinFile(bulletins, true);
+    const int64_t position = BulletinPosition(bulletins, request.values[0]);
+    BulletinRecord bulletin = ChosenBulletin(bulletins, request, 1, " is deleted: only a live bulletin has a tag");
+    const int16_t new_tag = int16_t(ParseNumberIn(request.values[1], "tag", 0, HighestTag));
+    if (new_tag == EmptySlot)
+        RefuseRequest("tag 100 is the mark of an empty seen slot and of deleted bulletins: choose another");
+    if (LiveBulletinCarries(bulletins, new_tag))
+        RefuseRequest("tag " + std::to_string(new_tag) + " is already in use by a live bulletin (--list shows the tags)");
+    RequireWritableCallers();
+    const int16_t old_tag = bulletin.Tag;
+    bulletin.Tag = new_tag;
+    RetagBulletinAt(bulletins, position, old_tag, bulletin, request.re_view);
+    bulletins.Close();
+    WriteOutput("bulletin " + std::to_string(position) + " has tag " + std::to_string(new_tag) +
+                (request.re_view ? ", to be read again by every caller\n" : "\n"));
+}
+
+void PurgeCommand(const ScriptRequest&) {
+    RequireWritable({"."});
+    platform::TypedFile bulletins;
+    OpenBulletinFile(bulletins, true);
+    int64_t deleted = 0;
+    for (int64_t position = 0; position < bulletins.Count(); ++position)
+        deleted += ReadBulletin(bulletins, position).Active == 1 ? 0 : 1;
+    const int64_t kept = bulletins.Count() - deleted;
+    if (!PurgeDeletedBulletins(bulletins))
+        RefuseRequest("KIVOTA.DOT could not replace KIVOTA.DAT: KIVOTA.DAT still holds every bulletin, "
+                      "KIVOTA.DOT the purged set");
+    bulletins.Close();
+    WriteOutput("purged " + std::to_string(deleted) + " deleted bulletins, " + std::to_string(kept) + " kept\n");
+}

@@ -1,0 +1,106 @@
+// The script commands' shared steps: the dispatch, the refusal, and the checks that come before
+// any change. A stop on an I/O error while a command runs (its message already on standard
+// error) ends it with exit code 1 as well, so a script sees 0, 1 or 2 only.
+#include "manager/script/script_commands.h"
+
+#include "manager/data/record_io.h"
+
+#include "common/data_files.h"
+#include "platform/dos/file_access.h"
+#include "platform/start/exit_chain.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+constexpr int RefusedExitCode = 1;
+
+void ReportIoStopAsRefusal() {
+    if (!platform::HaltMessage().empty() && platform::HaltExitCode() > 2)
+        platform::Halt(RefusedExitCode);
+}
+
+std::string TwoDigits(unsigned number) { return (number < 10 ? "0" : "") + std::to_string(number); }
+
+}  // namespace
+
+void RunScriptRequest(const ScriptRequest& request) {
+    platform::InstallExitProcedure(ReportIoStopAsRefusal);
+    switch (request.command) {
+    case ScriptCommand::List: ListBulletins(request); break;
+    case ScriptCommand::Add: AddBulletin(request); break;
+    case ScriptCommand::Show: ShowBulletin(request); break;
+    case ScriptCommand::Delete: DeleteBulletinCommand(request); break;
+    case ScriptCommand::Undelete: UndeleteBulletinCommand(request); break;
+    case ScriptCommand::Retag: RetagBulletin(request); break;
+    case ScriptCommand::Purge: PurgeCommand(request); break;
+    case ScriptCommand::Callers: ListCallers(request); break;
+    case ScriptCommand::ResetCaller: ResetCaller(request); break;
+    case ScriptCommand::News: RebuildNews(request); break;
+    case ScriptCommand::Html: WriteNewsPage(request); break;
+    }
+    std::fflush(stdout);
+    platform::Halt(0);
+}
+
+void RefuseRequest(std::string_view reason) {
+    std::fprintf(stderr, "morvek: %.*s\n", int(reason.size()), reason.data());
+    platform::Halt(RefusedExitCode);
+}
+
+void WriteOutput(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+int ParseNumberIn(std::string_view text, std::string_view what, int lowest, int highest) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const std::string range = std::to_string(lowest) + " to " + std::to_string(highest);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < lowest || number > highest)
+        RefuseRequest(std::string(what) + " \"" + std::string(text) + "\" is not a whole number from " + range);
+    return number;
+}
+
+void OpenBulletinFile(platform::TypedFile& bulletins, bool locked) {
+    if (!FileExists(BulletinFileName))
+        RefuseRequest("KIVOTA.DAT is missing: run morvek in the board's directory, or add a bulletin first");
+    const auto mode = locked ? platform::TypedFile::Mode::ReadWrite : platform::TypedFile::Mode::Read;
+    if (locked)
+        RequireWritable({BulletinFileName});
+    bulletins.Open(BulletinFileName, BulletinRecordSize, mode);
+    // A purge may rename its result over the file while this one waits for the lock: the lock
+    // must be held on the file that the name now gives.
+    while (locked) {
+        bulletins.LockExclusive();
+        if (bulletins.StillNamed())
+            break;
+        bulletins.Open(BulletinFileName, BulletinRecordSize, mode);
+    }
+    if (const int64_t partial = bulletins.PartialRecordBytes())
+        RefuseRequest("KIVOTA.DAT ends in " + std::to_string(partial) +
+                      " bytes of a cut record (records are 15267 bytes): restore it from a backup");
+}
+
+int64_t BulletinPosition(const platform::TypedFile& bulletins, std::string_view text) {
+    const int64_t count = bulletins.Count();
+    if (count == 0)
+        RefuseRequest("KIVOTA.DAT holds no bulletins");
+    return ParseNumberIn(text, "position", 0, int(count - 1));
+}
+
+void RequireWritable(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names)
+        if (!platform::CanWrite(name))
+            RefuseRequest(name == "." ? std::string("the board's directory cannot be written: run morvek as its owner")
+                                      : std::string(name) + " cannot be written: run morvek as its owner");
+}
+
+ColorRecord BoardColors() {
+    return FileExists(ColorFileName) ? LoadColorRecord(DoorDefaultColors) : DoorDefaultColors;
+}
+
+std::string FullPostingDate(const BulletinRecord& bulletin) {
+    return std::to_string(1900 + bulletin.PostedYear) + "-" + TwoDigits(bulletin.PostedMonth) + "-" +
+           TwoDigits(bulletin.PostedDay);
+}

@@ -1,8 +1,0 @@
-// The one copy of MORVEK's working state; see working_state.h.
-#include "manager/working_state.h"
-
-BulletinRecord CurrentBulletin;
-PickerMode CurrentPickerMode = PickerMode::ListActive;
-std::optional<int> ChosenNumber;
-bool BulletinFound = false;
-int MenuBulletinCount = 0;

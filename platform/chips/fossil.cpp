@@ -1,0 +1,100 @@
+#include "platform/chips/fossil.h"
+
+#include "platform/chips/com_ports.h"
+#include "platform/start/clock.h"
+#include "platform/start/machine.h"
+
+#include <array>
+#include <deque>
+#include <vector>
+
+namespace platform {
+namespace {
+
+std::deque<uint8_t>& Received(int port) { return TheMachine().fossil_received[size_t(port - 1)]; }
+
+// Like a real FOSSIL's receive buffer, but nothing is dropped: while this much waits unread,
+// further bytes stay in the host line (the kernel's socket or terminal buffer, which then holds
+// back the sender).
+constexpr size_t ReceiveBufferBytes = 4096;
+
+// FOSSIL rate codes in AL bits 5-7.
+constexpr int RatesByCode[8] = {19200, 38400, 300, 600, 1200, 2400, 4800, 9600};
+
+// The carrier is looked at however much waits unread; once the caller has gone, what is left
+// of the caller's input is dropped.
+void TakeIn(int port) {
+    std::deque<uint8_t>& received = Received(port);
+    HostLine& line = ComLine(port);
+    line.WatchCarrier();
+    if (received.size() < ReceiveBufferBytes) {
+        std::vector<uint8_t> arrived;
+        if (line.Read(arrived) == LineStatus::Data) received.insert(received.end(), arrived.begin(), arrived.end());
+    }
+    if (!line.HasCarrier()) received.clear();
+}
+
+// The transmit call reports the status too but does not look for input: that would cost a
+// system call for every byte sent.
+uint16_t PortStatus(int port, bool take_in = true) {
+    if (take_in) TakeIn(port);
+    uint16_t status = fossil::TransmitterReady | fossil::TransmitterEmpty | fossil::AlwaysSet;
+    if (!Received(port).empty()) status |= fossil::DataReady;
+    if (ComLine(port).HasCarrier()) status |= fossil::CarrierDetect;
+    return status;
+}
+
+// Waits for a byte while the caller is there; a caller who has gone gives a timeout.
+uint16_t Receive(int port) {
+    std::deque<uint8_t>& received = Received(port);
+    TakeIn(port);
+    while (received.empty() && ComLine(port).HasCarrier()) {
+        const int descriptors[] = {ComDescriptor(port)};
+        TheClock().WaitReadable(descriptors, -1);
+        TakeIn(port);
+    }
+    if (received.empty()) return fossil::Timeout;
+    const uint8_t byte = received.front();
+    received.pop_front();
+    return byte;
+}
+
+}  // namespace
+
+void Int14(Registers& registers) {
+    const int port = registers.dx + 1;
+    if (port < 1 || port > ComPortCount) return;
+    HostLine& line = ComLine(port);
+    switch (registers.Ah()) {
+    case fossil::SetRate:
+        line.SetRate(RatesByCode[registers.Al() >> 5]);
+        registers.ax = PortStatus(port);
+        break;
+    case fossil::TransmitWithWait: {
+        const uint8_t byte = registers.Al();
+        line.Write(std::span<const uint8_t>(&byte, 1));
+        registers.ax = PortStatus(port, false);
+        break;
+    }
+    case fossil::ReceiveWithWait:
+        registers.ax = Receive(port);
+        break;
+    case fossil::Status:
+        registers.ax = PortStatus(port);
+        break;
+    case fossil::Initialise:
+        if (ComPortBound(port)) {
+            registers.ax = fossil::Signature;
+            registers.bx = 0x051B;  // FOSSIL revision 5, highest function 1Bh
+        }
+        break;
+    case fossil::Deinitialise:
+        PushComOutput();
+        break;
+    case fossil::FlushOutput:
+        line.Drain();
+        break;
+    }
+}
+
+}  // namespace platform

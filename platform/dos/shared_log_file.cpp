@@ -1,0 +1,61 @@
+#include "platform/dos/shared_log_file.h"
+
+#include "platform/dos/dos_path.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool LockWholeFile(int descriptor, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    while (fcntl(descriptor, F_SETLKW, &lock) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(size_t(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+SharedLogFile::~SharedLogFile() { Close(); }
+
+bool SharedLogFile::Open(std::string_view name, std::string& why_not) {
+    Close();
+    const std::string path = HostPath(name);
+    m_descriptor = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (m_descriptor < 0) {
+        why_not = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+// O_APPEND puts every write at the end as it is now; the lock keeps a writer over NFS (where
+// appending is not atomic) from putting its line into the middle of another's.
+bool SharedLogFile::AppendLine(std::string_view line) {
+    if (m_descriptor < 0 || !LockWholeFile(m_descriptor, F_WRLCK)) return false;
+    const bool written = WriteAll(m_descriptor, std::string(line) + "\n");
+    LockWholeFile(m_descriptor, F_UNLCK);
+    return written;
+}
+
+void SharedLogFile::Close() {
+    if (m_descriptor >= 0) close(m_descriptor);
+    m_descriptor = -1;
+}
+
+}  // namespace platform

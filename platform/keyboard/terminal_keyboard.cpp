@@ -1,0 +1,72 @@
+#include "platform/keyboard/terminal_keyboard.h"
+
+#include "platform/screen/resize_signal.h"
+#include "platform/start/clock.h"
+#include "platform/start/exit_chain.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+namespace platform {
+
+TerminalKeyboard::TerminalKeyboard(int descriptor, KeyDecoder decoder)
+    : m_descriptor(descriptor), m_decoder(std::move(decoder)) {}
+
+bool TerminalKeyboard::KeyPressed() {
+    ReadWaitingBytes();
+    DecodeBytes(true);
+    if (WaitingForRestOfSequence()) {
+        const int descriptors[] = {m_descriptor};
+        if (TheClock().WaitReadable(descriptors, EscapeWaitMs) == 0) ReadWaitingBytes();
+        DecodeBytes(true);
+        DecodeBytes(false);
+    }
+    return !m_keys.empty();
+}
+
+BiosKey TerminalKeyboard::WaitForKey() {
+    for (;;) {
+        ReadWaitingBytes();
+        DecodeBytes(true);
+        if (!m_keys.empty()) break;
+        // A resize wakes the wait too, and the next wait's hooks redraw the whole screen: a
+        // terminal made smaller and larger again has lost what it cut off.
+        const int descriptors[] = {m_descriptor, SignalDescriptor(), ResizeDescriptor()};
+        const int timeout_ms = m_bytes.empty() ? -1 : EscapeWaitMs;
+        const int readable = TheClock().WaitReadable(descriptors, timeout_ms);
+        if (SignalPending()) HaltForSignal();
+        if (TakeResizeSignals()) InvalidateScreen();
+        if (readable < 0 && timeout_ms >= 0) DecodeBytes(false);
+        if (!m_keys.empty()) break;
+    }
+    const BiosKey key = m_keys.front();
+    m_keys.pop_front();
+    return key;
+}
+
+void TerminalKeyboard::ReadWaitingBytes() {
+    for (;;) {
+        pollfd ready{m_descriptor, POLLIN, 0};
+        if (poll(&ready, 1, 0) <= 0) return;
+        uint8_t buffer[256];
+        const ssize_t count = read(m_descriptor, buffer, sizeof buffer);
+        if (count > 0) {
+            m_bytes.insert(m_bytes.end(), buffer, buffer + count);
+            continue;
+        }
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+        Halt(0);  // end of file or an error: the terminal is gone
+    }
+}
+
+void TerminalKeyboard::DecodeBytes(bool more_may_follow) {
+    while (!m_bytes.empty()) {
+        const DecodedKey decoded = m_decoder.DecodeKey(m_bytes, more_may_follow);
+        if (decoded.status == DecodedKey::NeedMore) return;
+        if (decoded.status == DecodedKey::Key) m_keys.push_back(decoded.key);
+        m_bytes.erase(m_bytes.begin(), m_bytes.begin() + ptrdiff_t(decoded.used));
+    }
+}
+
+}  // namespace platform

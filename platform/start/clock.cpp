@@ -1,0 +1,213 @@
+// The host clock, the virtual clock of the tests, the clock in use and the wait hooks. Every
+// wait blocks in poll() (the real clock) or moves virtual time (the virtual clock); the
+// signal self-pipe is part of every poll set, so a SIGTERM ends even a wait with no limit.
+#include "platform/start/clock.h"
+
+#include "platform/start/exit_chain.h"
+#include "platform/start/machine.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <poll.h>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr int64_t MsPerDay = 24 * 60 * 60 * 1000;
+
+void HaltIfSignalled() {
+    if (SignalPending())
+        HaltForSignal();
+}
+
+int64_t MonotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// The descriptors to wait on, with the signal pipe last (poll() skips it while it is -1).
+std::vector<pollfd> PollSet(std::span<const int> descriptors) {
+    std::vector<pollfd> set;
+    set.reserve(descriptors.size() + 1);
+    for (const int descriptor : descriptors)
+        set.push_back({descriptor, POLLIN, 0});
+    set.push_back({SignalDescriptor(), POLLIN, 0});
+    return set;
+}
+
+// The output first, then the inputs and the signal pipe.
+std::vector<pollfd> WritePollSet(int output, std::span<const int> inputs) {
+    std::vector<pollfd> set = PollSet(inputs);
+    set.insert(set.begin(), pollfd{output, POLLOUT, 0});
+    return set;
+}
+
+// A hang-up or error counts as ready too: the reader or writer then sees the end or the error,
+// where leaving it out would make every later poll() return at once.
+int FirstReady(const std::vector<pollfd>& set) {
+    for (size_t i = 0; i + 1 < set.size(); ++i)
+        if (set[i].revents != 0)
+            return int(i);
+    return -1;
+}
+
+// The virtual clock's wait: an entry of set ready now, or the whole timeout passed.
+int VirtualWait(VirtualClock& clock, std::vector<pollfd>& set, int timeout_ms) {
+    HaltIfSignalled();
+    if (poll(set.data(), set.size(), 0) > 0) {
+        HaltIfSignalled();
+        const int ready = FirstReady(set);
+        if (ready >= 0)
+            return ready;
+    }
+    if (timeout_ms < 0)
+        throw std::logic_error("VirtualClock: a wait without a time limit and nothing ready");
+    clock.Advance(timeout_ms);
+    return -1;
+}
+
+class RealClock : public Clock {
+public:
+    TimeOfDay Now() override {
+        timespec now{};
+        std::tm local{};
+        LocalTime(now, local);
+        return {local.tm_hour, local.tm_min, local.tm_sec, int(now.tv_nsec / 10'000'000)};
+    }
+
+    Date Today() override {
+        timespec now{};
+        std::tm local{};
+        LocalTime(now, local);
+        return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    }
+
+    void Pause(int pause_ms) override {
+        RunWaitHooks();
+        HaltIfSignalled();
+        const int64_t deadline = MonotonicMs() + std::max(pause_ms, 0);
+        for (int64_t remaining = pause_ms; remaining > 0; remaining = deadline - MonotonicMs()) {
+            pollfd signal_pipe{SignalDescriptor(), POLLIN, 0};
+            poll(&signal_pipe, 1, int(remaining));
+            HaltIfSignalled();
+        }
+    }
+
+    int WaitReadable(std::span<const int> descriptors, int timeout_ms) override {
+        RunWaitHooks();
+        std::vector<pollfd> set = PollSet(descriptors);
+        return WaitReady(set, timeout_ms);
+    }
+
+    int WaitWritable(int output, std::span<const int> inputs, int timeout_ms) override {
+        std::vector<pollfd> set = WritePollSet(output, inputs);
+        return WaitReady(set, timeout_ms);
+    }
+
+private:
+    // The index of a ready entry of set (the signal pipe last, never answered), or -1 when
+    // timeout_ms pass.
+    static int WaitReady(std::vector<pollfd>& set, int timeout_ms) {
+        HaltIfSignalled();
+        const int64_t deadline = MonotonicMs() + timeout_ms;
+        int remaining = timeout_ms;
+        for (;;) {
+            const int ready = poll(set.data(), set.size(), remaining);
+            HaltIfSignalled();
+            if (ready > 0) {
+                const int ready_entry = FirstReady(set);
+                if (ready_entry >= 0)
+                    return ready_entry;
+            } else if (ready == 0 || errno != EINTR) {
+                return -1;
+            }
+            if (timeout_ms >= 0) {
+                remaining = int(std::max<int64_t>(deadline - MonotonicMs(), 0));
+                if (remaining == 0)
+                    return -1;
+            }
+        }
+    }
+
+    static void LocalTime(timespec& now, std::tm& local) {
+        clock_gettime(CLOCK_REALTIME, &now);
+        localtime_r(&now.tv_sec, &local);
+    }
+};
+
+}  // namespace
+
+ClockState::ClockState() : clock(std::make_unique<RealClock>()) {}
+
+Clock& TheClock() { return *TheMachine().clock.clock; }
+
+std::unique_ptr<Clock> UseClock(std::unique_ptr<Clock> clock) {
+    std::swap(TheMachine().clock.clock, clock);
+    return clock;
+}
+
+void AddWaitHook(WaitHook hook) {
+    std::vector<WaitHook>& hooks = TheMachine().clock.wait_hooks;
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end())
+        hooks.push_back(hook);
+}
+
+void RunWaitHooks() {
+    ClockState& state = TheMachine().clock;
+    if (state.running_wait_hooks)
+        return;
+    state.running_wait_hooks = true;
+    // By index: a hook may add another (the console's start at the first wait), which then
+    // runs from the next wait on.
+    const size_t count = state.wait_hooks.size();
+    for (size_t i = 0; i < count; ++i)
+        state.wait_hooks[i]();
+    state.running_wait_hooks = false;
+}
+
+void Delay(int pause_ms) { TheClock().Pause(pause_ms); }
+
+VirtualClock::VirtualClock(Date date, TimeOfDay time)
+    : m_date(date),
+      m_start_ms(((int64_t(time.hour) * 60 + time.minute) * 60 + time.second) * 1000 +
+                 time.hundredths * 10) {}
+
+TimeOfDay VirtualClock::Now() {
+    const int64_t ms = (m_start_ms + m_elapsed_ms) % MsPerDay;
+    return {int(ms / 3'600'000), int(ms / 60'000 % 60), int(ms / 1000 % 60), int(ms / 10 % 100)};
+}
+
+Date VirtualClock::Today() {
+    using namespace std::chrono;
+    const int days_on = int((m_start_ms + m_elapsed_ms) / MsPerDay);
+    const year_month_day start{year{m_date.year}, month{unsigned(m_date.month)},
+                               day{unsigned(m_date.day)}};
+    const year_month_day today{sys_days{start} + days{days_on}};
+    return {int(today.year()), int(unsigned(today.month())), int(unsigned(today.day()))};
+}
+
+void VirtualClock::Pause(int pause_ms) {
+    RunWaitHooks();
+    HaltIfSignalled();
+    Advance(std::max(pause_ms, 0));
+}
+
+int VirtualClock::WaitReadable(std::span<const int> descriptors, int timeout_ms) {
+    RunWaitHooks();
+    std::vector<pollfd> set = PollSet(descriptors);
+    return VirtualWait(*this, set, timeout_ms);
+}
+
+int VirtualClock::WaitWritable(int output, std::span<const int> inputs, int timeout_ms) {
+    std::vector<pollfd> set = WritePollSet(output, inputs);
+    return VirtualWait(*this, set, timeout_ms);
+}
+
+void VirtualClock::Advance(int64_t milliseconds) { m_elapsed_ms += milliseconds; }
+
+}  // namespace platform

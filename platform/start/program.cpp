@@ -1,0 +1,45 @@
+// Start-up of every program, in order: the descriptors it was given, its platform options, the
+// drives and COM lines they name, the routing of signals into the exit chain, and its console.
+#include "platform/start/program.h"
+
+#include "platform/dos/dos_path.h"
+#include "platform/start/com_lines.h"
+#include "platform/start/console_choice.h"
+#include "platform/start/exit_chain.h"
+#include "platform/start/inherited_descriptors.h"
+#include "platform/start/standard_error.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** argv) {
+    NoteInheritedDescriptors();
+    SetStandardErrorName(info.name);
+    const PlatformOptions options =
+        ParsePlatformOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), info.takes_com_options,
+                             info.own_options);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "%.*s: %s (%.*s --help lists the options)\n", int(info.name.size()), info.name.data(),
+                     options.error.c_str(), int(info.name.size()), info.name.data());
+        std::exit(2);
+    }
+    if (options.help) {
+        PrintHelp(info);
+        std::exit(0);
+    }
+    if (options.version) {
+        PrintVersion(info);
+        std::exit(0);
+    }
+    TakeComLineOptions(options, info.takes_com_options);
+    for (const auto& [drive, directory] : options.drive_directories)
+        SetDriveDirectory(drive, directory);
+    InstallSignalHandlers();
+    ChooseConsole(info, ComLineOnStandardInputOutput() || options.own_option_given);
+    return options.program_arguments;
+}
+
+}  // namespace platform
