@@ -3,7 +3,7 @@
 // do; and four nodes looking up at once against one node alone, which shows whether they wait
 // for each other. The file is read once first, so every run finds it in the page cache.
 //
-// Run: build/bench/caller_lookup_bench [runs]   (default 10; the best run of each is reported)
+// Run: build/bench/caller_lookup_bench [runs]   (default 31; the median of each is reported)
 #include "bench/figure.h"
 #include "common/data_files.h"
 #include "common/records.h"
@@ -11,6 +11,7 @@
 #include "platform/dos/typed_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -62,24 +63,37 @@ void LookUpTheLastCaller() {
         std::abort();
 }
 
-// Nodes are processes, as on a board; the time runs until the last one has found its caller.
-void LookUpAtOnce(int nodes) {
+// Nodes are processes, as on a board. They are all started first and wait at a gate (the read
+// end of a pipe) so that they begin at the same moment: the time, in milliseconds, runs from
+// opening the gate until the last one has found its caller, and leaves out starting them.
+double LookUpAtOnce(int nodes) {
+    int gate[2];
+    if (pipe(gate) != 0)
+        std::abort();
     std::vector<pid_t> children;
     for (int node = 0; node < nodes; ++node)
         if (const pid_t child = fork(); child == 0) {
+            close(gate[1]);
+            char byte;
+            while (read(gate[0], &byte, 1) < 0 && errno == EINTR) {
+            }
             LookUpTheLastCaller();
             _exit(0);
         } else {
             children.push_back(child);
         }
-    for (const pid_t child : children)
-        waitpid(child, nullptr, 0);
+    close(gate[0]);
+    return Milliseconds([&] {
+        close(gate[1]);
+        for (const pid_t child : children)
+            waitpid(child, nullptr, 0);
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
     const std::filesystem::path directory =
         std::filesystem::temp_directory_path() /
         ("caller_lookup_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -90,15 +104,16 @@ int main(int argc, char** argv) {
     ReadTheFileOnce();
 
     // Timed in turn, so that a busy moment of the machine hits each alike.
-    double lookup = 1e30, read_once = 1e30, four = 1e30, one = 1e30;
+    std::vector<double> lookup, read_once, four, one;
     for (int run = 0; run < runs; ++run) {
-        lookup = std::min(lookup, Milliseconds(LookUpTheLastCaller));
-        read_once = std::min(read_once, Milliseconds(ReadTheFileOnce));
-        four = std::min(four, Milliseconds([] { LookUpAtOnce(4); }));
-        one = std::min(one, Milliseconds([] { LookUpAtOnce(1); }));
+        lookup.push_back(Milliseconds(LookUpTheLastCaller));
+        read_once.push_back(Milliseconds(ReadTheFileOnce));
+        four.push_back(LookUpAtOnce(4));
+        one.push_back(LookUpAtOnce(1));
     }
-    bench::Figure("caller lookup, last of 100,000 against one read of KIVOTA.USR", lookup, read_once, "ms");
-    bench::Figure("caller lookup, four nodes at once against one", four, one, "ms");
+    bench::Figure("caller_lookup_last_of_100000_vs_one_read_of_the_file", bench::Median(lookup),
+                  bench::Median(read_once), "ms");
+    bench::Figure("caller_lookup_four_nodes_at_once_vs_one_node", bench::Median(four), bench::Median(one), "ms");
 
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(directory);

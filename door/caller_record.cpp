@@ -1,5 +1,5 @@
-// The lookup reads KIVOTA.USR in blocks of records and compares names where they lie in the
-// block; the caller's record is decoded once found.
+// The lookup compares names where the records lie in the mapped KIVOTA.USR; the caller's record
+// is decoded once found.
 #include "door/caller_record.h"
 
 #include "common/data_files.h"
@@ -9,27 +9,20 @@
 #include <algorithm>
 #include <array>
 #include <span>
-#include <vector>
 
 namespace {
 
-constexpr int64_t RecordsPerBlock = 256;  // 116 KB per read
-
 // The number of the first record in [first, end) whose name is the key, or -1; found holds its
-// bytes.
+// bytes. The records are scanned where they lie in the page cache: only the name of each is
+// read.
 int64_t FindName(const platform::TypedFile& user_file, std::string_view name_key, int64_t first, int64_t end,
                  std::array<uint8_t, UserRecordSize>& found) {
-    std::vector<uint8_t> block(size_t(RecordsPerBlock) * UserRecordSize);
-    for (int64_t start = first; start < end; start += RecordsPerBlock) {
-        const int64_t records = std::min(RecordsPerBlock, end - start);
-        user_file.Read(start, std::span(block.data(), size_t(records) * UserRecordSize));
-        for (int64_t i = 0; i < records; ++i) {
-            const std::span<const uint8_t, UserRecordSize> record(block.data() + size_t(i) * UserRecordSize,
-                                                                  UserRecordSize);
-            if (UserRecordName(record) == name_key) {
-                std::ranges::copy(record, found.begin());
-                return start + i;
-            }
+    const platform::MappedRecords records(user_file, first, end - first);
+    for (int64_t i = 0; i < records.Count(); ++i) {
+        const std::span<const uint8_t, UserRecordSize> record(records.Record(i).data(), UserRecordSize);
+        if (UserRecordName(record) == name_key) {
+            std::ranges::copy(record, found.begin());
+            return first + i;
         }
     }
     return -1;

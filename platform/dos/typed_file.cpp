@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -179,6 +180,32 @@ bool TypedFile::StillNamed() const {
 void TypedFile::Unlock() {
     if (IsOpen())
         SetLock(m_descriptor, F_UNLCK);
+}
+
+MappedRecords::MappedRecords(const TypedFile& file, int64_t first, int64_t count)
+    : m_record_size(file.m_record_size), m_count(count) {
+    if (!file.IsOpen())
+        StopOnIoError(DosFileNotOpen, RecordOperation("cannot read", first), file.m_name);
+    if (count <= 0)
+        return;
+    // A mapping starts on a page boundary: the page holding the first record's first byte.
+    const off_t start = off_t(first) * off_t(m_record_size);
+    const off_t page = off_t(sysconf(_SC_PAGESIZE));
+    const off_t mapped_from = start - start % page;
+    m_mapped_bytes = size_t(start - mapped_from) + size_t(count) * m_record_size;
+    m_mapping = mmap(nullptr, m_mapped_bytes, PROT_READ, MAP_SHARED, file.m_descriptor, mapped_from);
+    if (m_mapping == MAP_FAILED) {
+        m_mapping = nullptr;
+        StopOnHostError(errno, DosDiskReadError, RecordOperation("cannot read", first), file.m_name);
+    }
+    // Scanned once from start to end: the kernel reads further ahead of the scan.
+    madvise(m_mapping, m_mapped_bytes, MADV_SEQUENTIAL);
+    m_records = static_cast<const uint8_t*>(m_mapping) + (start - mapped_from);
+}
+
+MappedRecords::~MappedRecords() {
+    if (m_mapping)
+        munmap(m_mapping, m_mapped_bytes);
 }
 
 }  // namespace platform

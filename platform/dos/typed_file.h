@@ -67,12 +67,41 @@ public:
     const std::string& Name() const { return m_name; }
 
 private:
+    friend class MappedRecords;
     bool Lock(short type);
 
     int m_descriptor = -1;
     Mode m_mode = Mode::Read;
     size_t m_record_size = 0;
     std::string m_name;  // as the program spelled it, for messages
+};
+
+// Records of an open typed file mapped read-only, for a scan that looks at a few bytes of each:
+// the pages are the page cache's own, so the scan touches only the bytes it compares instead of
+// copying every record, and several processes scanning the same file at once share them. The
+// records mapped must lie within the file for as long as the mapping is read (under a lock
+// that keeps other programs from cutting the file short), and the file stays mapped after it is
+// closed until the mapping ends.
+class MappedRecords {
+public:
+    // Records [first, first + count); a failure to map is the stop on I/O errors.
+    MappedRecords(const TypedFile& file, int64_t first, int64_t count);
+    ~MappedRecords();
+    MappedRecords(const MappedRecords&) = delete;
+    MappedRecords& operator=(const MappedRecords&) = delete;
+
+    int64_t Count() const { return m_count; }
+    // Record first + index.
+    std::span<const uint8_t> Record(int64_t index) const {
+        return {m_records + size_t(index) * m_record_size, m_record_size};
+    }
+
+private:
+    void* m_mapping = nullptr;
+    size_t m_mapped_bytes = 0;
+    const uint8_t* m_records = nullptr;
+    size_t m_record_size = 0;
+    int64_t m_count = 0;
 };
 
 }  // namespace platform

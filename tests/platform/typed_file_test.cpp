@@ -51,6 +51,30 @@ TEST_F(TypedFileTest, CountIsWholeRecordsAndRecordsAreAddressedByNumber) {
     EXPECT_EQ(ReadFileBytes("records.dat"), "AAAAXYZWCCCCDD");
 }
 
+// Mapped records are the file's bytes, from a first record that starts inside a page as well as
+// on a boundary, and stay readable after the file is closed.
+TEST_F(TypedFileTest, MappedRecordsAreTheRecordsOfTheFile) {
+    constexpr size_t RecordSize = 454;  // a caller's record: most records start inside a page
+    std::string bytes;
+    for (int record = 0; record < 40; ++record)
+        bytes += std::string(RecordSize, char('A' + record % 26));
+    WriteFileBytes("users.dat", bytes + "tail");
+    TypedFile file("USERS.DAT", RecordSize, TypedFile::Mode::Read);
+    for (const int64_t first : {0, 9, 27}) {
+        const platform::MappedRecords records(file, first, file.Count() - first);
+        ASSERT_EQ(records.Count(), 40 - first);
+        for (int64_t i = 0; i < records.Count(); ++i) {
+            const std::span<const uint8_t> record = records.Record(i);
+            EXPECT_EQ(std::string(record.begin(), record.end()), bytes.substr(size_t(first + i) * RecordSize, RecordSize))
+                << "record " << first + i;
+        }
+    }
+    const platform::MappedRecords last(file, 39, 1);
+    EXPECT_EQ(platform::MappedRecords(file, 40, 0).Count(), 0);
+    file.Close();
+    EXPECT_EQ(std::string(last.Record(0).begin(), last.Record(0).end()), std::string(RecordSize, 'N'));
+}
+
 TEST_F(TypedFileTest, FailuresStopWithTheirDosCodes) {
     WriteFileBytes("short.dat", std::string(6, 'x'));  // one record of 4 and a partial one
     std::array<uint8_t, 4> record;
