@@ -111,9 +111,9 @@ int main(int argc, char** argv) {
         four.push_back(LookUpAtOnce(4));
         one.push_back(LookUpAtOnce(1));
     }
-    bench::Figure("caller_lookup_last_of_100000_vs_one_read_of_the_file", bench::Median(lookup),
+    bench::Figure("caller_lookup_last_of_100000_vs_one_read_of_kivota_usr", bench::Median(lookup),
                   bench::Median(read_once), "ms");
-    bench::Figure("caller_lookup_four_nodes_at_once_vs_one_node", bench::Median(four), bench::Median(one), "ms");
+    bench::Figure("caller_lookup_last_of_100000_four_nodes_at_once_vs_one_node", bench::Median(four), bench::Median(one), "ms");
 
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(directory);

@@ -1,6 +1,8 @@
 // One line per figure, the same for every benchmark, so that scripts/bench.sh can gather them:
 //   NAME: figure F UNIT, baseline B UNIT, ratio R
-// where the baseline is measured in the same run and R is F / B.
+// where the baseline is measured in the same run and R is F / B. NAME is snake_case and says
+// what is measured, then "_vs_" and what it is measured against, so that each line reads on its
+// own: caller_lookup_last_of_100000_vs_one_read_of_kivota_usr.
 #pragma once
 
 #include <algorithm>

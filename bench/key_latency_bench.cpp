@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(board);
 
     const double echo = EchoMedian(rounds);
-    bench::Figure("key_at_prompt_to_answer", bench::Median(at_prompt), echo, "ms");
-    bench::Figure("key_at_more_to_answer", bench::Median(at_more), echo, "ms");
+    bench::Figure("key_r_at_bulletin_prompt_to_answer_vs_echo_server", bench::Median(at_prompt), echo, "ms");
+    bench::Figure("key_at_more_pause_to_answer_vs_echo_server", bench::Median(at_more), echo, "ms");
     return 0;
 }

@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    bench::Figure("news_files_and_avt_copy_for_1000_bulletins_vs_reading_dat_and_writing_their_bytes",
+    bench::Figure("news_files_with_avt_copy_for_1000_bulletins_vs_reading_kivota_dat_and_writing_their_bytes",
                   bench::Median(compile_ms), bench::Median(io_ms), "ms");
 
     std::filesystem::current_path(previous);

@@ -1,10 +1,10 @@
 // What one 200-line bulletin page costs on the host line, through each driver: the system calls
 // the door makes while it draws the page (counted from outside: the page is drawn in a child
 // process whose main thread this one traces, see system_call_count.h) and the bytes the caller
-// receives. On a socket pair the figure is
-// the host writes against the one write the same bytes need when sent as a single block over
-// the same pair; on a serial line (a pseudo-terminal opened as a device) it is every system
-// call against one per 512 bytes of the page.
+// receives. On a socket pair the host writes are set against the screenfuls of the page (one
+// write per screenful is the most the door may make) and the bytes against the bulletin's own
+// text; on a serial line (a pseudo-terminal opened as a device) every system call is set
+// against one per 512 bytes of the page.
 //
 // Run: build/bench/page_on_line_bench
 #include "bench/figure.h"
@@ -23,6 +23,8 @@
 #include "platform/start/clock.h"
 #include "platform/start/machine.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +54,15 @@ BulletinRecord LongBulletin() {
     return bulletin;
 }
 
+// The characters of the title and the text lines, each line with its CR LF: what the page boxes
+// and colours.
+size_t TextBytes(const BulletinRecord& bulletin) {
+    size_t bytes = bulletin.Title.Text().size() + 2;
+    for (const auto& line : bulletin.Lines)
+        bytes += line.Text().size() + 2;
+    return bytes;
+}
+
 // Everything that arrives at the caller's end until the page is done and the line is quiet.
 class Reader {
 public:
@@ -64,17 +75,20 @@ public:
                   const ssize_t got = read(descriptor, chunk, sizeof chunk);
                   if (got <= 0) break;
                   m_bytes += size_t(got);
+                  m_line_feeds += size_t(std::count(chunk, chunk + got, '\n'));
               }
           }) {}
-    size_t Finish() {
+    // The bytes received and the line feeds among them.
+    std::array<size_t, 2> Finish() {
         m_done = true;
         m_thread.join();
-        return m_bytes;
+        return {m_bytes, m_line_feeds};
     }
 
 private:
     std::atomic<bool> m_done = false;
     size_t m_bytes = 0;
+    size_t m_line_feeds = 0;
     std::thread m_thread;
 };
 
@@ -82,6 +96,7 @@ struct PageCost {
     long calls;
     long writes;
     size_t bytes;
+    size_t line_feeds;
 };
 
 PageCost DrawPage(bool fossil, std::unique_ptr<platform::HostLine> line, int caller_end) {
@@ -103,45 +118,29 @@ PageCost DrawPage(bool fossil, std::unique_ptr<platform::HostLine> line, int cal
             ShowBulletinPage(LongBulletin(), DoorDefaultColors);
             LinkPushOutput();
             bench::StopCounting();
-            const size_t bytes = reader.Finish();
+            const std::array<size_t, 2> received = reader.Finish();
             LinkClose();
-            if (write(report_descriptor, &bytes, sizeof bytes) != sizeof bytes) std::exit(1);
+            if (write(report_descriptor, received.data(), sizeof received) != sizeof received) std::exit(1);
         },
         report);
-    size_t bytes = 0;
-    if (spans.size() != 1 || report.size() != sizeof bytes) std::exit(1);
-    std::memcpy(&bytes, report.data(), sizeof bytes);
-    return PageCost{spans[0].calls, spans[0].writes, bytes};
+    std::array<size_t, 2> received;
+    if (spans.size() != 1 || report.size() != sizeof received) std::exit(1);
+    std::memcpy(received.data(), report.data(), sizeof received);
+    return PageCost{spans[0].calls, spans[0].writes, received[0], received[1]};
 }
 
 void OnSocketPair(bool fossil, const char* name) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) std::exit(1);
     const PageCost cost = DrawPage(fossil, std::make_unique<platform::FdLine>(ends[0], ends[0], true), ends[1]);
-    // The baseline: the same bytes as one block over the same kind of pair.
-    int plain[2];
-    socketpair(AF_UNIX, SOCK_STREAM, 0, plain);
-    std::string report;
-    const std::vector<bench::SystemCalls> baseline = bench::CountSystemCalls(
-        [&](int) {
-            Reader reader(plain[1]);
-            const std::string block(cost.bytes, 'x');
-            bench::StartCounting();
-            for (size_t sent = 0; sent < block.size();) {
-                const ssize_t put = send(plain[0], block.data() + sent, block.size() - sent, 0);
-                if (put <= 0) break;
-                sent += size_t(put);
-            }
-            bench::StopCounting();
-            reader.Finish();
-        },
-        report);
-    close(plain[0]);
-    close(plain[1]);
     close(ends[1]);
-    if (baseline.size() != 1) std::exit(1);
-    bench::Figure(std::string(name) + "_socket_host_writes", double(cost.writes), double(baseline[0].writes), "writes");
-    bench::Figure(std::string(name) + "_socket_page_bytes", double(cost.bytes), double(cost.bytes), "bytes");
+    // A caller's screenful: 24 rows of scrolling text above the last row of an 80x25 terminal.
+    // The output is pushed to the host when the door waits, about once per screenful on a page
+    // with pauses: without any, the whole page may go in fewer writes than screenfuls.
+    const double screenfuls = double((cost.line_feeds + 23) / 24);
+    bench::Figure(std::string(name) + "_socket_host_writes_vs_screenfuls", double(cost.writes), screenfuls, "writes");
+    bench::Figure(std::string(name) + "_socket_bytes_received_vs_bulletin_text_bytes", double(cost.bytes),
+                  double(TextBytes(LongBulletin())), "bytes");
 }
 
 void OnSerialPty(bool fossil, const char* name) {
@@ -158,8 +157,8 @@ void OnSerialPty(bool fossil, const char* name) {
     }
     const PageCost cost = DrawPage(fossil, std::move(line), master);
     close(master);
-    bench::Figure(std::string(name) + "_serial_pty_system_calls", double(cost.calls), double(cost.bytes) / 512,
-                  "calls");
+    bench::Figure(std::string(name) + "_serial_pty_system_calls_vs_one_per_512_bytes", double(cost.calls),
+                  double(cost.bytes) / 512, "calls");
 }
 
 }  // namespace
@@ -168,7 +167,7 @@ int main() {
     platform::StartHeadlessConsole(25);
     OpenDoorOutput();
     DoorInfo.Ansi = true;
-    for (const auto& [fossil, name] : {std::pair{true, "page_fossil"}, std::pair{false, "page_internal"}}) {
+    for (const auto& [fossil, name] : {std::pair{true, "page_of_200_lines_fossil"}, std::pair{false, "page_of_200_lines_internal"}}) {
         OnSocketPair(fossil, name);
         OnSerialPty(fossil, name);
     }
