@@ -11,10 +11,38 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <thread>
 
 namespace {
 
 constexpr std::string_view PromptEnd = "m Next";
+
+// Fields of /proc/PID/stat after the command's closing parenthesis, from the state (field 3) on.
+std::vector<std::string> StatFields(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), {});
+    std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+    std::vector<std::string> fields;
+    for (std::string field; rest >> field;) fields.push_back(field);
+    return fields;
+}
+
+// The CPU time the process has used, user and system.
+long CpuMs(pid_t pid) {
+    const std::vector<std::string> fields = StatFields(pid);
+    const long ticks = std::stol(fields.at(11)) + std::stol(fields.at(12));  // utime, stime
+    return ticks * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+long ResidentKb(pid_t pid) {
+    return std::stol(StatFields(pid).at(21)) * sysconf(_SC_PAGESIZE) / 1024;  // rss in pages
+}
 
 enum class Driver { Fossil, Internal };
 
@@ -30,15 +58,23 @@ protected:
         WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
         WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"one"}}}));
     }
-    void StartOnSocket() {
+    // The door's end holds send_buffer bytes of output the caller has not read (0: as the
+    // system sets it, some 200 KB).
+    void StartOnSocket(int send_buffer = 0) {
         int ends[2];
         EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);  // inherited by the door
+        if (send_buffer > 0) setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
         fcntl(ends[1], F_SETFD, FD_CLOEXEC);  // the caller's end only, so that it can hang up
         m_door = std::make_unique<support::PtyProgram>(
             "kivota", support::PtyOptions{.arguments = {"--com1=fd:" + std::to_string(ends[0]), "/P" + m_board.Path() + "/"},
                                           .working_directory = m_board.Path()});
         close(ends[0]);
         m_caller = std::make_unique<RawCaller>(ends[1]);
+    }
+
+    void UseLongBulletin() {
+        std::vector<std::string_view> lines(200, "a line of the news that the caller never reads");
+        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = lines}}));
     }
 
     TemporaryDirectory m_board;
@@ -63,8 +99,7 @@ TEST_P(KivotaCallerGone, ACallerWhoNeverReadsCannotHoldTheDoorAgainstSigterm) {
     int line = -1;
     ASSERT_EQ(openpty(&master, &line, nullptr, nullptr, nullptr), 0);
     fcntl(master, F_SETFD, FD_CLOEXEC);
-    std::vector<std::string_view> lines(200, "a line of the news that the caller never reads");
-    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = lines}}));
+    UseLongBulletin();
     support::PtyProgram door("kivota", {.arguments = {"--com1=fd:" + std::to_string(line), "/P" + m_board.Path() + "/"},
                                         .working_directory = m_board.Path()});
     close(line);
@@ -74,6 +109,60 @@ TEST_P(KivotaCallerGone, ACallerWhoNeverReadsCannotHoldTheDoorAgainstSigterm) {
     kill(door.Pid(), SIGTERM);
     EXPECT_EQ(door.WaitForExit(), 0);
     close(master);
+}
+
+// A caller who stops reading while the door sends a page and keeps sending keys: the door waits
+// without spinning (a loop that spun would use all of the three seconds), its memory stays as
+// it was, and the caller's hang-up still ends the call as a carrier loss.
+TEST_P(KivotaCallerGone, ACallerWhoStopsReadingCostsNeitherCpuNorMemory) {
+    UseLongBulletin();
+    StartOnSocket(4096);
+    m_caller->Send("R");  // the page, far more than the line holds
+    ASSERT_TRUE(m_caller->ReceiveMore());
+    const long memory_kb = ResidentKb(m_door->Pid());
+    const long cpu_ms = CpuMs(m_door->Pid());
+    for (int second = 0; second < 3; ++second) {
+        m_caller->Send(std::string(20, 'x'));
+        EXPECT_FALSE(m_door->WaitForText("nothing the door shows", 1000));
+    }
+    EXPECT_LT(CpuMs(m_door->Pid()) - cpu_ms, 300);
+    EXPECT_LT(ResidentKb(m_door->Pid()) - memory_kb, 512);
+    m_caller->Hang();
+    EXPECT_EQ(m_door->WaitForExit(5000), 0);
+    EXPECT_NE(m_door->Output().find("Carrier Dropped, returning to BBS."), std::string::npos);
+}
+
+// 10 MB of keys arrive while the door draws a page and the caller reads it: the sysop's Alt-I is
+// answered meanwhile, and the door holds no more of the flood than one read takes in.
+TEST_P(KivotaCallerGone, TenMegabytesOfKeysLeaveTheSysopsKeysAnsweredAndMemoryFlat) {
+    UseLongBulletin();
+    StartOnSocket();
+    ASSERT_TRUE(m_caller->ReceiveUntil("<More>")) << m_caller->Wire();  // the page's first screenful
+    const long memory_kb = ResidentKb(m_door->Pid());
+    const int caller = m_caller->Descriptor();
+    std::thread reader([caller] {
+        char chunk[4096];
+        while (read(caller, chunk, sizeof chunk) > 0) {
+        }
+    });
+    constexpr size_t FloodBytes = 10 * 1024 * 1024;
+    std::atomic<size_t> sent = 0;
+    std::promise<void> flood_begun;
+    std::thread flood([caller, &sent, &flood_begun] {
+        const std::string keys = "R" + std::string(64 * 1024 - 1, 'x');
+        while (sent < FloodBytes && send(caller, keys.data(), keys.size(), MSG_NOSIGNAL) == ssize_t(keys.size()))
+            if ((sent += keys.size()) == keys.size()) flood_begun.set_value();
+        if (sent == 0) flood_begun.set_value();
+    });
+    flood_begun.get_future().wait();
+    m_door->SendCharacter('i', VTERM_MOD_ALT);
+    EXPECT_TRUE(m_door->WaitForText("Current System Information")) << m_door->ScreenText();
+    EXPECT_LT(sent, FloodBytes);  // answered while the keys still came
+    EXPECT_LT(ResidentKb(m_door->Pid()) - memory_kb, 2048);
+    shutdown(caller, SHUT_RDWR);  // the caller hangs up: both threads end
+    flood.join();
+    reader.join();
+    EXPECT_EQ(m_door->WaitForExit(10000), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerGone, ::testing::Values(Driver::Fossil, Driver::Internal),

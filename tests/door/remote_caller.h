@@ -53,6 +53,7 @@ public:
         ASSERT_EQ(write(m_descriptor, bytes.data(), bytes.size()), ssize_t(bytes.size()));
     }
     const std::string& Wire() const { return m_wire; }
+    int Descriptor() const { return m_descriptor; }
     void Forget() { m_wire.clear(); }
     // The caller hangs up.
     void Hang() {
