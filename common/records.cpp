@@ -51,9 +51,10 @@ void PutWord(std::span<uint8_t> bytes, size_t offset, uint16_t value) {
     bytes[offset + 1] = uint8_t(value >> 8);
 }
 
+// A bulletin has 201 strings: each is decoded where it lies in the record.
 template <size_t N>
-StringField<N> GetString(std::span<const uint8_t> bytes, size_t offset) {
-    return DecodeStringField<N>(bytes.subspan(offset).template first<N + 1>());
+void GetString(std::span<const uint8_t> bytes, size_t offset, StringField<N>& field) {
+    DecodeStringField<N>(bytes.subspan(offset).template first<N + 1>(), field);
 }
 
 template <size_t N>
@@ -86,9 +87,9 @@ BulletinRecord DecodeBulletinRecord(std::span<const uint8_t, BulletinRecordSize>
     record.PostedYear = GetWord(bytes, bulletin::PostedYear);
     record.EndDelay = bytes[bulletin::EndDelay];
     record.Tag = int16_t(GetWord(bytes, bulletin::Tag));
-    record.Title = GetString<255>(bytes, bulletin::Title);
+    GetString(bytes, bulletin::Title, record.Title);
     for (size_t i = 0; i < BulletinLineCount; ++i)
-        record.Lines[i] = GetString<BulletinLineLength>(bytes, bulletin::Lines + i * bulletin::LineSize);
+        GetString(bytes, bulletin::Lines + i * bulletin::LineSize, record.Lines[i]);
     record.EveryLogon = bytes[bulletin::EveryLogon];
     return record;
 }
@@ -108,7 +109,7 @@ std::string_view UserRecordName(std::span<const uint8_t, UserRecordSize> bytes) 
 
 UserRecord DecodeUserRecord(std::span<const uint8_t, UserRecordSize> bytes) {
     UserRecord record;
-    record.Name = GetString<255>(bytes, user::Name);
+    GetString(bytes, user::Name, record.Name);
     for (size_t i = 0; i < SeenTagSlots; ++i)
         record.SeenTags[i] = int16_t(GetWord(bytes, user::SeenTags + 2 * i));
     return record;
@@ -138,8 +139,8 @@ std::array<uint8_t, QwkAreaRecordSize> EncodeQwkAreaRecord(const QwkAreaRecord& 
 
 QwkAreaRecord DecodeQwkAreaRecord(std::span<const uint8_t, QwkAreaRecordSize> bytes) {
     QwkAreaRecord record;
-    record.AreaName = GetString<40>(bytes, qwk_area::AreaName);
-    record.AreaFileName = GetString<8>(bytes, qwk_area::AreaFileName);
+    GetString(bytes, qwk_area::AreaName, record.AreaName);
+    GetString(bytes, qwk_area::AreaFileName, record.AreaFileName);
     record.QwkNumber = GetWord(bytes, qwk_area::QwkNumber);
     return record;
 }

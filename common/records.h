@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -39,12 +40,19 @@ private:
     std::array<uint8_t, Size> m_bytes{};
 };
 
+// Into a field in place: a record's fields are decoded where they lie, not built apart and
+// copied in.
+template <size_t N>
+void DecodeStringField(std::span<const uint8_t, N + 1> bytes, StringField<N>& field) {
+    std::memcpy(field.Bytes().data(), bytes.data(), N + 1);  // a fixed size: copied inline
+    if (field.Bytes()[0] > N)
+        field.Bytes()[0] = uint8_t(N);
+}
+
 template <size_t N>
 StringField<N> DecodeStringField(std::span<const uint8_t, N + 1> bytes) {
     StringField<N> field;
-    std::copy(bytes.begin(), bytes.end(), field.Bytes().begin());
-    if (field.Bytes()[0] > N)
-        field.Bytes()[0] = uint8_t(N);
+    DecodeStringField<N>(bytes, field);
     return field;
 }
 
