@@ -2,11 +2,16 @@
 // of a PC compiler drives the BIOS screen: writing into the last column of the window wraps to
 // the next row at once, and a row past the bottom of the window scrolls the window up one line,
 // the new line blank in the current attribute. Coordinates are 0-based, rectangles half-open.
+//
+// The rows are reached through a table of where each screen row's cells are kept, so a scroll
+// of rectangles as wide as the screen (a full-width window, as pages and listings scroll) moves
+// row numbers in the table and blanks the opened rows; it copies no cells.
 #include "platform/screen/screen_model.h"
 
 #include "platform/screen/control_characters.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace platform {
 
@@ -37,7 +42,7 @@ ScreenModel::ScreenModel(int rows) : m_rows(TextModeRows(rows)) {
 
 Cell ScreenModel::At(int row, int column) const {
     if (row < 0 || row >= m_rows || column < 0 || column >= Columns) return Cell{};
-    return m_cells[size_t(row * Columns + column)];
+    return RowCells(row)[column];
 }
 
 std::string ScreenModel::RowText(int row) const {
@@ -49,6 +54,8 @@ std::string ScreenModel::RowText(int row) const {
 void ScreenModel::SetRows(int rows) {
     m_rows = TextModeRows(rows);
     m_cells.assign(size_t(m_rows * Columns), Cell{' ', m_attribute});
+    m_kept_row.resize(size_t(m_rows));
+    std::iota(m_kept_row.begin(), m_kept_row.end(), 0);
     m_window = Rect{0, 0, m_rows, Columns};
     m_cursor_row = 0;
     m_cursor_column = 0;
@@ -117,7 +124,7 @@ void ScreenModel::NextRow() {
 
 void ScreenModel::Put(int row, int column, Cell cell) {
     if (row < 0 || row >= m_rows || column < 0 || column >= Columns) return;
-    m_cells[size_t(row * Columns + column)] = cell;
+    RowCells(row)[column] = cell;
 }
 
 void ScreenModel::ClearWindow() {
@@ -133,22 +140,29 @@ void ScreenModel::ClearToEndOfLine() {
 void ScreenModel::ScrollUp(Rect area, int lines, uint8_t fill_attribute) {
     area = ClampToScreen(area);
     lines = LinesToScroll(area, lines);
-    for (int row = area.top; row < area.bottom - lines; ++row) CopyRow(row + lines, row, area);
+    if (area.left == 0 && area.right == Columns)
+        RotateRows(area, lines);
+    else
+        for (int row = area.top; row < area.bottom - lines; ++row) CopyRow(row + lines, row, area);
     Fill(Rect{area.bottom - lines, area.left, area.bottom, area.right}, fill_attribute);
 }
 
 void ScreenModel::ScrollDown(Rect area, int lines, uint8_t fill_attribute) {
     area = ClampToScreen(area);
     lines = LinesToScroll(area, lines);
-    for (int row = area.bottom - 1; row >= area.top + lines; --row) CopyRow(row - lines, row, area);
+    if (area.left == 0 && area.right == Columns)
+        RotateRows(area, area.bottom - area.top - lines);
+    else
+        for (int row = area.bottom - 1; row >= area.top + lines; --row) CopyRow(row - lines, row, area);
     Fill(Rect{area.top, area.left, area.top + lines, area.right}, fill_attribute);
 }
 
 ScreenSnapshot ScreenModel::Save() const {
     ScreenSnapshot saved;
     for (size_t index = 0; index < saved.bytes.size() / 2; ++index) {
-        saved.bytes[2 * index] = m_cells[index].code;
-        saved.bytes[2 * index + 1] = m_cells[index].attribute;
+        const Cell cell = At(int(index / Columns), int(index % Columns));
+        saved.bytes[2 * index] = cell.code;
+        saved.bytes[2 * index + 1] = cell.attribute;
     }
     saved.cursor_row = m_cursor_row;
     saved.cursor_column = m_cursor_column;
@@ -157,7 +171,7 @@ ScreenSnapshot ScreenModel::Save() const {
 
 void ScreenModel::Restore(const ScreenSnapshot& saved) {
     for (size_t index = 0; index < saved.bytes.size() / 2; ++index)
-        m_cells[index] = Cell{saved.bytes[2 * index], saved.bytes[2 * index + 1]};
+        Put(int(index / Columns), int(index % Columns), Cell{saved.bytes[2 * index], saved.bytes[2 * index + 1]});
     GoTo(saved.cursor_row, saved.cursor_column);
 }
 
@@ -176,8 +190,19 @@ void ScreenModel::Fill(Rect area, uint8_t attribute) {
 }
 
 void ScreenModel::CopyRow(int from_row, int to_row, Rect columns) {
-    for (int column = columns.left; column < columns.right; ++column)
-        Put(to_row, column, At(from_row, column));
+    const Cell* from = RowCells(from_row);
+    std::copy(from + columns.left, from + columns.right, RowCells(to_row) + columns.left);
 }
+
+// The rows of the area move up by lines, the top ones coming round to the bottom, where the
+// scroll then blanks them.
+void ScreenModel::RotateRows(Rect area, int lines) {
+    const auto top = m_kept_row.begin() + area.top;
+    std::rotate(top, top + lines, m_kept_row.begin() + area.bottom);
+}
+
+Cell* ScreenModel::RowCells(int row) { return &m_cells[size_t(m_kept_row[size_t(row)] * Columns)]; }
+
+const Cell* ScreenModel::RowCells(int row) const { return &m_cells[size_t(m_kept_row[size_t(row)] * Columns)]; }
 
 }  // namespace platform

@@ -92,9 +92,13 @@ private:
     Rect ClampToScreen(Rect area) const;
     void Fill(Rect area, uint8_t attribute);
     void CopyRow(int from_row, int to_row, Rect columns);
+    void RotateRows(Rect area, int lines);  // area as wide as the screen
+    Cell* RowCells(int row);                 // the row's Columns cells
+    const Cell* RowCells(int row) const;
 
     int m_rows;
     std::vector<Cell> m_cells;
+    std::vector<int> m_kept_row;  // for each screen row, the row of m_cells that holds its cells
     uint8_t m_attribute = 0x07;
     Rect m_window;
     int m_cursor_row = 0;

@@ -162,6 +162,37 @@ TEST(ScreenModel, ScrollRectangles) {
     }
 }
 
+// A rectangle as wide as the screen scrolls its rows whole; the rows above and below stay, and
+// a long run of line feeds in the full screen leaves the last rows written.
+TEST(ScreenModel, ScrollFullWidthRows) {
+    const struct {
+        bool up;
+        int lines;
+        const char* rows[5];
+    } cases[] = {
+        {true, 1, {"0000", "2222", "3333", "    ", "4444"}},
+        {true, 2, {"0000", "3333", "    ", "    ", "4444"}},
+        {false, 1, {"0000", "    ", "1111", "2222", "4444"}},
+        {false, 2, {"0000", "    ", "    ", "1111", "4444"}},
+        {true, 0, {"0000", "    ", "    ", "    ", "4444"}},
+    };
+    for (const auto& c : cases) {
+        ScreenModel screen = NumberedRows();
+        screen.GoTo(4, 0);
+        screen.Write("4444");
+        const Rect area{1, 0, 4, ScreenModel::Columns};
+        c.up ? screen.ScrollUp(area, c.lines, 0x07) : screen.ScrollDown(area, c.lines, 0x07);
+        for (int row = 0; row < 5; ++row)
+            EXPECT_EQ(screen.RowText(row).substr(0, 4), c.rows[row]) << c.up << c.lines << " row " << row;
+    }
+
+    ScreenModel screen(25);
+    for (int line = 0; line < 1000; ++line) screen.Write("\r\nline " + std::to_string(line));
+    for (int row = 0; row < 25; ++row) EXPECT_EQ(Trimmed(screen.RowText(row)), "line " + std::to_string(975 + row));
+    screen.GoTo(0, 0);
+    EXPECT_EQ(screen.Save().bytes[0], uint8_t('l'));
+}
+
 TEST(ScreenModel, SaveAndRestoreTheFirst25RowsAndTheCursor) {
     ScreenModel screen(25);
     screen.SetAttribute(0x4E);
