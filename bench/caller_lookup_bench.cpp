@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -63,10 +64,22 @@ void LookUpTheLastCaller() {
         std::abort();
 }
 
+struct AtOnce {
+    double wall_ms;         // from opening the gate until the last node is done
+    double slowest_cpu_ms;  // the processor time of the node that used most
+};
+
+double CpuMilliseconds(const rusage& usage) {
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 // Nodes are processes, as on a board. They are all started first and wait at a gate (the read
-// end of a pipe) so that they begin at the same moment: the time, in milliseconds, runs from
-// opening the gate until the last one has found its caller, and leaves out starting them.
-double LookUpAtOnce(int nodes) {
+// end of a pipe) so that they begin at the same moment, and the time leaves out starting them.
+// The wall time shows nodes that wait for each other (a lock held for the whole scan), but on a
+// machine busy with other work it also counts the time a node waits for a processor; the
+// processor time each node uses does not, and still shows nodes slowing each other down by
+// sharing the memory's bandwidth.
+AtOnce LookUpAtOnce(int nodes) {
     int gate[2];
     if (pipe(gate) != 0)
         std::abort();
@@ -83,11 +96,17 @@ double LookUpAtOnce(int nodes) {
             children.push_back(child);
         }
     close(gate[0]);
-    return Milliseconds([&] {
+    AtOnce at_once{0, 0};
+    at_once.wall_ms = Milliseconds([&] {
         close(gate[1]);
-        for (const pid_t child : children)
-            waitpid(child, nullptr, 0);
+        for (const pid_t child : children) {
+            rusage usage{};
+            int status = 0;
+            wait4(child, &status, 0, &usage);
+            at_once.slowest_cpu_ms = std::max(at_once.slowest_cpu_ms, CpuMilliseconds(usage));
+        }
     });
+    return at_once;
 }
 
 }  // namespace
@@ -104,16 +123,22 @@ int main(int argc, char** argv) {
     ReadTheFileOnce();
 
     // Timed in turn, so that a busy moment of the machine hits each alike.
-    std::vector<double> lookup, read_once, four, one;
+    std::vector<double> lookup, read_once, four, one, four_cpu, one_cpu;
     for (int run = 0; run < runs; ++run) {
         lookup.push_back(Milliseconds(LookUpTheLastCaller));
         read_once.push_back(Milliseconds(ReadTheFileOnce));
-        four.push_back(LookUpAtOnce(4));
-        one.push_back(LookUpAtOnce(1));
+        const AtOnce four_nodes = LookUpAtOnce(4);
+        const AtOnce one_node = LookUpAtOnce(1);
+        four.push_back(four_nodes.wall_ms);
+        four_cpu.push_back(four_nodes.slowest_cpu_ms);
+        one.push_back(one_node.wall_ms);
+        one_cpu.push_back(one_node.slowest_cpu_ms);
     }
     bench::Figure("caller_lookup_last_of_100000_vs_one_read_of_kivota_usr", bench::Median(lookup),
                   bench::Median(read_once), "ms");
     bench::Figure("caller_lookup_last_of_100000_four_nodes_at_once_vs_one_node", bench::Median(four), bench::Median(one), "ms");
+    bench::Figure("caller_lookup_last_of_100000_four_nodes_at_once_slowest_node_cpu_vs_one_node_cpu",
+                  bench::Median(four_cpu), bench::Median(one_cpu), "ms");
 
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(directory);
