@@ -339,6 +339,10 @@ TEST_F(KivotaSysopKeys, ResizedTerminalGetsTheWholeScreenBack) {
     door->SendCharacter('h', VTERM_MOD_ALT);
     ASSERT_TRUE(door->WaitForText("- Any key to continue -")) << door->ScreenText();
     door->SendText("x");
+    // The page is back in the small terminal before it grows again.
+    ASSERT_TRUE(door->WaitUntil([&] {
+        return !Shows(*door, "- Any key to continue -") && door->TrimmedRow(prompt_row - 5) == Prompt;
+    })) << door->ScreenText();
     door->ReadOutputFor(300);
     ASSERT_FALSE(door->Exited());
     door->Resize(25, 80);
