@@ -3,6 +3,7 @@
 // door's waits) must never change what arrives. The caller answers each prompt only once it
 // has arrived, so the call runs the same way every time.
 #include "bulletin_builder.h"
+#include "door_sys_caller.h"
 #include "remote_caller.h"
 #include "support/pty_program.h"
 #include "support/temporary_directory.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr std::string_view PromptEnd = "m Next";
 
-enum class Driver { Fossil, Internal };
-
 std::string RecordedCall(Driver driver) {
     return ReadFileBytes(std::string(SUITE_SOURCE_DIR) + "/tests/door/recorded/" +
                          (driver == Driver::Fossil ? "call_fossil.bin" : "call_internal.bin"));
@@ -24,13 +23,7 @@ std::string RecordedCall(Driver driver) {
 class KivotaCallerBytes : public ::testing::TestWithParam<Driver> {
 protected:
     void SetUp() override {
-        const std::string driver = GetParam() == Driver::Internal ? "INTERNAL\r\n" : "";
-        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n" + driver);
-        std::string door_sys;
-        for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange",
-                                 "555", "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
-            door_sys += std::string(line) + "\r\n";
-        WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
+        WriteDoorSysCaller(m_board, GetParam());
         for (int line = 1; line <= 60; ++line) m_texts.push_back("Line " + std::to_string(line) + " \xB0\xB1\xB2\xFF");
         const std::vector<std::string_view> lines(m_texts.begin(), m_texts.end());
         // Posted in 1999, a year every form of the date shows the same way.
@@ -96,7 +89,6 @@ TEST_P(KivotaCallerBytes, AWholeCallArrivesAsRecorded) {
     EXPECT_EQ(caller.Wire(), RecordedCall(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerBytes, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         [](const auto& info) { return info.param == Driver::Fossil ? "Fossil" : "Internal"; });
+INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerBytes, ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
 
 }  // namespace

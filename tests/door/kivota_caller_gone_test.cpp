@@ -2,6 +2,7 @@
 // pseudo-terminal with the caller on an inherited socket. A hang-up is seen however much of the
 // caller's input still waits, and ends the call as a carrier loss.
 #include "bulletin_builder.h"
+#include "door_sys_caller.h"
 #include "remote_caller.h"
 #include "support/pty_program.h"
 #include "support/temporary_directory.h"
@@ -44,18 +45,10 @@ long ResidentKb(pid_t pid) {
     return std::stol(StatFields(pid).at(21)) * sysconf(_SC_PAGESIZE) / 1024;  // rss in pages
 }
 
-enum class Driver { Fossil, Internal };
-
 class KivotaCallerGone : public ::testing::TestWithParam<Driver> {
 protected:
     void SetUp() override {
-        const std::string driver = GetParam() == Driver::Internal ? "INTERNAL\r\n" : "";
-        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n" + driver);
-        std::string door_sys;
-        for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange",
-                                 "555", "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
-            door_sys += std::string(line) + "\r\n";
-        WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
+        WriteDoorSysCaller(m_board, GetParam());
         WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"one"}}}));
     }
     // The door's end holds send_buffer bytes of output the caller has not read (0: as the
@@ -165,7 +158,6 @@ TEST_P(KivotaCallerGone, TenMegabytesOfKeysLeaveTheSysopsKeysAnsweredAndMemoryFl
     EXPECT_EQ(m_door->WaitForExit(10000), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerGone, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         [](const auto& info) { return info.param == Driver::Fossil ? "Fossil" : "Internal"; });
+INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerGone, ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
 
 }  // namespace

@@ -43,6 +43,18 @@ protected:
         return std::make_unique<support::PtyProgram>(
             "kivota", support::PtyOptions{.arguments = std::move(options), .working_directory = m_board.Path()});
     }
+    // The door started on the socket a BBS passes on, named in DOOR32.SYS with the comm type: the
+    // door's end is inherited (no close-on-exec), the test keeps the caller's end.
+    std::pair<std::unique_ptr<support::PtyProgram>, RawCaller> CallOnInheritedSocket(
+        std::string_view comm_type, std::vector<std::string> options = {}) {
+        int ends[2];
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+        WriteDoor32(comm_type, std::to_string(ends[0]));
+        auto door = StartDoor(std::move(options));
+        close(ends[0]);
+        return {std::move(door), RawCaller(ends[1])};
+    }
     static bool WaitForPage(support::PtyProgram& screen, std::string_view title) {
         return screen.WaitUntil([&] {
             return Find(screen, title).first >= 0 && screen.ScreenText().find(Prompt) != std::string::npos;
@@ -54,21 +66,8 @@ protected:
     TemporaryDirectory m_board;
 };
 
-// The socket the BBS passes on: the door's end is inherited (no close-on-exec), the test keeps
-// the caller's end.
-std::pair<int, int> InheritedSocket() {
-    int ends[2];
-    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
-    fcntl(ends[1], F_SETFD, FD_CLOEXEC);
-    return {ends[0], ends[1]};
-}
-
 TEST_F(KivotaDoor32, InheritedSocketServesTheCallerWithTelnetHandled) {
-    const auto [door_end, caller_end] = InheritedSocket();
-    WriteDoor32("2", std::to_string(door_end));
-    auto door = StartDoor();
-    close(door_end);
-    RawCaller caller(caller_end);
+    auto [door, caller] = CallOnInheritedSocket("2");
     ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
     EXPECT_NE(caller.Wire().find("Alpha"), std::string::npos);
     EXPECT_NE(caller.Wire().find("\x1B[1;33mprice 100\xFF\xFF yen"), std::string::npos) << "0xFF doubled";
@@ -92,11 +91,7 @@ TEST_F(KivotaDoor32, InheritedSocketServesTheCallerWithTelnetHandled) {
 }
 
 TEST_F(KivotaDoor32, CarrierDropIsLogged) {
-    const auto [door_end, caller_end] = InheritedSocket();
-    WriteDoor32("2", std::to_string(door_end));
-    auto door = StartDoor();
-    close(door_end);
-    RawCaller caller(caller_end);
+    auto [door, caller] = CallOnInheritedSocket("2");
     ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
     caller.Hang();
     EXPECT_EQ(door->WaitForExit(), 0);
@@ -107,11 +102,7 @@ TEST_F(KivotaDoor32, CarrierDropIsLogged) {
 // A serial caller (comm type 1: no telnet) whose UTF-8 terminal sends bytes that are no UTF-8:
 // they are dropped, and the Enter after them still answers the page.
 TEST_F(KivotaDoor32, InvalidUtf8FromTheCallerIsDropped) {
-    const auto [door_end, caller_end] = InheritedSocket();
-    WriteDoor32("1", std::to_string(door_end));
-    auto door = StartDoor({"--utf8"});
-    close(door_end);
-    RawCaller caller(caller_end);
+    auto [door, caller] = CallOnInheritedSocket("1", {"--utf8"});
     ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
     EXPECT_NE(caller.Wire().find("\xE2\x94\x82"), std::string::npos) << "box sides as U+2502";
     caller.Forget();

@@ -3,6 +3,7 @@
 // caller on Debian's telnet client under a second pseudo-terminal, its screen read through
 // libvterm. Through the FOSSIL and through the internal UART driver.
 #include "bulletin_builder.h"
+#include "door_sys_caller.h"
 #include "call_log_events.h"
 #include "remote_caller.h"
 #include "support/loopback_listener.h"
@@ -23,18 +24,10 @@ constexpr std::string_view Prompt = "[R]e-Display [ENTER] Next";
 // The prompt on the wire: its last word follows a colour change.
 constexpr std::string_view PromptEnd = "m Next";
 
-enum class Driver { Fossil, Internal };
-
 class KivotaRemote : public ::testing::TestWithParam<Driver> {
 protected:
     void SetUp() override {
-        const std::string driver = GetParam() == Driver::Internal ? "INTERNAL\r\n" : "";
-        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n" + driver);
-        std::string door_sys;
-        for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange",
-                                 "555", "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
-            door_sys += std::string(line) + "\r\n";
-        WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
+        WriteDoorSysCaller(m_board, GetParam());
         WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({
             {.tag = 7, .title = "Alpha", .lines = {"first text line", "price 100\xFF yen"}},
             {.tag = 9, .title = "Beta", .lines = {"second bulletin"}},
@@ -243,7 +236,6 @@ TEST_P(KivotaRemote, StoppedWhileWaitingForACaller) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaRemote, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         [](const auto& info) { return info.param == Driver::Fossil ? "Fossil" : "Internal"; });
+INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaRemote, ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
 
 }  // namespace

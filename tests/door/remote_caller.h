@@ -29,6 +29,8 @@ public:
     ~RawCaller() { Hang(); }
     RawCaller(const RawCaller&) = delete;
     RawCaller& operator=(const RawCaller&) = delete;
+    RawCaller(RawCaller&& other) noexcept
+        : m_descriptor(std::exchange(other.m_descriptor, -1)), m_wire(std::move(other.m_wire)) {}
 
     // Reads until the bytes hold the text (false after ten seconds of silence or a hang-up).
     bool ReceiveUntil(std::string_view text) {

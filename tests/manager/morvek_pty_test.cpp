@@ -65,6 +65,14 @@ protected:
         return morvek.WaitForText(TessunBar);
     }
 
+    // Tessun's F1 keeps the text; the menu then counts one bulletin, and Q ends MORVEK.
+    static void KeepTheOnlyBulletinAndQuit(PtyProgram& morvek) {
+        morvek.SendFunctionKey(1);
+        ASSERT_TRUE(morvek.WaitForText("Bulletins In Record [1]"));
+        morvek.SendText("q");
+        EXPECT_EQ(morvek.WaitForExit(), 0);
+    }
+
     TemporaryDirectory directory;
 };
 
@@ -77,10 +85,7 @@ TEST_F(MorvekOnATerminal, CreateTheFirstBulletinThroughTessun) {
     morvek->SendKey(VTERM_KEY_ENTER);
     morvek->SendText("Second paragraph.");
     ASSERT_TRUE(morvek->WaitForText("Second paragraph."));
-    morvek->SendFunctionKey(1);
-    ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [1]"));
-    morvek->SendText("q");
-    EXPECT_EQ(morvek->WaitForExit(), 0);
+    ASSERT_NO_FATAL_FAILURE(KeepTheOnlyBulletinAndQuit(*morvek));
 
     const auto bulletins = DecodeBulletins(File("KIVOTA.DAT"));
     ASSERT_EQ(bulletins.size(), 1u);
@@ -174,10 +179,7 @@ TEST_F(MorvekOnATerminal, ImportATextFile) {
     auto morvek = Start();
     ASSERT_TRUE(ComposeUpToTessun(*morvek, "NEWS.TXT", "From A File", "n"));
     EXPECT_TRUE(morvek->WaitForText("Imported three"));
-    morvek->SendFunctionKey(1);
-    ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [1]"));
-    morvek->SendText("q");
-    EXPECT_EQ(morvek->WaitForExit(), 0);
+    ASSERT_NO_FATAL_FAILURE(KeepTheOnlyBulletinAndQuit(*morvek));
 
     const auto bulletins = DecodeBulletins(File("KIVOTA.DAT"));
     ASSERT_EQ(bulletins.size(), 1u);
@@ -213,10 +215,7 @@ TEST_F(MorvekOnATerminal, ImportOfABinaryFileThroughTessun) {
     Put("blob.bin", binary);
     auto morvek = Start();
     ASSERT_TRUE(ComposeUpToTessun(*morvek, "blob.bin", "Binary"));
-    morvek->SendFunctionKey(1);
-    ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [1]"));
-    morvek->SendText("q");
-    EXPECT_EQ(morvek->WaitForExit(), 0);
+    ASSERT_NO_FATAL_FAILURE(KeepTheOnlyBulletinAndQuit(*morvek));
     const std::string bytes = File("KIVOTA.DAT");
     EXPECT_EQ(bytes.size(), BulletinRecordSize);
     const auto bulletins = DecodeBulletins(bytes);
