@@ -39,14 +39,6 @@ void WriteCallers() {
     users.Close();
 }
 
-template <typename Work>
-double Milliseconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
-}
-
 void ReadTheFileOnce() {
     platform::TypedFile users(UserFileName, 1, platform::TypedFile::Mode::Read);
     std::vector<uint8_t> block(1 << 20);
@@ -97,7 +89,7 @@ AtOnce LookUpAtOnce(int nodes) {
         }
     close(gate[0]);
     AtOnce at_once{0, 0};
-    at_once.wall_ms = Milliseconds([&] {
+    at_once.wall_ms = bench::Milliseconds([&] {
         close(gate[1]);
         for (const pid_t child : children) {
             rusage usage{};
@@ -125,8 +117,8 @@ int main(int argc, char** argv) {
     // Timed in turn, so that a busy moment of the machine hits each alike.
     std::vector<double> lookup, read_once, four, one, four_cpu, one_cpu;
     for (int run = 0; run < runs; ++run) {
-        lookup.push_back(Milliseconds(LookUpTheLastCaller));
-        read_once.push_back(Milliseconds(ReadTheFileOnce));
+        lookup.push_back(bench::Milliseconds(LookUpTheLastCaller));
+        read_once.push_back(bench::Milliseconds(ReadTheFileOnce));
         const AtOnce four_nodes = LookUpAtOnce(4);
         const AtOnce one_node = LookUpAtOnce(1);
         four.push_back(four_nodes.wall_ms);

@@ -53,14 +53,6 @@ void WriteBoard() {
     bulletins.Close();
 }
 
-template <typename Work>
-double Milliseconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
-}
-
 // The same reads and as many written bytes as the compilation, with no text composed.
 void ReadAndWriteOnly(size_t asc_bytes, size_t ans_bytes) {
     const std::pair<const char*, size_t> files[] = {{"BENCH.ASC", asc_bytes}, {"BENCH.ANS", ans_bytes}, {"BENCH.AVT", asc_bytes}};
@@ -105,11 +97,11 @@ int main(int argc, char** argv) {
     std::vector<double> compile_ms, io_ms;
     for (int run = 0; run < runs; ++run) {
         if (run % 2 == 0) {
-            compile_ms.push_back(Milliseconds(compile));
-            io_ms.push_back(Milliseconds(read_and_write));
+            compile_ms.push_back(bench::Milliseconds(compile));
+            io_ms.push_back(bench::Milliseconds(read_and_write));
         } else {
-            io_ms.push_back(Milliseconds(read_and_write));
-            compile_ms.push_back(Milliseconds(compile));
+            io_ms.push_back(bench::Milliseconds(read_and_write));
+            compile_ms.push_back(bench::Milliseconds(compile));
         }
     }
 
