@@ -30,11 +30,6 @@ void ApplyEveryLine() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    PrepareWorkspace();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartFreshMachine();
     WriteWorkspaceFile(ConfigFileName, std::span(data, size));

@@ -27,11 +27,6 @@ constexpr size_t DropFileCount = sizeof(DropFiles) / sizeof(DropFiles[0]);
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    PrepareWorkspace();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     StartFreshMachine();

@@ -3,10 +3,10 @@
 // record, and the door's news files compile from it. (A file without a whole record makes the
 // manager ask the sysop for another directory; that question is not a reader of the file.)
 #include "common/data_files.h"
-#include "common/news_files.h"
 #include "common/records.h"
 #include "manager/data/message_base_record.h"
 #include "manager/screens/process_qwk_areas.h"
+#include "support/news_board.h"
 #include "support/workspace.h"
 
 #include <cstddef>
@@ -23,17 +23,12 @@ void BuildAreaReference() {
     ProcessQwkAreas(data_directory);
 }
 
-void CompileNews() {
-    NewsProgress silent;
-    CompileNewsFiles("Cedar Hollow BBS", silent);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     PrepareWorkspace();
     CreateWorkspaceDirectory(DataDirectory);
-    WriteWorkspaceFile(QwkConfigFileName, std::span(reinterpret_cast<const uint8_t*>("1\r\n"), 3));
+    WriteQwkAreaSwitchOn();
     return 0;
 }
 
@@ -45,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RunToEnd(BuildAreaReference);
     Expect(ReadWorkspaceFile(QwkAreaFileName).size() == size / MessageBaseRecordSize * QwkAreaRecordSize,
            "KIVQWK.DAT holds one area for each whole message-base record");
-    RunToEnd(CompileNews);
+    RunToEnd(CompileNewsQuietly);
     return 0;
 }

@@ -4,9 +4,9 @@
 // KIVOTA.CLR, or compiles the news files from KIVOTA.DAT and KIVQWK.DAT. Every whole record is
 // also decoded and encoded again: a record read and written back must read the same.
 #include "common/data_files.h"
-#include "common/news_files.h"
 #include "common/records.h"
 #include "door/caller_record.h"
+#include "support/news_board.h"
 #include "support/workspace.h"
 
 #include <array>
@@ -46,17 +46,7 @@ void LookUpAndWriteBack() {
     WriteCallerBack(user_file, caller);
 }
 
-void CompileNews() {
-    NewsProgress silent;
-    CompileNewsFiles("Cedar Hollow BBS", silent);
-}
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    PrepareWorkspace();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
@@ -71,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ExpectStableRecords<BulletinRecordSize>(contents, DecodeBulletinRecord, EncodeBulletinRecord);
         WriteWorkspaceFile(BulletinFileName, contents);
         RunToEnd(CleanUpEmptyDataFiles);
-        RunToEnd(CompileNews);
+        RunToEnd(CompileNewsQuietly);
         break;
     case DataFile::Callers:
         ExpectStableRecords<UserRecordSize>(contents, DecodeUserRecord, EncodeUserRecord);
@@ -88,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case DataFile::QwkAreas:
         ExpectStableRecords<QwkAreaRecordSize>(contents, DecodeQwkAreaRecord, EncodeQwkAreaRecord);
         WriteOneBulletin();
-        WriteWorkspaceFile(QwkConfigFileName, std::span(reinterpret_cast<const uint8_t*>("1\r\n"), 3));
+        WriteQwkAreaSwitchOn();
         WriteWorkspaceFile(QwkAreaFileName, contents);
-        RunToEnd(CompileNews);
+        RunToEnd(CompileNewsQuietly);
         break;
     case DataFile::Count:
         break;

@@ -51,11 +51,6 @@ void ShowEveryPage(EditorState& state) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    PrepareWorkspace();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartFreshMachine();
     WriteWorkspaceFile(LoadedFileName, std::span(data, size));

@@ -13,6 +13,7 @@
 void PrepareWorkspace() { static TemporaryDirectory directory; }
 
 void StartFreshMachine() {
+    PrepareWorkspace();
     UseFreshTestMachine();
     platform::StartHeadlessConsole(25);
     platform::UseClock(std::make_unique<platform::VirtualClock>(platform::Date{2026, 12, 22},

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+// The workspace is made by the first of these; a target that puts files in it before any input
+// calls PrepareWorkspace itself.
 void PrepareWorkspace();
 void StartFreshMachine();
 
