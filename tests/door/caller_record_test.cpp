@@ -28,6 +28,13 @@ protected:
         return caller;
     }
     std::vector<UserRecord> Callers() const { return ReadCallers(m_directory.PathOf("KIVOTA.USR")); }
+    // KIVOTA.USR with BO X in record 1, behind CY Z, having seen tag 3.
+    UserRecord WriteBoBehindCy() const {
+        UserRecord bo = NewUserRecord("BO X");
+        bo.SeenTags[0] = 3;
+        WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), UserFileBytes({NewUserRecord("CY Z"), bo}));
+        return bo;
+    }
 
     TemporaryDirectory m_directory;
 };
@@ -89,9 +96,7 @@ TEST_F(CallerRecordTest, WriteBackStoresTheSlotsAtTheCallersNumber) {
 // write-back adds the call's tags to the record as it is now instead of writing back the one
 // read at the start.
 TEST_F(CallerRecordTest, WriteBackKeepsWhatChangedOnDiskDuringTheCall) {
-    UserRecord bo = NewUserRecord("BO X");
-    bo.SeenTags[0] = 3;
-    WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), UserFileBytes({NewUserRecord("CY Z"), bo}));
+    const UserRecord bo = WriteBoBehindCy();
     platform::TypedFile user_file;
     CallerRecord caller = FindOrAppendCaller(user_file, "BO X");
     UserRecord edited = bo;
@@ -114,9 +119,7 @@ TEST_F(CallerRecordTest, WriteBackKeepsWhatChangedOnDiskDuringTheCall) {
 // The manager rewrote KIVOTA.USR whole during the call (a global reset renames a new file over
 // the old one): the write-back goes into the file that has the name now.
 TEST_F(CallerRecordTest, WriteBackAfterTheFileWasReplacedGoesIntoTheNewFile) {
-    UserRecord bo = NewUserRecord("BO X");
-    bo.SeenTags[0] = 3;
-    WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), UserFileBytes({NewUserRecord("CY Z"), bo}));
+    WriteBoBehindCy();
     platform::TypedFile user_file;
     CallerRecord caller = FindOrAppendCaller(user_file, "BO X");
     WriteFileBytes(m_directory.PathOf("NEW.USR"), UserFileBytes({NewUserRecord("CY Z"), NewUserRecord("BO X")}));
