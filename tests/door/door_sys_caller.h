@@ -1,11 +1,21 @@
 // The board of the door's end-to-end tests of a remote call: the caller ANNA KARLSSON on COM1,
-// handed over in a DOOR.SYS, served through either of the door's serial drivers.
+// handed over in a DOOR.SYS, served through either of the door's serial drivers; and the door
+// started on that board with the caller on a socket.
 #pragma once
 
+#include "remote_caller.h"
+#include "support/pty_program.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <sys/socket.h>
+#include <system_error>
+#include <unistd.h>
 
 enum class Driver { Fossil, Internal };
 
@@ -23,4 +33,28 @@ inline void WriteDoorSysCaller(const TemporaryDirectory& board, Driver driver) {
                              "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
         door_sys += std::string(line) + "\r\n";
     WriteFileBytes(board.PathOf("DOOR.SYS"), door_sys);
+}
+
+struct SocketCall {
+    std::unique_ptr<support::PtyProgram> door;
+    RawCaller caller;
+};
+
+// The door on the board, under a pseudo-terminal, with its end of a socket inherited as COM1
+// (--com1=fd:N, the line options after it); the caller's end stays with the test alone, so that
+// it can hang up. The door's end holds send_buffer bytes of output the caller has not read (0:
+// as the system sets it, some 200 KB).
+inline SocketCall StartOnInheritedSocket(const TemporaryDirectory& board, std::string_view line_options = "",
+                                         int send_buffer = 0) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+        throw std::system_error(errno, std::generic_category(), "socketpair");  // ends the test case as failed
+    if (send_buffer > 0) setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
+    fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+    auto door = std::make_unique<support::PtyProgram>(
+        "kivota", support::PtyOptions{.arguments = {"--com1=fd:" + std::to_string(ends[0]) + std::string(line_options),
+                                                    "/P" + board.Path() + "/"},
+                                      .working_directory = board.Path()});
+    close(ends[0]);
+    return {std::move(door), RawCaller(ends[1])};
 }

@@ -3,6 +3,7 @@
 // door shows its header and reads none, so the first prompt's key wait finds the two in one
 // pass: the sysop's R and the caller's Enter must both count.
 #include "bulletin_builder.h"
+#include "door_sys_caller.h"
 #include "remote_caller.h"
 #include "support/pty_program.h"
 #include "support/temporary_directory.h"
@@ -20,27 +21,17 @@ size_t Count(const std::string& text, std::string_view what) {
 
 TEST(KivotaBothEndsKeys, ALocalKeyAndACallersByteInOnePassBothCount) {
     TemporaryDirectory board;
-    WriteFileBytes(board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n");
-    std::string door_sys;
-    for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange", "555",
-                             "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
-        door_sys += std::string(line) + "\r\n";
-    WriteFileBytes(board.PathOf("DOOR.SYS"), door_sys);
+    WriteDoorSysCaller(board, Driver::Fossil);
     WriteFileBytes(board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"one"}},
                                                                   {.tag = 9, .title = "Beta", .lines = {"two"}}}));
-    int ends[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);  // inherited by the door
-    support::PtyProgram door("kivota", {.arguments = {"--com1=fd:" + std::to_string(ends[0]), "/P" + board.Path() + "/"},
-                                        .working_directory = board.Path()});
-    close(ends[0]);
-    RawCaller caller(ends[1]);
+    auto [door, caller] = StartOnInheritedSocket(board);
     ASSERT_TRUE(caller.ReceiveUntil("Processing")) << caller.Wire();
-    door.SendText("R");  // the sysop: show it again
+    door->SendText("R");  // the sysop: show it again
     caller.Send("\r");   // the caller: next
     ASSERT_TRUE(caller.ReceiveUntil("Beta")) << caller.Wire();
     EXPECT_EQ(Count(caller.Wire(), "Alpha"), 2u) << "the page again for R, then the next for Enter";
     caller.Send("\r");
-    EXPECT_EQ(door.WaitForExit(), 0);
+    EXPECT_EQ(door->WaitForExit(), 0);
 }
 
 }  // namespace

@@ -65,12 +65,7 @@ private:
 };
 
 TEST_P(KivotaCallerBytes, AWholeCallArrivesAsRecorded) {
-    int ends[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);  // inherited by the door
-    support::PtyProgram door("kivota", {.arguments = {"--com1=fd:" + std::to_string(ends[0]), "/P" + m_board.Path() + "/"},
-                                        .working_directory = m_board.Path()});
-    close(ends[0]);
-    RawCaller caller(ends[1]);
+    auto [door, caller] = StartOnInheritedSocket(m_board);
     Script script(caller);
     // At the pauses a cursor key, then spaces; at the prompts redisplay, a function key and
     // Next, a letter and a lone Escape and Next.
@@ -83,12 +78,13 @@ TEST_P(KivotaCallerBytes, AWholeCallArrivesAsRecorded) {
         caller.Send(answers.empty() ? " " : answers.front());
         if (!answers.empty()) answers.erase(answers.begin());
     }
-    EXPECT_EQ(door.WaitForExit(), 0);
+    EXPECT_EQ(door->WaitForExit(), 0);
     while (caller.ReceiveMore()) {
     }
     EXPECT_EQ(caller.Wire(), RecordedCall(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerBytes, ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
+INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerBytes, ::testing::Values(Driver::Fossil, Driver::Internal),
+                         DriverName);
 
 }  // namespace

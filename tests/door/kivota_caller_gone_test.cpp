@@ -51,18 +51,10 @@ protected:
         WriteDoorSysCaller(m_board, GetParam());
         WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"one"}}}));
     }
-    // The door's end holds send_buffer bytes of output the caller has not read (0: as the
-    // system sets it, some 200 KB).
     void StartOnSocket(int send_buffer = 0) {
-        int ends[2];
-        EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);  // inherited by the door
-        if (send_buffer > 0) setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &send_buffer, sizeof send_buffer);
-        fcntl(ends[1], F_SETFD, FD_CLOEXEC);  // the caller's end only, so that it can hang up
-        m_door = std::make_unique<support::PtyProgram>(
-            "kivota", support::PtyOptions{.arguments = {"--com1=fd:" + std::to_string(ends[0]), "/P" + m_board.Path() + "/"},
-                                          .working_directory = m_board.Path()});
-        close(ends[0]);
-        m_caller = std::make_unique<RawCaller>(ends[1]);
+        SocketCall call = StartOnInheritedSocket(m_board, "", send_buffer);
+        m_door = std::move(call.door);
+        m_caller = std::make_unique<RawCaller>(std::move(call.caller));
     }
 
     void UseLongBulletin() {
@@ -158,6 +150,7 @@ TEST_P(KivotaCallerGone, TenMegabytesOfKeysLeaveTheSysopsKeysAnsweredAndMemoryFl
     EXPECT_EQ(m_door->WaitForExit(10000), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerGone, ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
+INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerGone, ::testing::Values(Driver::Fossil, Driver::Internal),
+                         DriverName);
 
 }  // namespace

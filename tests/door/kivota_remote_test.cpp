@@ -156,13 +156,7 @@ TEST_P(KivotaRemote, CallerOnStandardInputAndOutput) {
 // The BBS hands the door the caller's raw telnet socket as an inherited descriptor: the door
 // doubles 0xFF, takes out the client's commands and takes CR NUL as Enter.
 TEST_P(KivotaRemote, CallerOnAnInheritedRawTelnetSocket) {
-    int ends[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);  // inherited by the door
-    support::PtyProgram door(
-        "kivota", {.arguments = {"--com1=fd:" + std::to_string(ends[0]) + ",telnet", "/P" + m_board.Path() + "/"},
-                   .working_directory = m_board.Path()});
-    close(ends[0]);
-    RawCaller caller(ends[1]);
+    auto [door, caller] = StartOnInheritedSocket(m_board, ",telnet");
     ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
     EXPECT_NE(caller.Wire().find("\x1B[1;33mprice 100\xFF\xFF yen"), std::string::npos);
     caller.Send("\xFF\xFD\x01\xFF\xF1\r" + std::string(1, '\0'));  // DO ECHO, NOP, Enter
@@ -171,7 +165,7 @@ TEST_P(KivotaRemote, CallerOnAnInheritedRawTelnetSocket) {
     ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
     caller.Send("\r\n");
     EXPECT_TRUE(caller.ReceiveUntil("Returning To The Test Board")) << caller.Wire();
-    EXPECT_EQ(door.WaitForExit(), 0);
+    EXPECT_EQ(door->WaitForExit(), 0);
     const std::vector<UserRecord> callers = Callers();
     ASSERT_EQ(callers.size(), 1u);
     EXPECT_EQ(callers[0].SeenTags[0], 7);
@@ -236,6 +230,7 @@ TEST_P(KivotaRemote, StoppedWhileWaitingForACaller) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaRemote, ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
+INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaRemote, ::testing::Values(Driver::Fossil, Driver::Internal),
+                         DriverName);
 
 }  // namespace
