@@ -2,8 +2,8 @@
 // file. Every line is applied to the settings in turn, also after a line the door would stop
 // at, so that one bad value does not hide the lines after it from the fuzzer. (The whole-file
 // reader is not run: a LOGFILE line would have it write the call log wherever the line says.)
-#include "doorrt/config/config_line.h"
-#include "doorrt/config/door_info.h"
+#include "common/door_config/config_line.h"
+#include "common/door_config/door_settings.h"
 #include "platform/dos/text_file.h"
 #include "support/workspace.h"
 
@@ -19,7 +19,7 @@ constexpr size_t ConfigLineLength = 255;
 void ApplyEveryLine() {
     platform::TextFileReader file;
     Expect(file.TryOpen(ConfigFileName), "the configuration file just written opens");
-    DoorInfoRecord settings;
+    DoorSettings settings;
     SetConfigDefaults(settings);
     while (!file.AtEnd()) {
         ConfigLineReport report;

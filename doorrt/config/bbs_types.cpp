@@ -12,22 +12,21 @@ void ReadDorinfo() {
     ReadTextDropFile(DorinfoDropFile(DoorInfo.Node));
 }
 
-// Rows with keywords in the order KIVOTA.CTL's notices list them; the command-line types last.
 constexpr BbsType Types[] = {
-    {LocalBbsType, {"LOCAL", ""}, "Local", NoDropFile, LocalLogon},
-    {SysopBbsType, {"SYSOP", ""}, "Sysop", NoDropFile, SysopFastLogon},
-    {Pcboard14BbsType, {"PCB14", ""}, "PCBoard 14", "PCBOARD.SYS", [] { ReadPcboardDropFile(Pcboard14DropFile); }},
-    {Pcboard12BbsType, {"PCB12", ""}, "PCBoard 12", "PCBOARD.SYS", [] { ReadPcboardDropFile(Pcboard12DropFile); }},
-    {WwivBbsType, {"WWIV", ""}, "WWIV", "CHAIN.TXT", [] { ReadTextDropFile(ChainTxtDropFile); }},
-    {RbbsBbsType, {"QUICK", "RBBS"}, "RBBS 16+", "DORINFOx.DEF", ReadDorinfo},
-    {PhoenixBbsType, {"PHOENIX", ""}, "Phoenix", "INFO.BBS", [] { ReadTextDropFile(InfoBbsDropFile); }},
-    {WildcatBbsType, {"WILDCAT", ""}, "Wildcat", "CALLINFO.BBS", [] { ReadTextDropFile(CallinfoBbsDropFile); }},
-    {DoorSysBbsType, {"DOORSYS", ""}, "DOORSYS", "DOOR.SYS", [] { ReadTextDropFile(DoorSysDropFile); }},
-    {SpitfireBbsType, {"SPITFIRE", ""}, "Spitfire", "SFDOORS.DAT", [] { ReadTextDropFile(SfdoorsDatDropFile); }},
-    {TwoAmBbsType, {"2AM", ""}, "2am-bbs", "JUMPER.DAT", [] { ReadTextDropFile(JumperDatDropFile); }},
-    {Door32BbsType, {"DOOR32", ""}, "DOOR32", "DOOR32.SYS", [] { ReadTextDropFile(Door32SysDropFile); }},
-    {MaintenanceBbsType, {"", ""}, "Maint", NoDropFile, MaintenanceLogon},
-    {QbbsBbsType, {"", ""}, "QBBS", "DORINFOx.DEF", ReadDorinfo},
+    {LocalBbsType, "Local", NoDropFile, LocalLogon},
+    {SysopBbsType, "Sysop", NoDropFile, SysopFastLogon},
+    {Pcboard14BbsType, "PCBoard 14", "PCBOARD.SYS", [] { ReadPcboardDropFile(Pcboard14DropFile); }},
+    {Pcboard12BbsType, "PCBoard 12", "PCBOARD.SYS", [] { ReadPcboardDropFile(Pcboard12DropFile); }},
+    {WwivBbsType, "WWIV", "CHAIN.TXT", [] { ReadTextDropFile(ChainTxtDropFile); }},
+    {RbbsBbsType, "RBBS 16+", "DORINFOx.DEF", ReadDorinfo},
+    {PhoenixBbsType, "Phoenix", "INFO.BBS", [] { ReadTextDropFile(InfoBbsDropFile); }},
+    {WildcatBbsType, "Wildcat", "CALLINFO.BBS", [] { ReadTextDropFile(CallinfoBbsDropFile); }},
+    {DoorSysBbsType, "DOORSYS", "DOOR.SYS", [] { ReadTextDropFile(DoorSysDropFile); }},
+    {SpitfireBbsType, "Spitfire", "SFDOORS.DAT", [] { ReadTextDropFile(SfdoorsDatDropFile); }},
+    {TwoAmBbsType, "2am-bbs", "JUMPER.DAT", [] { ReadTextDropFile(JumperDatDropFile); }},
+    {Door32BbsType, "DOOR32", "DOOR32.SYS", [] { ReadTextDropFile(Door32SysDropFile); }},
+    {MaintenanceBbsType, "Maint", NoDropFile, MaintenanceLogon},
+    {QbbsBbsType, "QBBS", "DORINFOx.DEF", ReadDorinfo},
 };
 
 constexpr bool EachCodeOnce() {
@@ -41,21 +40,7 @@ constexpr bool EachCodeOnce() {
     return true;
 }
 
-constexpr size_t RowsNaming(std::string_view keyword) {
-    return size_t(std::count_if(std::begin(Types), std::end(Types), [&](const BbsType& type) {
-        return std::ranges::find(type.keywords, keyword) != type.keywords.end();
-    }));
-}
-
-constexpr bool EachKeywordOnce() {
-    for (const BbsType& type : Types)
-        for (const std::string_view& keyword : type.keywords)
-            if (!keyword.empty() && RowsNaming(keyword) != 1) return false;
-    return true;
-}
-
 static_assert(EachCodeOnce(), "every BBS type code up to HighestBbsType has at most one row");
-static_assert(EachKeywordOnce(), "a BBSTYPE keyword names one type");
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "common/upper_case.h"
 #include "doorrt/config/bbs_types.h"
-#include "doorrt/output/number_text.h"
+#include "common/number_text.h"
 
 #include <optional>
 

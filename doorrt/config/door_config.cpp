@@ -1,7 +1,7 @@
 #include "doorrt/config/door_config.h"
 
 #include "doorrt/config/command_line_switches.h"
-#include "doorrt/config/config_line.h"
+#include "common/door_config/config_line.h"
 #include "doorrt/config/door_arguments.h"
 #include "doorrt/config/door_info.h"
 #include "doorrt/supervision/call_end.h"

@@ -5,7 +5,7 @@
 #include "doorrt/config/door_arguments.h"
 #include "doorrt/config/door_info.h"
 #include "doorrt/drop_files/drop_conversions.h"
-#include "doorrt/output/number_text.h"
+#include "common/number_text.h"
 #include "platform/screen/console.h"
 
 #include <string>

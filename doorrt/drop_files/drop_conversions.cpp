@@ -1,7 +1,7 @@
 #include "doorrt/drop_files/drop_conversions.h"
 
 #include "common/upper_case.h"
-#include "doorrt/output/number_text.h"
+#include "common/number_text.h"
 
 #include <algorithm>
 

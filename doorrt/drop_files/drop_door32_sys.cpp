@@ -15,7 +15,7 @@
 
 #include "doorrt/config/door_config.h"
 #include "doorrt/drop_files/drop_conversions.h"
-#include "doorrt/output/number_text.h"
+#include "common/number_text.h"
 #include "platform/dos/dos_path.h"
 #include "platform/start/com_lines.h"
 #include "platform/start/inherited_descriptors.h"

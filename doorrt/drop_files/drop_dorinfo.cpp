@@ -5,7 +5,7 @@
 
 #include "common/upper_case.h"
 #include "doorrt/drop_files/drop_conversions.h"
-#include "doorrt/output/number_text.h"
+#include "common/number_text.h"
 
 namespace {
 

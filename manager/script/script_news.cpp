@@ -7,7 +7,7 @@
 #include "common/data_files.h"
 #include "common/news_files.h"
 #include "common/news_sources.h"
-#include "doorrt/config/config_line.h"
+#include "common/door_config/config_line.h"
 #include "platform/dos/command_interpreter.h"
 #include "platform/dos/text_file.h"
 
@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view DoorConfigFileName = "KIVOTA.CTL";
 
 std::string BbsName() {
-    DoorInfoRecord settings;
+    DoorSettings settings;
     SetConfigDefaults(settings);
     platform::TextFileReader config;
     if (config.TryOpen(DoorConfigFileName))

@@ -1,6 +1,6 @@
 #include "doorrt/drop_files/drop_conversions.h"
 
-#include "doorrt/output/number_text.h"
+#include "common/number_text.h"
 
 #include <gtest/gtest.h>
 

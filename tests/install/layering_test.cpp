@@ -18,7 +18,7 @@ const std::map<std::string, std::set<std::string>> AllowedArrows = {
     {"common", {"platform"}},
     {"doorrt", {"common", "platform"}},
     {"door", {"doorrt", "common", "platform"}},
-    {"manager", {"doorrt", "common", "platform"}},
+    {"manager", {"common", "platform"}},
     {"editor", {"platform"}},
     {"setup", {"platform"}},
 };

@@ -1,6 +1,6 @@
 // Decimal values must fit a signed 32-bit integer; a hexadecimal value is a 32-bit pattern, so
 // "$FFFFFFFF" is -1, as the 32-bit integers of the original run time read it.
-#include "doorrt/output/number_text.h"
+#include "common/number_text.h"
 
 namespace {
 
