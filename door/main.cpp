@@ -77,7 +77,7 @@ void SayGoodbye(const ColorRecord& colors) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    DoorArguments = platform::StartProgram({"kivota", Usage, true}, argc, argv);
+    DoorArguments = platform::StartProgram({"kivota", Usage, true}, argc, argv).operands;
     LinkInit();
     ShowStartupNotice();
 

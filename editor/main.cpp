@@ -15,6 +15,6 @@ constexpr std::string_view Usage =
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto arguments = platform::StartProgram({"tessun", Usage}, argc, argv);
+    const auto arguments = platform::StartProgram({"tessun", Usage}, argc, argv).operands;
     RunEditor(arguments);
 }

@@ -10,7 +10,6 @@
 #include "platform/start/exit_chain.h"
 #include "platform/start/program.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -22,31 +21,11 @@ constexpr std::string_view Usage =
     "  none  the main menu\n"
     "  /?    the help screen\n"
     "  /P    purge the deleted bulletins, after a question\n"
-    "  /F    purge the deleted bulletins without a question\n"
-    "\n"
-    "Commands for scripts (no console or terminal needed; exit code 0 done, 1 refused, 2 bad\n"
-    "command line; N is a bulletin's position as the picker shows it, from 0):\n"
-    "  --list [--json]                 the bulletins: position, tag, posted, state, read mode,\n"
-    "                                  end delay, lines, title\n"
-    "  --add FILE|- --title TEXT [--date YYYY-MM-DD] [--every-logon] [--delay] [--tag N]\n"
-    "                                  a new bulletin from a text file or standard input\n"
-    "  --show N [--ansi|--utf8]        one bulletin's text, or its page as a caller sees it\n"
-    "  --delete N, --undelete N        delete or undelete a bulletin\n"
-    "  --retag N TAG [--re-view]       give a bulletin a new tag; --re-view: callers read it again\n"
-    "  --purge --yes                   remove the deleted bulletins for good\n"
-    "  --callers [--json]              the caller records and the slots each has in use\n"
-    "  --reset-caller NAME             empty one caller's seen marks\n"
-    "  --news                          rebuild KIVOTA.ASC, KIVOTA.ANS and KIVOTA.AVT now\n"
-    "  --html FILE                     the live bulletins as one web page";
+    "  /F    purge the deleted bulletins without a question";
 
-bool IsScriptRun(const std::vector<std::string>& arguments) {
-    return std::any_of(arguments.begin(), arguments.end(),
-                       [](const std::string& argument) { return argument.rfind("--", 0) == 0; });
-}
-
-[[noreturn]] void RunScript(const std::vector<std::string>& arguments) {
+[[noreturn]] void RunScript(const platform::ProgramArguments& arguments) {
     std::string error;
-    const ScriptRequest request = ParseScriptRequest(arguments, error);
+    const ScriptRequest request = ParseScriptRequest(arguments.options, arguments.operands, error);
     if (!error.empty()) {
         std::fprintf(stderr, "morvek: %s (morvek --help lists the commands)\n", error.c_str());
         platform::Halt(2);
@@ -57,12 +36,12 @@ bool IsScriptRun(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments =
-        platform::StartProgram({"morvek", Usage, false, ScriptOptionNames()}, argc, argv);
+    const platform::ProgramArguments arguments =
+        platform::StartProgram({"morvek", Usage, false, ScriptOptionGroups()}, argc, argv);
     CleanUpEmptyDataFiles();
-    if (IsScriptRun(arguments))
+    if (!arguments.options.empty())
         RunScript(arguments);
-    switch (ChooseStartAction(arguments)) {
+    switch (ChooseStartAction(arguments.operands)) {
     case StartAction::Help:
         ShowHelp();
         break;

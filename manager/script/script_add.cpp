@@ -132,7 +132,7 @@ void AddBulletin(const ScriptRequest& request) {
     CurrentBulletin.PostedDay = uint16_t(date.day);
     CurrentBulletin.PostedYear = uint16_t(date.year - 1900);
     CurrentBulletin.Title.SetText(title);
-    CurrentBulletin.EndDelay = request.delay ? 1 : 0;
+    CurrentBulletin.EndDelay = request.end_delay ? 1 : 0;
     CurrentBulletin.EveryLogon = request.every_logon ? 1 : 0;
     WriteNewBulletin(bulletins, slot.position, CurrentBulletin);
     CloseNewBulletinFile(bulletins);

@@ -1,177 +1,135 @@
-// The long options as a table: each names the command it is, or the commands it may go with.
+// The long options as one table: each declares itself to the option parser, and names the
+// command it is, or the commands it may go with, and what it sets in the request.
 #include "manager/script/script_request.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 
 namespace {
 
 using Command = ScriptCommand;
+using Values = std::vector<std::string>;
 
-struct CommandOption {
-    std::string_view name;
-    Command command;
-    size_t value_count;
-    std::string_view value_names;  // for messages
+struct ScriptOption {
+    platform::OptionDeclaration declaration;
+    std::optional<Command> command;          // the command this option is
+    std::initializer_list<Command> goes_with;  // for the others: the commands they may go with
+    void (*take)(ScriptRequest& request, Values& values);
 };
 
-constexpr std::array<CommandOption, 11> Commands = {{
-    {"list", Command::List, 0, ""},
-    {"add", Command::Add, 1, "FILE (or - for standard input)"},
-    {"show", Command::Show, 1, "N"},
-    {"delete", Command::Delete, 1, "N"},
-    {"undelete", Command::Undelete, 1, "N"},
-    {"retag", Command::Retag, 2, "N TAG"},
-    {"purge", Command::Purge, 0, ""},
-    {"callers", Command::Callers, 0, ""},
-    {"reset-caller", Command::ResetCaller, 1, "NAME"},
-    {"news", Command::News, 0, ""},
-    {"html", Command::Html, 1, "FILE"},
-}};
+void TakeCommandValues(ScriptRequest& request, Values& values) { request.values = std::move(values); }
 
-struct ModifierOption {
-    std::string_view name;
-    std::initializer_list<Command> commands;
-    std::optional<std::string> ScriptRequest::*value = nullptr;  // when it takes one
-    bool ScriptRequest::*flag = nullptr;
+const ScriptOption Options[] = {
+    {{"list", "", "--list [--json]", "the bulletins: position, tag, posted, state, read mode,\nend delay, lines, title"},
+     Command::List, {}, TakeCommandValues},
+    {{"add", "FILE|-", "--add FILE|- --title TEXT [--date YYYY-MM-DD] [--every-logon] [--delay] [--tag N]",
+      "a new bulletin from a text file or standard input"},
+     Command::Add, {}, TakeCommandValues},
+    {{"show", "N", "--show N [--ansi|--utf8]", "one bulletin's text, or its page as a caller sees it"},
+     Command::Show, {}, TakeCommandValues},
+    {{"delete", "N", "--delete N, --undelete N", "delete or undelete a bulletin"}, Command::Delete, {},
+     TakeCommandValues},
+    {{"undelete", "N"}, Command::Undelete, {}, TakeCommandValues},
+    {{"retag", "N TAG", "--retag N TAG [--re-view]", "give a bulletin a new tag; --re-view: callers read it again"},
+     Command::Retag, {}, TakeCommandValues},
+    {{"purge", "", "--purge --yes", "remove the deleted bulletins for good"}, Command::Purge, {}, TakeCommandValues},
+    {{"callers", "", "--callers [--json]", "the caller records and the slots each has in use"}, Command::Callers, {},
+     TakeCommandValues},
+    {{"reset-caller", "NAME", {}, "empty one caller's seen marks"}, Command::ResetCaller, {}, TakeCommandValues},
+    {{"news", "", {}, "rebuild KIVOTA.ASC, KIVOTA.ANS and KIVOTA.AVT now"}, Command::News, {}, TakeCommandValues},
+    {{"html", "FILE|-", "--html FILE", "the live bulletins as one web page"}, Command::Html,
+     {}, TakeCommandValues},
+
+    {{"json", ""}, {}, {Command::List, Command::Callers},
+     [](ScriptRequest& request, Values&) { request.json = true; }},
+    {{"title", "TEXT"}, {}, {Command::Add},
+     [](ScriptRequest& request, Values& values) { request.title = values[0]; }},
+    {{"date", "YYYY-MM-DD"}, {}, {Command::Add},
+     [](ScriptRequest& request, Values& values) { request.date = values[0]; }},
+    {{"every-logon", ""}, {}, {Command::Add},
+     [](ScriptRequest& request, Values&) { request.every_logon = true; }},
+    {{"delay", ""}, {}, {Command::Add}, [](ScriptRequest& request, Values&) { request.end_delay = true; }},
+    {{"tag", "N"}, {}, {Command::Add}, [](ScriptRequest& request, Values& values) { request.tag = values[0]; }},
+    {{"ansi", ""}, {}, {Command::Show}, [](ScriptRequest& request, Values&) { request.ansi = true; }},
+    {{"utf8", ""}, {}, {Command::Show}, [](ScriptRequest& request, Values&) { request.utf8 = true; }},
+    {{"re-view", ""}, {}, {Command::Retag}, [](ScriptRequest& request, Values&) { request.re_view = true; }},
+    {{"yes", ""}, {}, {Command::Purge}, [](ScriptRequest& request, Values&) { request.yes = true; }},
 };
 
-const ModifierOption Modifiers[] = {
-    {"json", {Command::List, Command::Callers}, nullptr, &ScriptRequest::json},
-    {"title", {Command::Add}, &ScriptRequest::title, nullptr},
-    {"date", {Command::Add}, &ScriptRequest::date, nullptr},
-    {"every-logon", {Command::Add}, nullptr, &ScriptRequest::every_logon},
-    {"delay", {Command::Add}, nullptr, &ScriptRequest::delay},
-    {"tag", {Command::Add}, &ScriptRequest::tag, nullptr},
-    {"ansi", {Command::Show}, nullptr, &ScriptRequest::ansi},
-    {"utf8", {Command::Show}, nullptr, &ScriptRequest::utf8},
-    {"re-view", {Command::Retag}, nullptr, &ScriptRequest::re_view},
-    {"yes", {Command::Purge}, nullptr, &ScriptRequest::yes},
-};
+constexpr std::string_view Heading =
+    "Commands for scripts (no console or terminal needed; exit code 0 done, 1 refused, 2 bad\n"
+    "command line; N is a bulletin's position as the picker shows it, from 0):";
+constexpr size_t HelpColumn = 34;
 
-const std::vector<std::string_view>& AllNames() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> all;
-        for (const CommandOption& option : Commands)
-            all.push_back(option.name);
-        for (const ModifierOption& option : Modifiers)
-            all.push_back(option.name);
-        return all;
-    }();
-    return names;
+const ScriptOption& OptionOf(const platform::GivenOption& given) {
+    return *std::find_if(std::begin(Options), std::end(Options),
+                         [&](const ScriptOption& option) { return option.declaration.name == given.name; });
 }
 
 std::string Dashed(std::string_view name) { return "--" + std::string(name); }
 
-class Parser {
-public:
-    Parser(const std::vector<std::string>& arguments, std::string& error) : m_arguments(arguments), m_error(error) {}
-
-    ScriptRequest Parse() {
-        ScriptRequest request;
-        std::vector<const ModifierOption*> modifiers_given;
-        const CommandOption* command = nullptr;
-        while (m_error.empty() && m_next < m_arguments.size()) {
-            const std::string& argument = m_arguments[m_next++];
-            const std::string_view name = OptionName(argument);
-            if (const CommandOption* found = FindCommand(name)) {
-                if (command) {
-                    Fail("give one command, not both " + Dashed(command->name) + " and " + argument);
-                    break;
-                }
-                command = found;
-                request.command = found->command;
-                TakeValues(request.values, found->value_count, argument, found->value_names);
-            } else if (const ModifierOption* modifier = FindModifier(name)) {
-                modifiers_given.push_back(modifier);
-                if (modifier->flag)
-                    request.*(modifier->flag) = true;
-                else if (TakeValue(argument))
-                    request.*(modifier->value) = m_arguments[m_next - 1];
-            } else {
-                Fail("unexpected argument \"" + argument + "\" (a command such as --list comes first; its values follow it)");
-            }
-        }
-        if (!m_error.empty())
-            return request;
-        if (!command) {
-            Fail("the options need a command such as --list or --add");
-            return request;
-        }
-        for (const ModifierOption* modifier : modifiers_given)
-            if (std::find(modifier->commands.begin(), modifier->commands.end(), command->command) ==
-                modifier->commands.end()) {
-                Fail(Dashed(modifier->name) + " does not go with " + Dashed(command->name));
-                return request;
-            }
-        CheckCombination(request);
-        return request;
-    }
-
-private:
-    // "name" of "--name"; an argument that is not a long option, or one given "=value", has
-    // none (values follow as the next argument).
-    static std::string_view OptionName(std::string_view argument) {
-        if (argument.size() < 3 || argument.substr(0, 2) != "--" || argument.find('=') != std::string_view::npos)
-            return {};
-        return argument.substr(2);
-    }
-    static const CommandOption* FindCommand(std::string_view name) {
-        for (const CommandOption& option : Commands)
-            if (!name.empty() && option.name == name)
-                return &option;
-        return nullptr;
-    }
-    static const ModifierOption* FindModifier(std::string_view name) {
-        for (const ModifierOption& option : Modifiers)
-            if (!name.empty() && option.name == name)
-                return &option;
-        return nullptr;
-    }
-
-    bool TakeValue(const std::string& option) {
-        if (m_next >= m_arguments.size()) {
-            Fail(option + " needs a value after it");
-            return false;
-        }
-        ++m_next;
-        return true;
-    }
-    void TakeValues(std::vector<std::string>& values, size_t count, const std::string& option,
-                    std::string_view value_names) {
-        if (m_next + count > m_arguments.size()) {
-            Fail(option + " needs " + std::string(value_names) + " after it");
-            return;
-        }
-        values.assign(m_arguments.begin() + long(m_next), m_arguments.begin() + long(m_next + count));
-        m_next += count;
-    }
-
-    void CheckCombination(const ScriptRequest& request) {
-        if (request.command == Command::Add && !request.title)
-            Fail("--add needs --title TEXT");
-        else if (request.ansi && request.utf8)
-            Fail("give --ansi or --utf8, not both");
-        else if (request.command == Command::Purge && !request.yes)
-            Fail("--purge removes the deleted bulletins for good: add --yes to confirm");
-    }
-
-    void Fail(std::string message) {
-        if (m_error.empty())
-            m_error = std::move(message);
-    }
-
-    const std::vector<std::string>& m_arguments;
-    std::string& m_error;
-    size_t m_next = 0;
-};
+// The pairs of options that contradict each other, and the requests that miss a part.
+std::string CombinationError(const ScriptRequest& request, const std::vector<platform::GivenOption>& options) {
+    const auto given = [&](std::string_view name) {
+        return std::any_of(options.begin(), options.end(), [&](const auto& option) { return option.name == name; });
+    };
+    for (const auto& [one, other] : {std::pair{"ansi", "utf8"}})
+        if (given(one) && given(other))
+            return "give " + Dashed(one) + " or " + Dashed(other) + ", not both";
+    if (request.command == Command::Add && !request.title)
+        return "--add needs --title TEXT";
+    if (request.command == Command::Purge && !request.yes)
+        return "--purge removes the deleted bulletins for good: add --yes to confirm";
+    return {};
+}
 
 }  // namespace
 
-std::span<const std::string_view> ScriptOptionNames() { return AllNames(); }
+std::span<const platform::OptionGroup> ScriptOptionGroups() {
+    static const std::vector<platform::OptionDeclaration> declarations = [] {
+        std::vector<platform::OptionDeclaration> all;
+        for (const ScriptOption& option : Options)
+            all.push_back(option.declaration);
+        return all;
+    }();
+    static const platform::OptionGroup groups[] = {{Heading, HelpColumn, declarations}};
+    return groups;
+}
 
-ScriptRequest ParseScriptRequest(const std::vector<std::string>& arguments, std::string& error) {
+ScriptRequest ParseScriptRequest(const std::vector<platform::GivenOption>& options,
+                                 const std::vector<std::string>& operands, std::string& error) {
+    ScriptRequest request;
     error.clear();
-    return Parser(arguments, error).Parse();
+    if (!operands.empty()) {
+        error = "unexpected argument \"" + operands[0] + "\" (a command's values follow it)";
+        return request;
+    }
+    const platform::GivenOption* command = nullptr;
+    for (const platform::GivenOption& given : options) {
+        const ScriptOption& option = OptionOf(given);
+        if (!option.command)
+            continue;
+        if (command) {
+            error = "give one command, not both " + Dashed(command->name) + " and " + Dashed(given.name);
+            return request;
+        }
+        command = &given;
+        request.command = *option.command;
+    }
+    if (!command) {
+        error = "the options need a command such as --list or --add";
+        return request;
+    }
+    for (const platform::GivenOption& given : options) {
+        const ScriptOption& option = OptionOf(given);
+        if (!option.command && std::find(option.goes_with.begin(), option.goes_with.end(), request.command) ==
+                                   option.goes_with.end()) {
+            error = Dashed(given.name) + " does not go with " + Dashed(command->name);
+            return request;
+        }
+        Values values = given.values;
+        option.take(request, values);
+    }
+    error = CombinationError(request, options);
+    return request;
 }

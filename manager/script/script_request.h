@@ -1,13 +1,15 @@
 // MORVEK's long options, the commands that scripts give it: one command (--list, --add FILE, …)
-// with its values, and the options that go with that command. Values follow their option as
-// separate arguments and are taken as they are, so a title or a tag of "-1" reaches the
-// command, which judges it.
+// with its values, and the options that go with that command. They are declared to the
+// platform's option parser, which also builds their lines of --help; values follow their option
+// as the next argument or after "=", and are taken as they are, so a title of "--version notes"
+// or a tag of "-1" reaches the command, which judges it.
 #pragma once
+
+#include "platform/start/option_parser.h"
 
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 enum class ScriptCommand { List, Add, Show, Delete, Undelete, Retag, Purge, Callers, ResetCaller, News, Html };
@@ -18,17 +20,19 @@ struct ScriptRequest {
     std::optional<std::string> title;
     std::optional<std::string> date;
     std::optional<std::string> tag;
-    bool json = false;
     bool every_logon = false;
-    bool delay = false;
+    bool end_delay = false;
+    bool json = false;
     bool ansi = false;
     bool utf8 = false;
     bool re_view = false;
     bool yes = false;
 };
 
-// Every long option name (without "--"), for the program start.
-std::span<const std::string_view> ScriptOptionNames();
+// The options' declarations, as one group of --help.
+std::span<const platform::OptionGroup> ScriptOptionGroups();
 
-// The request, or a one-line reason in error why the command line is not one (exit code 2).
-ScriptRequest ParseScriptRequest(const std::vector<std::string>& arguments, std::string& error);
+// The request from the options given and the other arguments (there must be none), or a
+// one-line reason in error why the command line is not one (exit code 2).
+ScriptRequest ParseScriptRequest(const std::vector<platform::GivenOption>& options,
+                                 const std::vector<std::string>& operands, std::string& error);

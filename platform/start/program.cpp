@@ -15,7 +15,7 @@
 
 namespace platform {
 
-std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** argv) {
+ProgramArguments StartProgram(const ProgramInfo& info, int argc, char** argv) {
     NoteInheritedDescriptors();
     SetStandardErrorName(info.name);
     const PlatformOptions options =
@@ -38,8 +38,8 @@ std::vector<std::string> StartProgram(const ProgramInfo& info, int argc, char** 
     for (const auto& [drive, directory] : options.drive_directories)
         SetDriveDirectory(drive, directory);
     InstallSignalHandlers();
-    ChooseConsole(info, ComLineOnStandardInputOutput() || options.own_option_given);
-    return options.program_arguments;
+    ChooseConsole(info, ComLineOnStandardInputOutput() || !options.own_options.empty());
+    return {options.program_arguments, options.own_options};
 }
 
 }  // namespace platform

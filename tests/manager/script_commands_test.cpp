@@ -126,6 +126,28 @@ TEST_F(ScriptCommandTest, AddChoosesTheTagAsCreateDoesOrTakesAGivenOneAndReadsLi
     EXPECT_EQ(bulletins[4].Tag, 42);
 }
 
+TEST_F(ScriptCommandTest, ValuesFollowTheirOptionOrComeAfterAnEqualsSign) {
+    WriteBoard();
+    CopyBoard();
+    const std::vector<std::string> forms[] = {
+        {"--add=-", "--title=News"},
+        {"--title", "--version notes", "--add", "-"},
+        {"--add", "-", "--title=--tag 5", "--date=2026-12-22"},
+    };
+    for (const auto& arguments : forms) {
+        const CommandRun run = RunMorvek(board, arguments, "text\n");
+        EXPECT_EQ(run.exit_code, 0) << testing::PrintToString(arguments) << ": " << run.error;
+    }
+    const auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
+    ASSERT_EQ(bulletins.size(), 6u);
+    EXPECT_EQ(bulletins[1].Title.Text(), "News");
+    EXPECT_EQ(bulletins[4].Title.Text(), "--version notes");
+    EXPECT_EQ(bulletins[5].Title.Text(), "--tag 5");
+    EXPECT_EQ(bulletins[5].PostedDay, 22);
+    EXPECT_EQ(RunMorvek(board, {"--retag=0", "50"}).exit_code, 0);
+    EXPECT_EQ(DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"))[0].Tag, 50);
+}
+
 TEST_F(ScriptCommandTest, ListShowAndCallers) {
     WriteBoard();
     CopyBoard();

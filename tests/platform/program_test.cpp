@@ -69,6 +69,8 @@ TEST(ParsePlatformOptions, TakesThePlatformOptionsOffTheArguments) {
                                                            "tcp:127.0.0.1:2323", "tcp:127.0.0.1:2323"}, {"/PC:\\BBS"}},
         {{"--com2=fd:3", "--com=stdio"}, true, {"stdio", "fd:3", "stdio", "stdio"}, {}},
         {{"--com=stdio", "--com4=/dev/ttyS0,utf8"}, true, {"stdio", "stdio", "stdio", "/dev/ttyS0,utf8"}, {}},
+        {{"--com1", "fd:3", "/N2", "--com", "stdio"}, true, {"fd:3", "stdio", "stdio", "stdio"}, {"/N2"}},
+        {{"--com2=stdio", "--", "--com1=stdio", "/N2"}, true, {"", "stdio", "", ""}, {"--com1=stdio", "/N2"}},
         {{"-?", "/p", "?"}, false, {}, {"-?", "/p", "?"}},
     };
     for (const auto& c : cases) {
@@ -79,17 +81,23 @@ TEST(ParsePlatformOptions, TakesThePlatformOptionsOffTheArguments) {
     }
 }
 
-TEST(ParsePlatformOptions, TheProgramsOwnLongOptionsStayInItsArgumentsInOrder) {
-    constexpr std::string_view own[] = {"add", "title", "utf8"};
-    const PlatformOptions options =
-        ParsePlatformOptions({"--add", "-", "--drive-c=/srv", "--title", "News", "--utf8"}, false, own);
+TEST(ParsePlatformOptions, TheProgramsOwnLongOptionsAreKeptApartInOrder) {
+    constexpr platform::OptionDeclaration own[] = {{"add", "FILE"}, {"title", "TEXT"}, {"utf8", ""}};
+    const platform::OptionGroup groups[] = {{"", 20, own}};
+    const PlatformOptions options = ParsePlatformOptions(
+        {"--add", "-", "--drive-c", "/srv", "--title", "--version notes", "--utf8", "/P"}, false, groups);
     EXPECT_EQ(options.error, "");
-    EXPECT_TRUE(options.own_option_given);
-    EXPECT_EQ(options.program_arguments, (Arguments{"--add", "-", "--title", "News", "--utf8"}));
-    EXPECT_EQ(options.drive_directories.size(), 1u);
+    ASSERT_EQ(options.own_options.size(), 3u);
+    EXPECT_EQ(options.own_options[0].values, Arguments{"-"});
+    EXPECT_EQ(options.own_options[1].values, Arguments{"--version notes"});
+    EXPECT_EQ(options.own_options[2].name, "utf8");
+    EXPECT_FALSE(options.version);
+    EXPECT_FALSE(options.utf8) << "the program's own --utf8 is not the line option";
+    EXPECT_EQ(options.program_arguments, Arguments{"/P"});
+    EXPECT_EQ(options.drive_directories, (std::vector<std::pair<char, std::string>>{{'C', "/srv"}}));
     // Without them the same arguments are refused, and a DOS command line gives none.
     EXPECT_EQ(ParsePlatformOptions({"--add", "-"}, false).error, "unknown option --add");
-    EXPECT_FALSE(ParsePlatformOptions({"/P"}, false, own).own_option_given);
+    EXPECT_TRUE(ParsePlatformOptions({"/P"}, false, groups).own_options.empty());
 }
 
 TEST(ParsePlatformOptions, DriveDirectoriesHelpAndVersion) {
@@ -115,7 +123,9 @@ TEST(ParsePlatformOptions, RefusesWhatItDoesNotKnow) {
         {{"--com5=stdio"}, true, "unknown option --com5"},
         {{"--drive-cd=/x"}, false, "unknown option --drive-cd"},
         {{"--com1="}, true, "option --com1 needs a value"},
-        {{"--drive-c"}, false, "option --drive-c needs a value"},
+        {{"--drive-c="}, false, "option --drive-c needs a value"},
+        {{"--drive-c"}, false, "option --drive-c needs DIR after it"},
+        {{"--com3"}, true, "option --com3 needs LINE after it"},
         {{"--help=me"}, false, "option --help takes no value"},
         {{"--com2=serial"}, true,
          "option --com2: unknown line \"serial\" (stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT or a "
