@@ -15,11 +15,47 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 std::string g_config_path;
 std::map<std::string, int, std::less<>> g_keyword_lines;
+
+constexpr std::string_view LogFileKeyword = "LOGFILE";
+constexpr size_t ConfigLineLength = 255;
+
+std::string PlaceOfLine(int line_number) {
+    return g_config_path + " line " + std::to_string(line_number);
+}
+
+std::vector<std::string> ReadConfigLines(std::string_view file_name) {
+    platform::TextFileReader file;
+    if (!file.TryOpen(file_name)) {
+        ReportError("Configuration file, " + std::string(file_name) + ", is missing!",
+                    g_config_path + " is missing: start the door in the directory that holds its " +
+                        std::string(file_name) + " (VELARIN writes one)");
+        platform::Halt(MissingConfigExitCode);
+    }
+    std::vector<std::string> lines;
+    while (!file.AtEnd()) lines.push_back(file.ReadLine(ConfigLineLength));
+    file.Close();
+    return lines;
+}
+
+// An unknown keyword is said and passed over; a bad value stops the run before the lines after
+// it take effect.
+void ApplyNumberedLine(std::string_view line, int line_number) {
+    ConfigLineReport report;
+    const ConfigLineOutcome outcome = ApplyConfigLine(DoorInfo, line, &report);
+    if (outcome == ConfigLineOutcome::UnknownKeyword) {
+        TellSysop(PlaceOfLine(line_number) + ": " + report.fault);
+        return;
+    }
+    if (!report.keyword.empty()) g_keyword_lines[report.keyword] = line_number;
+    if (outcome == ConfigLineOutcome::InvalidParameter)
+        StopWithError("Invalid parameter", PlaceOfLine(line_number) + ": " + report.fault);
+}
 
 }  // namespace
 
@@ -40,31 +76,20 @@ void StopWithError(std::string_view message, std::string_view sysop_line) {
 std::string ConfigPlaceOf(std::string_view keyword) {
     const auto found = g_keyword_lines.find(keyword);
     if (found == g_keyword_lines.end()) return g_config_path;
-    return g_config_path + " line " + std::to_string(found->second);
+    return PlaceOfLine(found->second);
 }
 
 void ReadDoorConfig(std::string_view file_name) {
     SetConfigDefaults(DoorInfo);
     g_config_path = platform::FullHostPath(file_name);
     g_keyword_lines.clear();
-    platform::TextFileReader file;
-    if (!file.TryOpen(file_name)) {
-        ReportError("Configuration file, " + std::string(file_name) + ", is missing!",
-                    g_config_path + " is missing: start the door in the directory that holds its " +
-                        std::string(file_name) + " (VELARIN writes one)");
-        platform::Halt(MissingConfigExitCode);
-    }
-    for (int line_number = 1; !file.AtEnd(); ++line_number) {
-        ConfigLineReport report;
-        const ConfigLineOutcome outcome = ApplyConfigLine(DoorInfo, file.ReadLine(255), &report);
-        if (!report.keyword.empty()) g_keyword_lines[report.keyword] = line_number;
-        // The lines before a bad value have taken effect, LOGFILE among them, so the log learns
-        // of the stop; the rest of the file is not read.
-        if (outcome == ConfigLineOutcome::InvalidParameter) {
-            StartCallLog();
-            StopWithError("Invalid parameter", g_config_path + " line " + std::to_string(line_number) + ": " + report.fault);
-        }
-    }
-    file.Close();
+    const std::vector<std::string> lines = ReadConfigLines(file_name);
+    // The log first, wherever its line stands, so that it hears of every notice the other
+    // lines give (a host that drops standard error leaves the sysop nothing else).
+    for (size_t index = 0; index < lines.size(); ++index)
+        if (ConfigLineKeyword(lines[index]) == LogFileKeyword) ApplyNumberedLine(lines[index], int(index) + 1);
+    StartCallLog();
+    for (size_t index = 0; index < lines.size(); ++index)
+        if (ConfigLineKeyword(lines[index]) != LogFileKeyword) ApplyNumberedLine(lines[index], int(index) + 1);
     ApplyCommandLine(DoorInfo, DoorArguments);
 }

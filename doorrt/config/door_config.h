@@ -9,7 +9,10 @@
 // that logs door results can tell an unconfigured door from an orderly call.
 constexpr int MissingConfigExitCode = 2;
 
-// Sets the defaults, reads the configuration file, then the command line (DoorArguments).
+// Sets the defaults, reads the configuration file, then the command line (DoorArguments). The
+// call log starts as soon as the file's LOGFILE line (wherever it stands) is known, before any
+// other line is acted on. An unknown keyword is told to the sysop (TellSysop) and the run goes
+// on; a value a keyword cannot take stops the run (StopWithError, "Invalid parameter").
 void ReadDoorConfig(std::string_view file_name);
 // The runtime's error notice on the local screen: two bells, "ERROR: " + message, two bells,
 // then a pause of 2000 ms; and the sysop's line (TellSysop) that says which file and line are at

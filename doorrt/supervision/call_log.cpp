@@ -16,10 +16,14 @@
 namespace {
 
 platform::SharedLogFile g_log;
+std::string g_open_failure_screen_line;
+
+std::string UnwritableScreenLine(std::string_view why_not) {
+    return "Call log " + DoorInfo.LogFile + " cannot be written (" + std::string(why_not) + "); going on without it.";
+}
 
 void SayLogUnwritable(std::string_view why_not) {
-    platform::ConsoleWriteLn("Call log " + DoorInfo.LogFile + " cannot be written (" + std::string(why_not) +
-                             "); going on without it.");
+    platform::ConsoleWriteLn(UnwritableScreenLine(why_not));
     TellSysop("call log " + platform::FullHostPath(DoorInfo.LogFile) + " cannot be written (" + std::string(why_not) +
               "); the run goes on without it: correct LOGFILE in " + ConfigPlaceOf("LOGFILE") +
               " (a file in a directory the door may write to)");
@@ -52,13 +56,19 @@ void LogCallEnd() {
 void StartCallLog() {
     ForgetCallEnd();
     g_log.Close();
+    g_open_failure_screen_line.clear();
     if (DoorInfo.LogFile.empty()) return;
     std::string why_not;
     if (!g_log.Open(DoorInfo.LogFile, why_not)) {
         SayLogUnwritable(why_not);
+        g_open_failure_screen_line = UnwritableScreenLine(why_not);
         return;
     }
     platform::InstallExitProcedure(LogCallEnd);
+}
+
+void ShowCallLogOpenFailureAgain() {
+    if (!g_open_failure_screen_line.empty()) platform::ConsoleWriteLn(g_open_failure_screen_line);
 }
 
 void LogCaller() { Log("caller " + DoorInfo.FirstName + " " + DoorInfo.LastName); }

@@ -9,8 +9,11 @@
 #include <string_view>
 
 // Opens the log that DoorInfo.LogFile names and installs the exit procedure that writes the
-// run's end. Called by DoorStart once the configuration is read.
+// run's end. Called while the configuration is read, as soon as LOGFILE is known.
 void StartCallLog();
+// The screen's line about a log that could not be opened, once more: DoorStart clears the screen
+// when it sets it up after the configuration.
+void ShowCallLogOpenFailureAgain();
 // "caller " and the caller's names, once the drop file has told who it is.
 void LogCaller();
 // "Waiting for a caller on " and the address a listen: line waits on.

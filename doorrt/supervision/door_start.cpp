@@ -81,8 +81,7 @@ void DoorStart(std::string_view config_file_name) {
     SetLocalBack(Black);
     DoorInfo.DefaultFore = LightGray;
     DoorInfo.DefaultBack = Black;
-    // After the screen is set up, which clears it: a log that cannot be written says so there.
-    StartCallLog();
+    ShowCallLogOpenFailureAgain();
     if (HotKeyHelpAsked()) {
         SysopHelp();
         platform::Halt(0);

@@ -37,13 +37,13 @@ TEST(ConfigLine, NumbersAndSwitches) {
         {{"STATFORE 300"}, [](const DoorSettings& i) -> int64_t { return i.StatusFore; }, 44},
         {{"STATBACK -1"}, [](const DoorSettings& i) -> int64_t { return i.StatusBack; }, 255},
         {{"STATBACK 3"}, [](const DoorSettings& i) -> int64_t { return i.StatusBack; }, 3},
-        {{"MAXTIME X"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 0},
         {{"MAXTIME 60 minutes a day"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 60},
         {{"MAXTIME    +45"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 45},
-        {{"MAXTIME 45\t"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 0},
         {{"MAXTIME 4 5"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 4},
-        {{"MAXTIME"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 0},
         {{"MAXTIME 10", "MAXTIME 20"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 20},
+        // A value that is not a number is refused and changes nothing.
+        {{"MAXTIME 10", "MAXTIME X"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 10},
+        {{"IDLELIMIT 5", "IDLELIMIT x"}, [](const DoorSettings& i) -> int64_t { return i.IdleLimit; }, 5},
         // The value is cut to 80 characters: the 7 beyond them is never read.
         {{"MAXTIME " + std::string(85, '0') + "7"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 0},
         {{"SBADDR $220"}, [](const DoorSettings& i) -> int64_t { return i.SbAddress; }, 544},
@@ -83,7 +83,6 @@ TEST(ConfigLine, NumbersAndSwitches) {
         {{"IDLELIMIT 5"}, [](const DoorSettings& i) -> int64_t { return i.IdleLimit; }, 5},
         {{"IDLELIMIT 5", "IDLELIMIT 0"}, [](const DoorSettings& i) -> int64_t { return i.IdleLimit; }, 0},
         {{"IDLELIMIT -3"}, [](const DoorSettings& i) -> int64_t { return i.IdleLimit; }, 0},
-        {{"IDLELIMIT x"}, [](const DoorSettings& i) -> int64_t { return i.IdleLimit; }, 0},
         {{"; nothing"}, [](const DoorSettings& i) -> int64_t { return i.IdleLimit; }, 0},
         // One word with a tab: no keyword, the line is ignored.
         {{"BBSTYPE\tPCB14"}, [](const DoorSettings& i) -> int64_t { return i.BbsType; }, 1},
@@ -118,7 +117,7 @@ TEST(ConfigLine, TextKeywordsTakeTheRestOfTheLine) {
     }
 }
 
-TEST(ConfigLine, BbsTypeAndStatusRefuseOtherValues) {
+TEST(ConfigLine, OutcomeOfEachKindOfLine) {
     const struct {
         std::string line;
         ConfigLineOutcome outcome;
@@ -129,17 +128,70 @@ TEST(ConfigLine, BbsTypeAndStatusRefuseOtherValues) {
         {"BBSTYPE PCB14\t", ConfigLineOutcome::InvalidParameter},
         {"STATUS", ConfigLineOutcome::InvalidParameter},
         {"STATUS YES", ConfigLineOutcome::InvalidParameter},
+        // Every number keyword, with a value that is not a number or none at all.
+        {"MAXTIME sixty", ConfigLineOutcome::InvalidParameter},
+        {"MAXTIME 45\t", ConfigLineOutcome::InvalidParameter},
+        {"MAXTIME", ConfigLineOutcome::InvalidParameter},
+        {"FORCECOM one", ConfigLineOutcome::InvalidParameter},
+        {"COMPORT COM1", ConfigLineOutcome::InvalidParameter},
+        {"STATFORE 1.5", ConfigLineOutcome::InvalidParameter},
+        {"STATBACK $", ConfigLineOutcome::InvalidParameter},
+        {"SBINT x", ConfigLineOutcome::InvalidParameter},
+        {"SBADDR 0x220", ConfigLineOutcome::InvalidParameter},
+        {"IDLELIMIT five", ConfigLineOutcome::InvalidParameter},
         {"BBSTYPE pcb14", ConfigLineOutcome::Applied},
         {"STATUS on", ConfigLineOutcome::Applied},
-        {"BBSTYPE\tFIDO", ConfigLineOutcome::Ignored},
+        {"MAXTIME 60 minutes", ConfigLineOutcome::Applied},
+        {"STATFORE 300", ConfigLineOutcome::Applied},  // out of range, stored as the format says
+        {"IDLELIMT 5", ConfigLineOutcome::UnknownKeyword},
+        {"LOGFIL calls.log", ConfigLineOutcome::UnknownKeyword},
+        {"BBSTYPE\tFIDO", ConfigLineOutcome::UnknownKeyword},  // one word with a tab
         {"", ConfigLineOutcome::Ignored},
         {"     ", ConfigLineOutcome::Ignored},
         {"; BBSTYPE FIDO", ConfigLineOutcome::Ignored},
+        {"   ;indented comment", ConfigLineOutcome::Ignored},
     };
     for (const auto& c : cases) {
         DoorSettings info;
         EXPECT_EQ(ApplyConfigLine(info, c.line), c.outcome) << c.line;
     }
+}
+
+// What a notice says about the line: the fault and what to write instead.
+TEST(ConfigLine, ReportSaysWhatToWrite) {
+    const struct {
+        std::string line;
+        std::string fault;
+        std::string advice;
+    } cases[] = {
+        {"MAXTIME sixty", "MAXTIME SIXTY is not a number from 0 to 65535", ""},
+        {"forcecom", "FORCECOM has no value: write a number from 0 to 4", ""},
+        {"IDLELIMT 5", "IDLELIMT is not a keyword of the file; the line is ignored: did you mean IDLELIMIT?", ""},
+        {"LOGFIL calls.log", "LOGFIL is not a keyword of the file; the line is ignored: did you mean LOGFILE?", ""},
+        {"STATFORE 300", "", "STATFORE 300 is outside its range: write a number from 0 to 15"},
+        {"COMPORT 9", "", "COMPORT 9 is outside its range: write a number from 0 to 4"},
+        {"MAXTIME 60", "", ""},
+    };
+    for (const auto& c : cases) {
+        DoorSettings info;
+        ConfigLineReport report;
+        ApplyConfigLine(info, c.line, &report);
+        EXPECT_EQ(report.fault, c.fault) << c.line;
+        EXPECT_EQ(report.advice, c.advice) << c.line;
+    }
+}
+
+TEST(ConfigLine, KeywordFarFromEveryOneIsAnsweredWithTheList) {
+    DoorSettings info;
+    ConfigLineReport report;
+    ApplyConfigLine(info, "FROBNICATE 12", &report);
+    EXPECT_EQ(report.fault.rfind("FROBNICATE is not a keyword of the file; the line is ignored: correct it or make it "
+                                 "a comment (the keywords are QUIET, FORCECOM, COLOR, MONO, SYSOPFIRST, ",
+                                 0),
+              0u)
+        << report.fault;
+    for (const char* keyword : {"BBSTYPE", "MAXTIME", "43LINE", "IDLELIMIT", "LOGFILE"})
+        EXPECT_NE(report.fault.find(std::string(" ") + keyword), std::string::npos) << keyword;
 }
 
 TEST(ConfigLine, DefaultsReplaceWhateverWasThere) {

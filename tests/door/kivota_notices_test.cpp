@@ -8,6 +8,7 @@
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -28,31 +29,84 @@ protected:
     }
     std::string StandardError() const { return ReadFileBytes(m_board.PathOf("stderr.txt")); }
     std::vector<std::string> LogEvents() const { return CallLogEvents(m_board.PathOf("calls.log")); }
+    // A DOOR.SYS for a caller on COM1.
+    void WriteDoorSys() const {
+        std::string door_sys;
+        for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange",
+                                 "555", "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
+            door_sys += std::string(line) + "\r\n";
+        WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
+    }
 
     TemporaryDirectory m_board;
 };
 
+// What the door says of a DOOR.SYS caller on COM1 when no --com1= line is given.
+constexpr std::string_view NoLineNotice =
+    "COM1 has no line: start the door with --com1=stdio, fd:N, tcp:, listen: or a device";
+
 constexpr std::string_view BbsTypes =
     "a BBS type (LOCAL, SYSOP, PCB14, PCB12, WWIV, QUICK, RBBS, PHOENIX, WILDCAT, DOORSYS, SPITFIRE, 2AM, DOOR32)";
 
+// Wherever LOGFILE stands, before the bad line or after it, the log hears of the stop.
 TEST_F(KivotaNotices, BadConfigurationValuesNameTheirLine) {
     const struct {
-        std::string third_line;
+        std::string bad_line;
+        bool log_first;
         std::string fault;
     } cases[] = {
-        {"BBSTYPE Synchronet", "line 3: BBSTYPE SYNCHRONET is not " + std::string(BbsTypes)},
-        {"BBSTYPE", "line 3: BBSTYPE has no value: write " + std::string(BbsTypes)},
-        {"status maybe", "line 3: STATUS MAYBE is not ON or OFF"},
+        {"BBSTYPE Synchronet", true, "BBSTYPE SYNCHRONET is not " + std::string(BbsTypes)},
+        {"BBSTYPE Synchronet", false, "BBSTYPE SYNCHRONET is not " + std::string(BbsTypes)},
+        {"BBSTYPE", true, "BBSTYPE has no value: write " + std::string(BbsTypes)},
+        {"status maybe", false, "STATUS MAYBE is not ON or OFF"},
+        {"MAXTIME sixty", false, "MAXTIME SIXTY is not a number from 0 to 65535"},
     };
     for (const auto& c : cases) {
         std::remove(m_board.PathOf("calls.log").c_str());
-        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
-                       "LOGFILE " + m_board.PathOf("calls.log") + "\r\n; a comment\r\n" + c.third_line + "\r\nQUIET\r\n");
-        EXPECT_EQ(RunUntilExit("ERROR: Invalid parameter"), 0) << c.third_line;
-        const std::string line = m_board.PathOf("KIVOTA.CTL") + " " + c.fault;
-        EXPECT_EQ(StandardError(), "kivota: " + line + "\n");
-        EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + line, "node 1: end error: Invalid parameter"}));
+        const std::string log_line = "LOGFILE " + m_board.PathOf("calls.log") + "\r\n";
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), (c.log_first ? log_line : "") + "; a comment\r\n" +
+                                                         (c.log_first ? "" : "QUIET\r\n") + c.bad_line +
+                                                         "\r\nQUIET\r\n" + (c.log_first ? "" : log_line));
+        EXPECT_EQ(RunUntilExit("ERROR: Invalid parameter"), 0) << c.bad_line;
+        const std::string line = m_board.PathOf("KIVOTA.CTL") + " line 3: " + c.fault;
+        EXPECT_EQ(StandardError(), "kivota: " + line + "\n") << c.bad_line;
+        EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + line, "node 1: end error: Invalid parameter"}))
+            << c.bad_line << (c.log_first ? ", LOGFILE first" : ", LOGFILE last");
     }
+}
+
+// A misspelt keyword is said on standard error and in the log, and the call goes on: here to
+// the drop file's caller, whose port has no line.
+TEST_F(KivotaNotices, UnknownKeywordIsToldAndTheRunGoesOn) {
+    WriteDoorSys();
+    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
+                   "IDLELIMT 5\r\nBBSTYPE DOORSYS\r\nLOGFILE " + m_board.PathOf("calls.log") + "\r\n");
+    EXPECT_EQ(RunUntilExit("COM1 has no line"), 0);
+    const std::string notice = m_board.PathOf("KIVOTA.CTL") +
+                               " line 1: IDLELIMT is not a keyword of the file; the line is ignored: did you mean IDLELIMIT?";
+    EXPECT_EQ(StandardError(), "kivota: " + notice + "\nkivota: " + std::string(NoLineNotice) + "\n");
+    EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + notice, "node 1: caller ANNA KARLSSON",
+                                                     "node 1: notice " + std::string(NoLineNotice),
+                                                     "node 1: end error: COM1 has no line"}));
+}
+
+// Ten thousand of them: one notice each, and the run still reaches its caller.
+TEST_F(KivotaNotices, TenThousandUnknownKeywords) {
+    WriteDoorSys();
+    std::string config = "BBSTYPE DOORSYS\r\nLOGFILE " + m_board.PathOf("calls.log") + "\r\n";
+    for (int index = 0; index < 10000; ++index) config += "NOKEYWORD" + std::to_string(index) + " 5\r\n";
+    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), config);
+    EXPECT_EQ(RunUntilExit("COM1 has no line"), 0);
+    const std::string error = StandardError();
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 10001);
+    const std::vector<std::string> events = LogEvents();
+    ASSERT_EQ(events.size(), 10003u);
+    EXPECT_EQ(events[9999].rfind("node 1: notice " + m_board.PathOf("KIVOTA.CTL") +
+                                     " line 10002: NOKEYWORD9999 is not a keyword of the file",
+                                 0),
+              0u)
+        << events[9999];
+    EXPECT_EQ(events[10000], "node 1: caller ANNA KARLSSON");
 }
 
 // Before KIVOTA.CTL is read no log is known: standard error alone.
@@ -95,19 +149,15 @@ TEST_F(KivotaNotices, LogFileThatIsADirectory) {
 
 // A DOOR.SYS for a caller on COM1 and no --com1= line: with the FOSSIL driver or INTERNAL.
 TEST_F(KivotaNotices, RemoteCallOnAPortWithoutALine) {
-    std::string door_sys;
-    for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange", "555",
-                             "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
-        door_sys += std::string(line) + "\r\n";
-    WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
-    const std::string notice = "COM1 has no line: start the door with --com1=stdio, fd:N, tcp:, listen: or a device";
+    WriteDoorSys();
     for (const std::string driver : {"", "INTERNAL\r\n"}) {
         std::remove(m_board.PathOf("calls.log").c_str());
         WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
                        "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n" + driver);
         EXPECT_EQ(RunUntilExit("COM1 has no line: start the door with --com1=stdio, fd:N, tcp:,"), 0) << driver;
-        EXPECT_EQ(StandardError(), "kivota: " + notice + "\n") << driver;
-        EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: caller ANNA KARLSSON", "node 1: notice " + notice,
+        EXPECT_EQ(StandardError(), "kivota: " + std::string(NoLineNotice) + "\n") << driver;
+        EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: caller ANNA KARLSSON",
+                                                         "node 1: notice " + std::string(NoLineNotice),
                                                          "node 1: end error: COM1 has no line"}))
             << driver;
     }
