@@ -7,12 +7,15 @@ directory has none yet, and the news files rebuilt with morvek --news."""
 
 import argparse
 import os
+import shutil
 import struct
 import subprocess
 import sys
 
 SCRIPTS = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_MORVEK = os.path.join(SCRIPTS, "..", "build", "bin", "morvek")
+# In the source tree the freshly built program; installed (share/kivota), the one on the PATH.
+BUILT_MORVEK = os.path.join(SCRIPTS, "..", "build", "bin", "morvek")
+DEFAULT_MORVEK = BUILT_MORVEK if os.path.exists(BUILT_MORVEK) else (shutil.which("morvek") or "morvek")
 
 
 def string_field(text, length):
@@ -126,7 +129,7 @@ def add_bulletins(program, directory):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("directory", help="the board directory (made when missing)")
-    parser.add_argument("--morvek", default=DEFAULT_MORVEK, help="the morvek program (default: build/bin/morvek)")
+    parser.add_argument("--morvek", default=DEFAULT_MORVEK, help="the morvek program (default: build/bin/morvek, or morvek on the PATH)")
     arguments = parser.parse_args()
     directory = arguments.directory
     os.makedirs(directory, exist_ok=True)

@@ -1,11 +1,14 @@
 // The installed set: "cmake --install" into an empty prefix puts the four programs, the manual
-// pages and KIVOTA.DOC in place, and the installed MORVEK composes a bulletin with the
+// pages, KIVOTA.DOC (UTF-8, its CP437 source beside it), the example KIVOTA.CTL and the
+// demo-board writer in place, and the installed MORVEK composes a bulletin with the
 // installed Tessun beside it, as a sysop's fresh install does.
+#include "platform/text/utf8.h"
 #include "support/pty_program.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/wait.h>
@@ -40,9 +43,27 @@ TEST_F(InstalledSet, HoldsTheProgramsTheManualPagesAndTheManual) {
         EXPECT_NE(fs::status(binary).permissions() & fs::perms::owner_exec, fs::perms::none) << binary;
         EXPECT_TRUE(fs::is_regular_file(Installed("share/man/man1/" + std::string(program) + ".1"))) << program;
     }
+    EXPECT_EQ(ReadFileBytes(Installed("share/doc/kivota/cp437/KIVOTA.DOC")),
+              ReadFileBytes(std::string(SUITE_SOURCE_DIR) + "/doc/KIVOTA.DOC"));
+    EXPECT_TRUE(fs::is_regular_file(Installed("share/doc/kivota/examples/KIVOTA.CTL")));
+    EXPECT_TRUE(fs::is_regular_file(Installed("share/kivota/demo_board.py")));
+}
+
+// The manual for less and grep: valid UTF-8 with LF line ends, the CP437 source's ½ (0xAB) as
+// U+00BD, line for line.
+TEST_F(InstalledSet, ManualIsUtf8Text) {
     const std::string manual = ReadFileBytes(Installed("share/doc/kivota/KIVOTA.DOC"));
-    EXPECT_FALSE(manual.empty());
-    EXPECT_EQ(manual, ReadFileBytes(std::string(SUITE_SOURCE_DIR) + "/doc/KIVOTA.DOC"));
+    const std::string source = ReadFileBytes(std::string(SUITE_SOURCE_DIR) + "/doc/KIVOTA.DOC");
+    ASSERT_FALSE(manual.empty());
+    EXPECT_EQ(manual.find('\r'), std::string::npos);
+    EXPECT_NE(manual.find("ENiGMA\u00BD"), std::string::npos);
+    EXPECT_EQ(std::count(manual.begin(), manual.end(), '\n'), std::count(source.begin(), source.end(), '\n'));
+    const auto bytes = std::span(reinterpret_cast<const uint8_t*>(manual.data()), manual.size());
+    for (size_t at = 0; at < bytes.size();) {
+        const platform::Utf8Step step = platform::DecodeUtf8(bytes.subspan(at));
+        ASSERT_EQ(step.status, platform::Utf8Step::Complete) << "at byte " << at;
+        at += step.used;
+    }
 }
 
 // MORVEK runs Tessun from its own directory when the board directory has none: a board
