@@ -9,8 +9,7 @@
 #include "common/data_files.h"
 #include "platform/start/exit_chain.h"
 #include "platform/start/program.h"
-
-#include <cstdio>
+#include "platform/start/standard_error.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ constexpr std::string_view Usage =
     std::string error;
     const ScriptRequest request = ParseScriptRequest(arguments.options, arguments.operands, error);
     if (!error.empty()) {
-        std::fprintf(stderr, "morvek: %s (morvek --help lists the commands)\n", error.c_str());
+        platform::WriteStandardErrorNow("morvek: " + error + " (morvek --help lists the commands)");
         platform::Halt(2);
     }
     RunScriptRequest(request);

@@ -9,6 +9,7 @@
 #include "platform/screen/console.h"
 #include "platform/start/clock.h"
 #include "platform/start/exit_chain.h"
+#include "platform/text/cp437.h"
 
 #include <cstdio>
 #include <string>
@@ -71,12 +72,14 @@ void ShowCallLogOpenFailureAgain() {
     if (!g_open_failure_screen_line.empty()) platform::ConsoleWriteLn(g_open_failure_screen_line);
 }
 
-void LogCaller() { Log("caller " + DoorInfo.FirstName + " " + DoorInfo.LastName); }
+// The caller's name and a bulletin's title are CP437 wherever they came from: their characters
+// are the glyphs the local screen shows, whatever bytes they share with UTF-8.
+void LogCaller() { Log("caller " + platform::Cp437ToUtf8(DoorInfo.FirstName + " " + DoorInfo.LastName)); }
 
 void LogWaitingForCaller(std::string_view address) { Log("Waiting for a caller on " + std::string(address)); }
 
 void LogNotice(std::string_view line) { Log("notice " + std::string(line)); }
 
 void LogBulletinShown(int64_t number, std::string_view title) {
-    Log("bulletin " + std::to_string(number) + " " + std::string(title));
+    Log("bulletin " + std::to_string(number) + " " + platform::Cp437ToUtf8(title));
 }

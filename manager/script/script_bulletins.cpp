@@ -19,9 +19,9 @@ namespace {
 
 constexpr int HighestTag = 999;  // the tag editor takes three digits
 
-// Text for standard output: CP437 as it is, or as UTF-8 for a UTF-8 terminal or when asked.
-std::string ForOutput(std::string_view cp437, bool utf8) {
-    return utf8 || platform::StandardOutputIsUtf8Terminal() ? platform::Cp437ToUtf8(cp437) : std::string(cp437);
+// ANSI for standard output: CP437 as BBS art is, or UTF-8 for a UTF-8 terminal.
+std::string AnsiForOutput(std::string_view cp437) {
+    return platform::StandardOutputIsUtf8Terminal() ? platform::Cp437ToUtf8(cp437) : std::string(cp437);
 }
 
 std::string Padded(std::string text, size_t width) {
@@ -36,7 +36,7 @@ std::string ListingLine(int64_t position, const BulletinRecord& bulletin) {
            (bulletin.EveryLogon == 1 ? "every-logon" : "once       ") + "  " +
            (bulletin.EndDelay == 1 ? "delay   " : "no-delay") + "  " +
            Padded(std::to_string(BulletinTextLines(bulletin)), 5) + "  " +
-           ForOutput(bulletin.Title.Text(), false) + "\n";
+           platform::Cp437GlyphsToUtf8(bulletin.Title.Text()) + "\n";
 }
 
 nlohmann::json ListingEntry(int64_t position, const BulletinRecord& bulletin) {
@@ -91,13 +91,13 @@ void ShowBulletin(const ScriptRequest& request) {
         bulletins, request, 1, " is deleted: --undelete it first, or --list to see the live ones");
     bulletins.Close();
     if (request.ansi) {
-        WriteOutput(ForOutput(CallerPageAnsi(CallerPageSteps(bulletin, BoardColors())) + "\x1B[0m", false));
+        WriteOutput(AnsiForOutput(CallerPageAnsi(CallerPageSteps(bulletin, BoardColors())) + "\x1B[0m"));
         return;
     }
     std::string text;
     for (size_t line = 0; line < BulletinTextLines(bulletin); ++line)
         text += std::string(bulletin.Lines[line].Text()) + "\n";
-    WriteOutput(ForOutput(text, request.utf8));
+    WriteOutput(platform::Cp437ToUtf8(text));
 }
 
 void DeleteBulletinCommand(const ScriptRequest& request) {

@@ -51,7 +51,7 @@ const ScriptOption Options[] = {
     {{"delay", ""}, {}, {Command::Add}, [](ScriptRequest& request, Values&) { request.end_delay = true; }},
     {{"tag", "N"}, {}, {Command::Add}, [](ScriptRequest& request, Values& values) { request.tag = values[0]; }},
     {{"ansi", ""}, {}, {Command::Show}, [](ScriptRequest& request, Values&) { request.ansi = true; }},
-    {{"utf8", ""}, {}, {Command::Show}, [](ScriptRequest& request, Values&) { request.utf8 = true; }},
+    {{"utf8", ""}, {}, {Command::List, Command::Show}, [](ScriptRequest& request, Values&) { request.utf8 = true; }},
     {{"re-view", ""}, {}, {Command::Retag}, [](ScriptRequest& request, Values&) { request.re_view = true; }},
     {{"yes", ""}, {}, {Command::Purge}, [](ScriptRequest& request, Values&) { request.yes = true; }},
 };

@@ -8,6 +8,7 @@
 #include "common/data_files.h"
 #include "platform/dos/file_access.h"
 #include "platform/start/exit_chain.h"
+#include "platform/start/standard_error.h"
 
 #include <charconv>
 #include <cstdio>
@@ -45,7 +46,7 @@ void RunScriptRequest(const ScriptRequest& request) {
 }
 
 void RefuseRequest(std::string_view reason) {
-    std::fprintf(stderr, "morvek: %.*s\n", int(reason.size()), reason.data());
+    platform::WriteStandardErrorNow("morvek: " + std::string(reason));
     platform::Halt(RefusedExitCode);
 }
 

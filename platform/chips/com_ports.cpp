@@ -7,9 +7,9 @@
 #include "platform/start/com_lines.h"
 #include "platform/start/exit_chain.h"
 #include "platform/start/machine.h"
+#include "platform/start/standard_error.h"
 
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -48,7 +48,7 @@ ComPortState& PortRecord(int port) {
         record.line = std::make_unique<QueuedLine>(std::move(line));
         InstallHooks();
     } else {
-        std::fprintf(stderr, "COM%d: %s\n", port, why_not.c_str());
+        WriteStandardErrorNow("COM" + std::to_string(port) + ": " + why_not);
     }
     return record;
 }

@@ -4,9 +4,9 @@
 #include "platform/dos/io_error.h"
 
 #include "platform/start/exit_chain.h"
+#include "platform/start/standard_error.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -83,8 +83,7 @@ void StopOnIoError(int dos_error, std::string_view operation, std::string_view f
                           NameOf(dos_error);
     if (!host_reason.empty())
         message += " (" + std::string(host_reason) + ")";
-    std::fprintf(stderr, "%s\n", message.c_str());
-    std::fflush(stderr);
+    WriteStandardErrorNow(message);
     NoteHaltMessage(message);
     Halt(dos_error);
 }

@@ -1,6 +1,7 @@
 #include "platform/dos/shared_log_file.h"
 
 #include "platform/dos/dos_path.h"
+#include "platform/text/visible_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -48,7 +49,7 @@ bool SharedLogFile::Open(std::string_view name, std::string& why_not) {
 // appending is not atomic) from putting its line into the middle of another's.
 bool SharedLogFile::AppendLine(std::string_view line) {
     if (m_descriptor < 0 || !LockWholeFile(m_descriptor, F_WRLCK)) return false;
-    const bool written = WriteAll(m_descriptor, std::string(line) + "\n");
+    const bool written = WriteAll(m_descriptor, VisibleUtf8(line) + "\n");
     LockWholeFile(m_descriptor, F_UNLCK);
     return written;
 }

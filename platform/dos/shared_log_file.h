@@ -2,8 +2,9 @@
 // writes: each line goes out in one write at the end of the file, under an advisory POSIX
 // record lock (fcntl, also honoured over NFS) that the other writers wait for, so no two lines
 // interleave. Opening names the reason when it fails; a failed append is reported, never a stop,
-// since a log must not end the run it records. Lines end with LF alone: the log is read on the
-// host, with tail and grep, not by a DOS program.
+// since a log must not end the run it records. The log is read on the host, with tail and grep,
+// not by a DOS program: lines are UTF-8 with every control shown as an escape (VisibleUtf8), and
+// end with LF alone.
 #pragma once
 
 #include <string>

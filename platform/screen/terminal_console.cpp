@@ -16,6 +16,7 @@
 #include "platform/screen/terminal_mode.h"
 #include "platform/start/clock.h"
 #include "platform/start/machine.h"
+#include "platform/start/standard_error.h"
 
 #include <clocale>
 #include <cstdio>
@@ -104,8 +105,8 @@ void StartPendingTerminalConsole() {
     if (!terminal.start_pending) return;
     terminal.start_pending = false;
     if (StartTerminalConsole()) return;
-    std::fprintf(stderr, "%s\n%s: the call goes on without the local screen\n",
-                 UnusableTerminalNotice(terminal.program_name).c_str(), terminal.program_name.c_str());
+    WriteStandardErrorNow(UnusableTerminalNotice(terminal.program_name));
+    WriteStandardErrorNow(terminal.program_name + ": the call goes on without the local screen");
 }
 
 std::string UnusableTerminalNotice(std::string_view program_name) {

@@ -5,7 +5,6 @@
 #include "platform/start/headless.h"
 #include "platform/start/standard_error.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -19,7 +18,7 @@ bool StandardInputOutputAreTerminals() {
 // A console program on a terminal it cannot draw on would run blind, taking no keys: it says why
 // and stops instead.
 [[noreturn]] void StopOnUnusableTerminal(std::string_view name) {
-    std::fprintf(stderr, "%s\n", UnusableTerminalNotice(name).c_str());
+    WriteStandardErrorNow(UnusableTerminalNotice(name));
     std::exit(1);
 }
 

@@ -10,7 +10,6 @@
 #include "platform/start/standard_error.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -22,8 +21,8 @@ ProgramArguments StartProgram(const ProgramInfo& info, int argc, char** argv) {
         ParsePlatformOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), info.takes_com_options,
                              info.own_options);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "%.*s: %s (%.*s --help lists the options)\n", int(info.name.size()), info.name.data(),
-                     options.error.c_str(), int(info.name.size()), info.name.data());
+        WriteStandardErrorNow(std::string(info.name) + ": " + options.error + " (" + std::string(info.name) +
+                              " --help lists the options)");
         std::exit(2);
     }
     if (options.help) {

@@ -3,6 +3,7 @@
 #include "platform/lines/stdio_line.h"
 #include "platform/start/headless.h"
 #include "platform/start/machine.h"
+#include "platform/text/visible_text.h"
 
 #include <cstdio>
 #include <string>
@@ -14,8 +15,8 @@ namespace {
 
 // Standard error is often the caller's terminal, which the door has put in raw mode: there
 // a bare LF would leave the next line starting under the end of this one.
-void Write(const std::string& line) {
-    std::fprintf(stderr, "%s%s", line.c_str(), RawTerminalOutput(STDERR_FILENO) ? "\r\n" : "\n");
+void Write(std::string_view line) {
+    std::fprintf(stderr, "%s%s", VisibleUtf8(line).c_str(), RawTerminalOutput(STDERR_FILENO) ? "\r\n" : "\n");
     std::fflush(stderr);
 }
 
@@ -30,6 +31,8 @@ void WriteStandardErrorLine(std::string_view line) {
     else
         TheMachine().held_error_lines.push_back(text);
 }
+
+void WriteStandardErrorNow(std::string_view line) { Write(line); }
 
 void WriteHeldStandardErrorLines() {
     for (const std::string& line : TheMachine().held_error_lines) Write(line);

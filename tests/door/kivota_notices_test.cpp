@@ -163,6 +163,41 @@ TEST_F(KivotaNotices, RemoteCallOnAPortWithoutALine) {
     }
 }
 
+// A caller's name is the BBS's (or the caller's) text: its controls reach neither the log's
+// reader nor the sysop's terminal. An OSC that would set the window title, a bell and a screen
+// clear; a name of 10,000 control characters.
+TEST_F(KivotaNotices, ControlsInTheCallersNameAreLoggedVisibly) {
+    std::string flood;
+    for (int i = 0; i < 10000; ++i)
+        if (const char control = char(1 + i % 31); control != '\r' && control != '\n' && control != '\x1A')
+            flood.push_back(control);
+    const struct {
+        std::string name;
+        std::string logged_prefix;
+    } cases[] = {
+        {"EVIL\x1b]2;KVTITLE\x07\x1b[2J CALLER", "EVIL\\x1b]2;KVTITLE\\x07\\x1b[2J CALLER"},
+        {flood, "\\x01\\x02\\x03\\x04"},
+    };
+    for (const auto& c : cases) {
+        std::remove(m_board.PathOf("calls.log").c_str());
+        std::string door_sys;
+        for (const std::string line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", c.name.c_str(), "Borlange",
+                                       "555", "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
+            door_sys += line + "\r\n";
+        WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n");
+        EXPECT_EQ(RunUntilExit("COM1 has no line"), 0);
+        const std::string log = ReadFileBytes(m_board.PathOf("calls.log"));
+        const std::vector<std::string> events = LogEvents();
+        ASSERT_EQ(events.size(), 3u) << log.substr(0, 300);
+        EXPECT_EQ(events[0].rfind("node 1: caller " + c.logged_prefix, 0), 0u) << events[0].substr(0, 300);
+        for (const char byte : log)
+            ASSERT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7F)) << int(byte);
+        for (const char byte : StandardError())
+            ASSERT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7F)) << int(byte);
+    }
+}
+
 // A DOOR32.SYS saved as DOOR.SYS has 11 of the 20 lines: no time left, were it read.
 TEST_F(KivotaNotices, Door32SysSavedAsDoorSys) {
     WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n");

@@ -8,6 +8,7 @@
 #include "doorrt/supervision/idle_limit.h"
 #include "doorrt/supervision/status_line.h"
 #include "platform/dos/io_error.h"
+#include "platform/text/utf8.h"
 #include "runtime_fixture.h"
 #include "support/child_process.h"
 #include "support/door_link_fixture.h"
@@ -48,10 +49,31 @@ TEST_F(CallLog, ANormalRunFromCallerToEnd) {
     EXPECT_EQ(Log(), (std::vector<std::string>{
                          "2026-12-22 21:30:15 node 2: caller MARY SMITH",
                          "2026-12-22 21:30:15 node 2: bulletin 0 Alpha",
-                         "2026-12-22 21:31:17 node 2: bulletin 3 Beta \xCD news",
+                         "2026-12-22 21:31:17 node 2: bulletin 3 Beta \u2550 news",
                          "2026-12-22 21:31:17 node 2: end normal",
                      }));
     EXPECT_EQ(ReadFileBytes(m_directory.PathOf("calls.log")).find('\r'), std::string::npos);
+}
+
+// The log is for grep and tail on a UTF-8 system: a CP437 title (0x82 e acute, 0x90 E acute,
+// 0xAB one half) decodes as UTF-8 to its characters, and a name's ESC and BEL are escapes.
+TEST_F(CallLog, IsUtf8WithControlsShownAsEscapes) {
+    DoorInfo.FirstName = "EVIL\x1b]2;X\x07";
+    StartCallLog();
+    LogCaller();
+    LogBulletinShown(1, "Caf\x82 \x90t\x82 \xAB");
+    EXPECT_EQ(HaltOf([] { platform::Halt(0); }), 0);
+    const std::string log = ReadFileBytes(m_directory.PathOf("calls.log"));
+    std::u32string characters;
+    const auto bytes = std::span(reinterpret_cast<const uint8_t*>(log.data()), log.size());
+    for (size_t at = 0; at < bytes.size();) {
+        const platform::Utf8Step step = platform::DecodeUtf8(bytes.subspan(at));
+        ASSERT_EQ(step.status, platform::Utf8Step::Complete) << "at byte " << at;
+        characters += step.code_point;
+        at += step.used;
+    }
+    EXPECT_NE(characters.find(U"node 2: caller EVIL\\x1b]2;X\\x07 SMITH\n"), std::u32string::npos);
+    EXPECT_NE(characters.find(U"node 2: bulletin 1 Caf\u00E9 \u00C9t\u00E9 \u00BD\n"), std::u32string::npos);
 }
 
 TEST_F(CallLog, AppendsToWhatIsThere) {

@@ -117,9 +117,17 @@ TEST_F(ScriptCommandTest, AddChoosesTheTagAsCreateDoesOrTakesAGivenOneAndReadsLi
     const auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
     ASSERT_EQ(bulletins.size(), 6u);
     EXPECT_EQ(bulletins[5].Title.Text(), "Caf\x82 News");
-    // Shown as stored to a pipe; as UTF-8 when asked (and on a UTF-8 terminal).
-    EXPECT_EQ(RunMorvek(board, {"--show", "5"}).output, "Caf\x82    night\n        indented\n");
-    EXPECT_EQ(RunMorvek(board, {"--show", "5", "--utf8"}).output, "Caf\xC3\xA9    night\n        indented\n");
+    // Shown, listed and said to a pipe as UTF-8 for Linux tools; --utf8 changes nothing.
+    for (const std::vector<std::string>& show : {std::vector<std::string>{"--show", "5"}, {"--show", "5", "--utf8"}})
+        EXPECT_EQ(RunMorvek(board, show).output, "Caf\xC3\xA9    night\n        indented\n");
+    const CommandRun list = RunMorvek(board, {"--list"});
+    EXPECT_NE(list.output.find("  Caf\xC3\xA9 News\n"), std::string::npos) << list.output;
+    EXPECT_EQ(RunMorvek(board, {"--list", "--utf8"}).output, list.output);
+    // A refusal that repeats what it was given shows its controls as escapes.
+    const CommandRun refused = RunMorvek(board, {"--reset-caller", "\x1b]2;T\x07\x1b[2J\xC3\xA9"});
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_NE(refused.error.find("no caller named \"\\x1b]2;T\\x07\\x1b[2J"), std::string::npos) << refused.error;
+    EXPECT_EQ(refused.error.find('\x1b'), std::string::npos) << refused.error;
     EXPECT_EQ(TextOf(bulletins[5]), (std::vector<std::string>{"Caf\x82    night", "        indented"}));
     EXPECT_EQ(bulletins[1].Title.Text(), "First");
     EXPECT_EQ(TextOf(bulletins[4]), std::vector<std::string>{"from a pipe"});
