@@ -52,11 +52,11 @@ struct Port {
     Ring receive;
     Ring transmit;
     uint8_t flags = FreshFlags;
+    uint8_t ier_before_open = 0;  // given back at the close: each UART has its own
 };
 
 Port g_ports[PortCount];
 platform::InterruptHandler g_saved_vectors[8] = {};
-uint8_t g_saved_ier = 0;
 
 uint16_t Next(uint16_t index, uint16_t size) { return uint16_t(index + 1 == size ? 0 : index + 1); }
 
@@ -190,14 +190,15 @@ void UartInitPorts() {
     for (Port& state : g_ports) state = Port{};
 }
 
+// A ring of no slots could hold nothing, and its indices would have nothing to wrap at.
 bool UartOpenPort(int port, uint16_t receive_size, uint16_t transmit_size) {
-    if (!ValidPort(port)) return false;
+    if (!ValidPort(port) || receive_size == 0 || transmit_size == 0) return false;
     platform::DisableInterrupts();
     if (g_ports[port - 1].open) {
         platform::EnableInterrupts();
         return false;
     }
-    g_saved_ier = In(port, Ier);
+    g_ports[port - 1].ier_before_open = In(port, Ier);
     Out(port, Ier, IerAtOpen);
     ReadPendingConditions(port);
     const int irq = Ports[port - 1].irq;
@@ -218,8 +219,8 @@ bool UartOpenPort(int port, uint16_t receive_size, uint16_t transmit_size) {
 void UartClosePort(int port) {
     if (!OpenPort(port)) return;
     platform::DisableInterrupts();
-    Out(port, Ier, g_saved_ier);
     Port& state = g_ports[port - 1];
+    Out(port, Ier, state.ier_before_open);
     state.open = false;
     const int irq = Ports[port - 1].irq;
     if (!IrqUsedByOtherOpenPort(port)) {

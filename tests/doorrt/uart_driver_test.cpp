@@ -59,6 +59,26 @@ TEST_F(UartDriverTest, ReceiveRingHoldsExactly2048BytesAndDropsThe2049th) {
     EXPECT_EQ(ReadAll(), "z");
 }
 
+TEST_F(UartDriverTest, ARingOfNoSlotsIsRefused) {
+    EXPECT_FALSE(UartOpenPort(2, 0, 256));
+    EXPECT_FALSE(UartOpenPort(2, 2048, 0));
+    EXPECT_TRUE(UartOpenPort(2, 1, 1)) << "the smallest ring that can hold a byte";
+}
+
+// Each UART's interrupt enable register is its own: closing one port gives back the value that
+// port had before it was opened, whatever the other ports had.
+TEST_F(UartDriverTest, EachPortGetsBackItsOwnInterruptEnableValueAtTheClose) {
+    constexpr uint16_t Com1Ier = 0x3F8 + 1, Com2Ier = Com2 + 1;
+    platform::PortOut(Com1Ier, 0x05);
+    platform::PortOut(Com2Ier, 0x02);
+    ASSERT_TRUE(UartOpenPort(1, 2048, 256));
+    ASSERT_TRUE(UartOpenPort(2, 2048, 256));
+    UartClosePort(1);
+    UartClosePort(2);
+    EXPECT_EQ(platform::PortIn(Com1Ier), 0x05);
+    EXPECT_EQ(platform::PortIn(Com2Ier), 0x02);
+}
+
 TEST_F(UartDriverTest, EmptyReadAnswersZeroWithoutWaiting) {
     platform::VirtualClock* clock = new platform::VirtualClock;
     auto previous = platform::UseClock(std::unique_ptr<platform::Clock>(clock));
