@@ -1,5 +1,7 @@
 #include "platform/lines/queued_line.h"
 
+#include "platform/start/exit_chain.h"
+
 #include <utility>
 
 namespace platform {
@@ -30,9 +32,10 @@ void QueuedLine::Drain() {
 
 // A write that waits for the caller runs the program's watch, which may queue more (a notice,
 // a bell) and push again: those bytes go out after the ones on their way, by the push that is
-// already under way, never from inside it.
+// already under way, never from inside it. A stop inside that write (the watch ends the call)
+// never returns to the push under way, so the end's own output is written from inside it.
 void QueuedLine::Push() {
-    if (m_pushing) return;
+    if (m_pushing && !Halting()) return;
     m_pushing = true;
     struct Done {
         bool& pushing;
