@@ -25,7 +25,7 @@ struct ConsoleState {
     CursesRenderer* renderer = nullptr;  // owned by the terminal console
     uint8_t pending_scan = 0;            // ReadKey's second code of an extended key
     int bells_to_ring = 0;                // the terminal bell's, rung at the next drawing
-    std::unique_ptr<Speaker> speaker = std::make_unique<TerminalBell>(bells_to_ring);
+    std::unique_ptr<Speaker> speaker = std::make_unique<TerminalBell>();
     std::deque<BiosKey> put_back_keys;    // read before the keyboard's next key
 };
 

@@ -9,6 +9,10 @@
 
 namespace platform {
 
+void TerminalBell::Bell() { ++TheConsole().bells_to_ring; }
+
+void TerminalBell::Tone(int, int) { ++TheConsole().bells_to_ring; }
+
 void Sound(int frequency_hz, int duration_ms) {
     TheConsole().speaker->Tone(frequency_hz, duration_ms);
     RefreshScreen();

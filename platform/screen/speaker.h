@@ -15,15 +15,12 @@ public:
     virtual void Tone(int frequency_hz, int duration_ms) = 0;
 };
 
-// The terminal's bell: the bells wait in a count the renderer takes when it draws.
+// The terminal's bell: the bells wait in the console's count, which the renderer takes when it
+// draws. The count is looked up at each bell, never held: the console's state may move.
 class TerminalBell : public Speaker {
 public:
-    explicit TerminalBell(int& bells_to_ring) : m_bells_to_ring(bells_to_ring) {}
-    void Bell() override { ++m_bells_to_ring; }
-    void Tone(int, int) override { ++m_bells_to_ring; }
-
-private:
-    int& m_bells_to_ring;
+    void Bell() override;
+    void Tone(int, int) override;
 };
 
 // A tone on the console's speaker (the terminal bell), then a pause of its duration.
