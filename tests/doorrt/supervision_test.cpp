@@ -11,6 +11,7 @@
 
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 
 namespace {
 
@@ -195,8 +196,11 @@ TEST_F(Supervision, BuiltInTable) {
     EXPECT_EQ(named, "C=Forced Chat;D=Drop To Dos;H=Help;I=System Info;");
 }
 
-// A caller who takes none of the door's output: the line holds a few kilobytes, so the push of
-// a screenful waits for room on the clock, watched as a key wait is.
+// A caller who takes none of the door's output until the door stops: the line holds a few
+// kilobytes, so the push of a screenful waits for room on the clock, watched as a key wait is.
+// Once the door stops, the caller reads again (an exit procedure of the test's, which runs
+// before the door's own), so that the stop's notice, written from inside the push that waited,
+// has room to arrive.
 class CallerWhoNeverReads : public Supervision {
 protected:
     void SetUp() override {
@@ -205,6 +209,19 @@ protected:
         const int line_bytes = 4096;
         setsockopt(LinkWaitDescriptor(), SOL_SOCKET, SO_SNDBUF, &line_bytes, sizeof line_bytes);
         for (int i = 0; i < 32 * 1024; ++i) LinkSendChar('.');
+        g_reading_at_the_stop = this;
+        platform::InstallExitProcedure(CallerReadsAtTheStop);
+    }
+    void TearDown() override {
+        if (m_reader.joinable()) m_reader.join();
+        g_reading_at_the_stop = nullptr;
+    }
+    static void CallerReadsAtTheStop() {
+        CallerWhoNeverReads& test = *g_reading_at_the_stop;
+        test.m_reader = std::thread([&test] {
+            for (std::string more; !test.m_read_at_stop.ends_with("***)\r\n\r\n"); test.m_read_at_stop += more)
+                if ((more = test.pair.Received(5000)).empty()) break;
+        });
     }
     // The exit code of the stop that ended the call during the push, or -1 when it returned.
     static int PushUntilStopped() {
@@ -215,10 +232,11 @@ protected:
         }
         return -1;
     }
-    // What the caller has left to read, with what the door queued while it waited.
+    // What the caller has read since the door stopped and has left to read, with what the door
+    // still queued.
     std::string ReadAtLast() {
-        std::string received = pair.Received(200);
-        return received + Received();
+        if (m_reader.joinable()) m_reader.join();
+        return m_read_at_stop + Received();
     }
     // From the given time on, the caller reads once a second.
     void CallerReadsFrom(int64_t elapsed_ms) {
@@ -229,6 +247,9 @@ protected:
     }
 
     std::string m_read;
+    std::string m_read_at_stop;
+    std::thread m_reader;
+    static inline CallerWhoNeverReads* g_reading_at_the_stop = nullptr;
 };
 
 TEST_F(CallerWhoNeverReads, TheTimeLimitEndsTheCall) {
