@@ -1,10 +1,12 @@
 #include "platform/keyboard/terminal_keyboard.h"
 
 #include "platform/screen/resize_signal.h"
+#include "platform/screen/terminal_console.h"
 #include "platform/start/clock.h"
 #include "platform/start/exit_chain.h"
 
 #include <cerrno>
+#include <csignal>
 #include <poll.h>
 #include <unistd.h>
 
@@ -37,12 +39,21 @@ BiosKey TerminalKeyboard::WaitForKey() {
         const int readable = TheClock().WaitReadable(descriptors, timeout_ms);
         if (SignalPending()) HaltForSignal();
         if (TakeResizeSignals()) InvalidateScreen();
+        if (TakeStopRequest()) StopForJobControl();
         if (readable < 0 && timeout_ms >= 0) DecodeBytes(false);
         if (!m_keys.empty()) break;
     }
     const BiosKey key = m_keys.front();
     m_keys.pop_front();
     return key;
+}
+
+// The terminal as the shell had it while the program is stopped, the screen drawn afresh when
+// it goes on.
+void TerminalKeyboard::StopForJobControl() {
+    SuspendConsole();
+    raise(SIGSTOP);
+    ResumeConsole();
 }
 
 void TerminalKeyboard::ReadWaitingBytes() {

@@ -25,6 +25,7 @@ public:
     int Descriptor() const override { return m_descriptor; }
 
 private:
+    static void StopForJobControl();
     void ReadWaitingBytes();
     void DecodeBytes(bool more_may_follow);
     bool WaitingForRestOfSequence() const { return m_keys.empty() && !m_bytes.empty(); }

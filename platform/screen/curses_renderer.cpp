@@ -5,6 +5,7 @@
 #define _XOPEN_SOURCE_EXTENDED 1
 #include "platform/screen/curses_renderer.h"
 
+#include "platform/screen/resize_signal.h"
 #include "platform/text/cp437.h"
 
 #include <algorithm>
@@ -121,7 +122,11 @@ void CursesRenderer::Repaint(const ScreenModel& screen) {
     }
 }
 
+// Asked only when the terminal is new to the frame or has been resized since the last drawing:
+// the size cannot change otherwise, and a drawing costs no more than its one write.
 void CursesRenderer::TakeTerminalSize() {
+    if (m_frame_valid && m_resize_count == ResizeCount()) return;
+    m_resize_count = ResizeCount();
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
     if (size.ws_row == LINES && size.ws_col == COLS) return;

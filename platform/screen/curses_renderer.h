@@ -33,6 +33,7 @@ private:
     bool m_frame_valid = false;
     ScreenLayout m_layout;
     int m_cursor_visibility = -1;
+    int m_resize_count = -1;  // ResizeCount() when the terminal size was last asked
 };
 
 }  // namespace platform

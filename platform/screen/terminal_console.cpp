@@ -49,6 +49,14 @@ bool CanAddressCursor() {
     return cursor_address != nullptr && cursor_address != reinterpret_cast<const char*>(-1);
 }
 
+// Until its first return from endwin, ncurses 6 counts the screen as not yet started and, for
+// the programs that use only its low-level calls, writes its output at every cursor movement:
+// a refresh would cost a write per changed row. An endwin at once, undone by the first
+// refresh (which puts the program's mode back), makes every refresh one write.
+void LeaveCursesFirstScreenState() {
+    endwin();
+}
+
 }  // namespace
 
 bool StartTerminalConsole() {
@@ -80,6 +88,9 @@ bool StartTerminalConsole() {
     }
     def_prog_mode();  // curses' own idea of the program's mode: the raw mode just set
     leaveok(stdscr, FALSE);
+    LeaveCursesFirstScreenState();
+    // The keys are ours to read: curses would look for typed-ahead input (a poll) while drawing.
+    typeahead(-1);
 
     ConsoleState& console = TheConsole();
     terminal.renderer = std::make_unique<CursesRenderer>();

@@ -100,6 +100,8 @@ struct Machine {
     std::array<std::string, 26> drive_directories;  // A: to Z:, empty for the default
     std::vector<std::pair<int, termios>> saved_terminal_settings;
     int resize_pipe[2] = {-1, -1};
+    volatile std::sig_atomic_t resize_count = 0;      // SIGWINCHs so far, for the renderer
+    volatile std::sig_atomic_t stop_requested = 0;    // a SIGTSTP not yet acted on
     std::vector<std::string> temporary_files;  // writes in progress, removed by a stop
     std::string program_name;                  // for lines on standard error
     std::vector<std::string> held_error_lines; // until the terminal console has stopped
