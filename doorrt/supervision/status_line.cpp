@@ -20,7 +20,8 @@ void DrawNames() {
     const int row = DoorInfo.ScreenRows;
     platform::GotoXY(1, row);
     platform::ClrEol();  // the whole row in the status colours
-    platform::ConsoleWrite(DoorInfo.FirstName + " " + DoorInfo.LastName);
+    // The name is the drop file's: a BS, BEL or ESC in it is a glyph, as MORVEK shows it.
+    platform::ConsoleWriteGlyphs(DoorInfo.FirstName + " " + DoorInfo.LastName);
     const std::string title = DoorName + " - Node " + IntToText(DoorInfo.Node);
     platform::GotoXY(TitleCentreColumn - int(title.size()) / 2, row);
     platform::ConsoleWrite(title);

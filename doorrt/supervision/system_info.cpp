@@ -36,7 +36,9 @@ void SystemInfo() {
     platform::ConsoleWriteLn("    Graphics: " + std::to_string(DoorInfo.Graphics));
     platform::ConsoleWriteLn("   Time left: " + std::to_string(DoorInfo.TimeAllowed));
     platform::ConsoleWriteLn("    Com Port: " + std::to_string(DoorInfo.ComPort));
-    platform::ConsoleWriteLn("        User: " + DoorInfo.FirstName + " " + DoorInfo.LastName);
+    platform::ConsoleWrite("        User: ");
+    platform::ConsoleWriteGlyphs(DoorInfo.FirstName + " " + DoorInfo.LastName);  // the drop file's text
+    platform::ConsoleWriteLn();
     platform::ConsoleWriteLn("Access level: " + std::to_string(DoorInfo.AccessLevel));
     platform::ConsoleWriteLn(" Node number: " + std::to_string(DoorInfo.Node));
     platform::ConsoleWriteLn();

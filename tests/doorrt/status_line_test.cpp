@@ -35,6 +35,15 @@ TEST_F(StatusLineTest, NamesAndTitleCentredAndTheTimeAtColumn70) {
         EXPECT_EQ(platform::Screen().At(24, column).attribute, 0x70) << column;
 }
 
+// A drop file's name with BS, BEL and ESC: each a glyph in its cell, the title where it was.
+TEST_F(StatusLineTest, ControlsInTheNameAreGlyphs) {
+    DoorInfo.FirstName = "A\x08\x07\x1B";
+    DoorInfo.LastName = "B";
+    UpdateStatusLine();
+    EXPECT_EQ(Row(24).substr(0, 6), "A\x08\x07\x1B B");
+    EXPECT_EQ(Row(24).substr(30, 19), "Kivota 1.3 - Node 3");
+}
+
 TEST_F(StatusLineTest, SecondsCountDownFrom60To1) {
     const struct {
         int64_t after_ms;

@@ -38,6 +38,13 @@ TEST_F(SystemInfoWindow, ShowsTheCallAndTheDropFileOfTheNode) {
     EXPECT_EQ(PausedMs(), 250);
 }
 
+TEST_F(SystemInfoWindow, ControlsInTheNameAreGlyphs) {
+    DoorInfo.FirstName = "A\x08\x07\x1B";
+    DoorInfo.LastName = "B";
+    SystemInfo();
+    EXPECT_NE(ScreenText().find("\n        User: A\x08\x07\x1B B\nAccess level: "), std::string::npos) << ScreenText();
+}
+
 TEST_F(SystemInfoWindow, TypeNamesAndDropFiles) {
     const struct {
         uint8_t type;
