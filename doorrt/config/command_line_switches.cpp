@@ -18,6 +18,7 @@ std::string WithTrailingBackslash(std::string directory) {
 
 void ApplyCommandLine(DoorInfoRecord& info, const std::vector<std::string>& arguments) {
     info.DropPath.clear();
+    info.DropPathAsGiven.clear();
     std::optional<uint8_t> logon_type;
     for (const std::string& argument : arguments) {
         const std::string upper = UpperCase(argument);
@@ -31,6 +32,7 @@ void ApplyCommandLine(DoorInfoRecord& info, const std::vector<std::string>& argu
             case 'P':
                 StoreText(info.DropPath, WithTrailingBackslash(std::string(operand)),
                           DropPathFieldLength);
+                StoreText(info.DropPathAsGiven, WithTrailingBackslash(argument.substr(2)), DropPathFieldLength);
                 break;
             default: break;
         }

@@ -25,6 +25,9 @@ struct DoorInfoRecord : DoorSettings {
     uint8_t Graphics = 0;
     bool Ansi = false;
     std::string DropPath;  // string[255]
+    // /P's directory with the letter case it was given in (DropPath is upper-cased, as DOS had
+    // it): the name a message gives a directory that does not exist, where case matters.
+    std::string DropPathAsGiven;
 
     // Run state.
     uint16_t StartHour = 0;

@@ -18,8 +18,14 @@ namespace {
 constexpr size_t DropLineLength = 255;
 
 // A drop file that cannot be opened was looked for in the wrong place or is another type's.
-[[noreturn]] void StopOnMissingDropFile(std::string_view fatal_notice, const std::string& name) {
-    StopWithError(fatal_notice, platform::FullHostPath(name) +
+// The directory as /P gave it, when that is the one DropPath holds: upper-cased, a directory
+// that does not exist would look like a fault of letter case.
+std::string DropPathAsGiven() {
+    return UpperCase(DoorInfo.DropPathAsGiven) == DoorInfo.DropPath ? DoorInfo.DropPathAsGiven : DoorInfo.DropPath;
+}
+
+[[noreturn]] void StopOnMissingDropFile(std::string_view fatal_notice, std::string_view file_name) {
+    StopWithError(fatal_notice, platform::FullHostPath(DropPathAsGiven() + std::string(file_name)) +
                                     " cannot be opened: check the drop-file directory (/P on the door's command "
                                     "line) and BBSTYPE in " + ConfigPlaceOf("BBSTYPE"));
 }
@@ -41,7 +47,7 @@ void ReadTextDropFile(const TextDropFile& drop_file) {
     if (!drop_file.opening_line.empty()) platform::ConsoleWriteLn(drop_file.opening_line);
     const std::string name = DoorInfo.DropPath + drop_file.file_name;
     platform::TextFileReader file;
-    if (!file.TryOpen(name)) StopOnMissingDropFile(drop_file.fatal_notice, name);
+    if (!file.TryOpen(name)) StopOnMissingDropFile(drop_file.fatal_notice, drop_file.file_name);
     std::vector<std::string> lines;
     while (lines.size() < drop_file.lines_used && !file.AtEnd()) lines.push_back(file.ReadLine(DropLineLength));
     file.Close();
@@ -55,7 +61,7 @@ void ReadTextDropFile(const TextDropFile& drop_file) {
 void ReadPcboardDropFile(const PcboardDropFile& drop_file) {
     const std::string name = DoorInfo.DropPath + std::string(drop_file.file_name);
     platform::ByteFileReader file;
-    if (!file.TryOpen(name)) StopOnMissingDropFile(drop_file.fatal_notice, name);
+    if (!file.TryOpen(name)) StopOnMissingDropFile(drop_file.fatal_notice, drop_file.file_name);
     std::array<uint8_t, PcboardRecordSize> record;
     const size_t bytes_read = file.Read(record);
     if (bytes_read < record.size()) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -185,6 +186,26 @@ TEST_F(ShortDropFile, OneLineOfEveryTextFormat) {
                                  c.format + " has " + std::to_string(c.lines) + " lines or more: " + m_check;
         EXPECT_EQ(standard_error.Text(), line + "\n");
         EXPECT_EQ(LogEvents(), (std::vector<std::string>{"notice " + line, "end error: " + c.notice.substr(7)}));
+    }
+}
+
+// A /P directory that does not exist is named with the letters it was given: upper-cased it
+// would look like a fault of case. One that exists in another case is found (its own name).
+TEST_F(ShortDropFile, MissingDropDirectoryNamedAsGiven) {
+    DoorInfo.BbsType = 11;
+    ASSERT_EQ(mkdir(m_directory.PathOf("Node1").c_str(), 0755), 0);
+    const struct {
+        std::string given;
+        std::string named;
+    } cases[] = {
+        {"/P" + m_directory.PathOf("NonExistent"), m_directory.PathOf("NonExistent/DOOR.SYS")},
+        {"/P" + m_directory.PathOf("node1/Missing") + "/", m_directory.PathOf("Node1/Missing/DOOR.SYS")},
+    };
+    for (const auto& c : cases) {
+        ApplyCommandLine(DoorInfo, {c.given});
+        StandardErrorCapture standard_error;
+        EXPECT_EQ(Read(), 0) << c.given;
+        EXPECT_EQ(standard_error.Text().substr(0, c.named.size() + 18), c.named + " cannot be opened:") << c.given;
     }
 }
 
