@@ -153,8 +153,9 @@ DecodedKey KeyDecoder::DecodeUtf8Character(std::span<const uint8_t> bytes, bool 
         case Utf8Step::Complete:
             break;
     }
-    const std::optional<uint8_t> code = UnicodeToCp437(step.code_point);
-    return code ? Found(TypedKey(*code), step.used) : Skipped(step.used);
+    // One rule for every text that arrives as UTF-8 (typed here, imported, given to --add): the
+    // CP437 character when there is one, "?" otherwise, so that an em dash is not lost unseen.
+    return Found(TypedKey(UnicodeToCp437(step.code_point).value_or('?')), step.used);
 }
 
 }  // namespace platform

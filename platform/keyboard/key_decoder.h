@@ -1,11 +1,12 @@
 // Turns the bytes a terminal sends for its keys into BIOS keys. Pure and resumable: DecodeKey
 // looks at the bytes received so far and answers one key with the bytes it used, NeedMore when
 // they may be the start of a longer sequence, or NotAKey for bytes that stand for no PC key (an
-// unknown escape sequence, a character CP437 lacks) to be dropped. Only the caller waits: after a
+// unknown escape sequence, bytes that are not UTF-8) to be dropped. Only the caller waits: after a
 // short quiet spell it asks again with more_may_follow false, and a pending ESC becomes Escape.
 //
 // Extended keys arrive as character 0 and the PC scan code; Alt+letter is ESC and the letter;
-// Backspace (DEL or BS) is 8, Enter (CR or LF) is 13; UTF-8 characters become their CP437 codes.
+// Backspace (DEL or BS) is 8, Enter (CR or LF) is 13; UTF-8 characters become their CP437 codes,
+// and one that CP437 lacks becomes "?".
 #pragma once
 
 #include "platform/screen/console.h"

@@ -190,6 +190,31 @@ TEST_F(MorvekOnATerminal, ImportATextFile) {
     EXPECT_FALSE(Exists("temp.txt"));
 }
 
+// An em dash (U+2014, which CP437 lacks) typed into the title and into Tessun's text, and in an
+// imported UTF-8 file: a "?" each time, never dropped.
+TEST_F(MorvekOnATerminal, CharacterWithoutACp437CodeIsAQuestionMarkEverywhere) {
+    auto morvek = Start();
+    ASSERT_TRUE(ComposeUpToTessun(*morvek, "", "Rules \u2014 new"));
+    morvek->SendText("a \u2014 b");
+    ASSERT_TRUE(morvek->WaitForText("a ? b"));
+    morvek->SendFunctionKey(1);
+    ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [1]"));
+    Put("news.txt", "c \u2014 d\n");
+    ASSERT_TRUE(ComposeUpToTessun(*morvek, "NEWS.TXT", "From \u2014 file"));
+    ASSERT_TRUE(morvek->WaitForText("c ? d"));
+    morvek->SendFunctionKey(1);
+    ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [2]"));
+    morvek->SendText("q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+
+    const auto bulletins = DecodeBulletins(File("KIVOTA.DAT"));
+    ASSERT_EQ(bulletins.size(), 2u);
+    EXPECT_EQ(bulletins[0].Title.Text(), "Rules ? new");
+    EXPECT_EQ(TextOf(bulletins[0]), std::vector<std::string>{"a ? b"});
+    EXPECT_EQ(bulletins[1].Title.Text(), "From ? file");
+    EXPECT_EQ(TextOf(bulletins[1]), std::vector<std::string>{"c ? d"});
+}
+
 TEST_F(MorvekOnATerminal, ImportOfAMissingFile) {
     auto morvek = Start();
     ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));

@@ -130,6 +130,14 @@ TEST_F(ScriptCommandTest, AddChoosesTheTagAsCreateDoesOrTakesAGivenOneAndReadsLi
     EXPECT_EQ(refused.error.find('\x1b'), std::string::npos) << refused.error;
     EXPECT_EQ(TextOf(bulletins[5]), (std::vector<std::string>{"Caf\x82    night", "        indented"}));
     EXPECT_EQ(bulletins[1].Title.Text(), "First");
+    // A character CP437 lacks (the em dash) is "?" in the title and in the text alike.
+    const CommandRun em_dash =
+        RunMorvek(board, {"--add", "-", "--title", "Rules \xE2\x80\x94 new"}, "a \xE2\x80\x94 b\n");
+    EXPECT_EQ(em_dash.exit_code, 0) << em_dash.error;
+    const auto with_em_dash = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
+    ASSERT_EQ(with_em_dash.size(), 7u);
+    EXPECT_EQ(with_em_dash[6].Title.Text(), "Rules ? new");
+    EXPECT_EQ(TextOf(with_em_dash[6]), std::vector<std::string>{"a ? b"});
     EXPECT_EQ(TextOf(bulletins[4]), std::vector<std::string>{"from a pipe"});
     EXPECT_EQ(bulletins[4].Tag, 42);
 }

@@ -89,7 +89,6 @@ TEST(KeyDecoder, BytesThatAreNoPcKeyAreSkippedWhole) {
         {"\x1b[200~x", 6},  // bracketed paste start
         {"\x1b[?1;2cA", 7}, // a device attributes report
         {"\x1bOzA", 3},
-        {"\xe4\xb8\xad!", 3},  // a CJK character: no CP437 code
         {"\xff!", 1},          // not UTF-8
     };
     for (const auto& c : cases) {
@@ -97,6 +96,18 @@ TEST(KeyDecoder, BytesThatAreNoPcKeyAreSkippedWhole) {
         const DecodedKey decoded = decoder.DecodeKey(bytes);
         EXPECT_EQ(decoded.status, DecodedKey::NotAKey) << testing::PrintToString(c.bytes);
         EXPECT_EQ(decoded.used, c.used) << testing::PrintToString(c.bytes);
+    }
+}
+
+// A character CP437 has no code for is typed as "?", as Import and --add take it.
+TEST(KeyDecoder, CharacterWithoutACp437CodeIsAQuestionMark) {
+    const KeyDecoder decoder;
+    const DecodedKey question_mark = decoder.DecodeKey(Bytes("?"));
+    for (const std::string_view character : {"\xe2\x80\x94", "\xe4\xb8\xad", "\xf0\x9f\x98\x80"}) {  // em dash, CJK, emoji
+        const DecodedKey decoded = decoder.DecodeKey(Bytes(character));
+        EXPECT_EQ(decoded.status, DecodedKey::Key) << testing::PrintToString(character);
+        EXPECT_EQ(decoded.key, question_mark.key) << testing::PrintToString(character);
+        EXPECT_EQ(decoded.used, character.size()) << testing::PrintToString(character);
     }
 }
 
