@@ -10,12 +10,24 @@
 #include "platform/start/exit_chain.h"
 #include "platform/start/standard_error.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 constexpr int RefusedExitCode = 1;
+
+// A script acts on what a command printed: output lost to a full disk or to a pipe whose reader
+// has gone must not pass for a report given.
+void RequireOutputWritten() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return;
+    const std::string reason = errno != 0 ? std::strerror(errno) : "write error";
+    RefuseRequest("standard output could not be written (" + reason + "): the command's report is lost");
+}
 
 void ReportIoStopAsRefusal() {
     if (!platform::HaltMessage().empty() && platform::HaltExitCode() > 2)
@@ -41,7 +53,7 @@ void RunScriptRequest(const ScriptRequest& request) {
     case ScriptCommand::News: RebuildNews(request); break;
     case ScriptCommand::Html: WriteNewsPage(request); break;
     }
-    std::fflush(stdout);
+    RequireOutputWritten();
     platform::Halt(0);
 }
 

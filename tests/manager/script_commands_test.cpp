@@ -252,6 +252,22 @@ TEST_F(ScriptCommandTest, RefusedRequestsSayWhyAndChangeNothing) {
     }
 }
 
+TEST_F(ScriptCommandTest, OutputThatCannotBeWrittenIsARefusal) {
+    WriteBoard();
+    CopyBoard();
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--list"}, {"--list", "--json"}, {"--callers"}, {"--show", "0"}, {"--delete", "0"}}) {
+        const std::string error_file = directory.PathOf("full.stderr");
+        const int exit_code =
+            WaitForChild(StartSuiteProgram("morvek", board, arguments, {.output = "/dev/full", .error = error_file}));
+        const std::string error = ReadFileBytes(error_file);
+        EXPECT_EQ(exit_code, 1) << arguments[0];
+        EXPECT_EQ(error, "morvek: standard output could not be written (No space left on device): the command's "
+                         "report is lost\n")
+            << arguments[0];
+    }
+}
+
 TEST_F(ScriptCommandTest, DamagedOrMissingBulletinFileIsRefused) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--list"}, {"--delete", "0"}, {"--add", "-", "--title", "T"}, {"--news"},
