@@ -44,7 +44,8 @@ void RebuildNews(const ScriptRequest&) {
     RequireWritable({"."});
     NewsProgress quiet;
     CompileNewsFiles(BbsName(), quiet);
-    platform::RunCommandInterpreter("/C COPY KIVOTA.ASC KIVOTA.AVT");
+    // As the door's end of a call: a copy that fails stops with the door's message.
+    platform::CopyFileOrStop(NewsAscFileName, "KIVOTA.AVT");
     WriteOutput("rebuilt KIVOTA.ASC, KIVOTA.ANS and KIVOTA.AVT\n");
 }
 

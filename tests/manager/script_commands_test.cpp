@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -265,6 +268,46 @@ TEST_F(ScriptCommandTest, OutputThatCannotBeWrittenIsARefusal) {
         EXPECT_EQ(error, "morvek: standard output could not be written (No space left on device): the command's "
                          "report is lost\n")
             << arguments[0];
+    }
+}
+
+TEST_F(ScriptCommandTest, NewsFilesThatCannotBeWrittenStopTheRebuild) {
+    std::vector<BulletinRecord> bulletins;
+    for (int i = 0; i < 20; ++i)
+        bulletins.push_back(Bulletin(1, int16_t(i), "News " + std::to_string(i), std::vector<std::string>(100, "a line")));
+    WriteBulletinFile(bulletins);
+    CopyBoard();
+    const struct {
+        std::string_view what;
+        std::string_view directory_in_place;
+        rlim_t file_size_limit;
+        std::string_view message;
+    } cases[] = {
+        {"KIVOTA.AVT a directory", "KIVOTA.AVT", RLIM_INFINITY, "Runtime error 5: cannot copy KIVOTA.ASC to KIVOTA.AVT"},
+        {"a full disk", "", 100000, "Runtime error 101"},
+    };
+    for (const auto& c : cases) {
+        if (!c.directory_in_place.empty())
+            std::filesystem::create_directory(board + "/" + std::string(c.directory_in_place));
+        const std::string error_file = directory.PathOf("news.stderr");
+        const pid_t morvek = StartChild([&] {
+            const int error = open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (error < 0 || chdir(board.c_str()) != 0)
+                _exit(126);
+            dup2(error, 2);
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.file_size_limit, c.file_size_limit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const std::string program = std::string(SUITE_BIN_DIR) + "/morvek";
+            execl(program.c_str(), "morvek", "--news", nullptr);
+            _exit(127);
+        });
+        EXPECT_EQ(WaitForChild(morvek), 1) << c.what;
+        const std::string error = ReadFileBytes(error_file);
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(error.find("rebuilt"), std::string::npos) << c.what;
+        if (!c.directory_in_place.empty())
+            std::filesystem::remove(board + "/" + std::string(c.directory_in_place));
     }
 }
 
