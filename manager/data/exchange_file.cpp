@@ -10,33 +10,36 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-// Room for the text and the end line that follows it.
-constexpr size_t MaxTextLines = BulletinLineCount - 1;
-
-}  // namespace
-
 void RunEditor(std::string_view file_to_load) {
     platform::RunProgram("Tessun.Exe", {std::string(file_to_load)});
 }
 
-bool ReadExchangeFile(bool blank_empty_lines) {
+bool ReadExchangeFile(bool blank_empty_lines, TextCut* cut) {
     platform::TextFileReader exchange;
     exchange.Open(ExchangeFileName);
-    return ReadBulletinText(exchange, blank_empty_lines);
+    TextCut ignored;
+    return ReadBulletinText(exchange, blank_empty_lines, cut ? *cut : ignored);
 }
 
-bool ReadBulletinText(platform::TextFileReader& exchange, bool blank_empty_lines) {
+bool ReadBulletinText(platform::TextFileReader& exchange, bool blank_empty_lines, TextCut& cut) {
+    cut = {};
     size_t lines_read = 0;
     bool abandoned = false;
     do {
-        std::string line = exchange.ReadLine(BulletinLineLength);
+        std::string line = exchange.ReadLine(std::string::npos);
+        if (line.size() > BulletinLineLength) {
+            cut.characters += line.size() - BulletinLineLength;
+            line.resize(BulletinLineLength);
+        }
         if (blank_empty_lines && line.empty())
             line.push_back(' ');
         CurrentBulletin.Lines[lines_read++].SetText(line);
         abandoned = line == "/a";
-    } while (!abandoned && lines_read < MaxTextLines && !exchange.AtEnd());
+    } while (!abandoned && lines_read < MaxBulletinTextLines && !exchange.AtEnd());
+    while (!abandoned && !exchange.AtEnd()) {
+        ++cut.lines;
+        cut.characters += exchange.ReadLine(std::string::npos).size();
+    }
     exchange.Close();
     if (!abandoned)
         CurrentBulletin.Lines[lines_read].SetText("/s");

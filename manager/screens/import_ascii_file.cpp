@@ -33,6 +33,20 @@ void ShowMissingImportFile(std::string_view file_name) {
     HitEnterPause();
 }
 
+// A file longer or wider than a bulletin is cut as the bulletin is written; the sysop is told how
+// much, so that nothing is lost without a word.
+void ShowTextCut(const TextCut& cut, std::string_view file_name) {
+    platform::ClrScr();
+    WriteColored(LightRed, "Text Cut: ");
+    WriteColored(LightGray, std::to_string(cut.lines) + " lines and " + std::to_string(cut.characters) +
+                                " characters of " + std::string(file_name) + " were left out");
+    platform::ConsoleWriteLn();
+    WriteColored(LightGray, "(a bulletin holds 199 lines of 74 characters)");
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    HitEnterPause();
+}
+
 std::string AskFileName() {
     platform::ConsoleWriteLn();
     const std::string file_name = ReadFileName();
@@ -62,8 +76,12 @@ void ImportAsciiFile() {
                 AskNewBulletinSettings();
                 CurrentBulletin.Tag = slot.tag;
                 RunEditor(file_name);
-                if (!ReadExchangeFile(true))
+                TextCut cut;
+                if (!ReadExchangeFile(true, &cut)) {
                     WriteNewBulletin(bulletins, slot.position, CurrentBulletin);
+                    if (cut.lines > 0 || cut.characters > 0)
+                        ShowTextCut(cut, file_name);
+                }
             }
         }
     }

@@ -3,20 +3,17 @@
 // before KIVOTA.DAT is touched; a request refused after that leaves the file as it was.
 #include "manager/data/bulletin_changes.h"
 #include "manager/data/choose_slot.h"
-#include "manager/data/exchange_file.h"
 #include "manager/data/new_bulletin_file.h"
 #include "manager/data/working_state.h"
 #include "manager/script/script_commands.h"
+#include "manager/script/script_text.h"
 
 #include "common/data_files.h"
-#include "platform/dos/byte_file.h"
-#include "platform/dos/text_file.h"
 #include "platform/screen/control_characters.h"
 #include "platform/start/clock.h"
 #include "platform/text/host_text.h"
 
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,8 +22,6 @@ namespace {
 
 constexpr size_t MaxTitleLength = 50;
 constexpr int HighestTag = 999;
-// Far more than a bulletin holds (199 lines of 74 characters): a text this large is not one.
-constexpr size_t MaxTextBytes = 1024 * 1024;
 
 std::string CheckedTitle(const std::string& given) {
     for (const char c : given)
@@ -71,50 +66,13 @@ std::optional<int16_t> CheckedTag(const std::optional<std::string>& given) {
     return int16_t(tag);
 }
 
-// The whole text as Import takes a file through Tessun: UTF-8 and TABs as a Linux editor saves
-// them become CP437 and blanks, and 0xFF is left out. Refused when it cannot be read, is too large to be a bulletin,
-// or is not text.
-std::string ReadText(const std::string& source) {
-    std::string text;
-    std::array<uint8_t, 64 * 1024> buffer;
-    const auto take = [&](size_t got) {
-        text.append(reinterpret_cast<const char*>(buffer.data()), got);
-        if (text.size() > MaxTextBytes)
-            RefuseRequest(source + " is larger than 1 MB: a bulletin holds 199 lines of 74 characters");
-    };
-    if (source == "-") {
-        for (size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), stdin)) > 0;)
-            take(got);
-    } else {
-        platform::ByteFileReader file;
-        if (!file.TryOpen(source))
-            RefuseRequest("cannot read the text file " + source + ": give a readable text file, or - for standard input");
-        for (size_t got; (got = file.Read(buffer)) > 0;)
-            take(got);
-        file.Close();
-    }
-    text = platform::HostTextToCp437(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    // Tessun drops the byte 0xFF as it loads a file, so an imported text never holds one.
-    std::erase(text, '\xFF');
-    for (size_t at = 0; at < text.size(); ++at) {
-        const uint8_t byte = uint8_t(text[at]);
-        if (platform::control::IsControlCharacter(byte) && byte != '\n' && byte != '\r')
-            RefuseRequest((source == "-" ? std::string("standard input") : source) + " holds control character " +
-                          std::to_string(byte) + " at byte " + std::to_string(at) + ": a bulletin is plain text");
-    }
-    return text;
-}
-
 }  // namespace
 
 void AddBulletin(const ScriptRequest& request) {
     const std::string title = CheckedTitle(*request.title);
     const platform::Date date = CheckedDate(request.date);
     const std::optional<int16_t> tag = CheckedTag(request.tag);
-    platform::TextFileReader text;
-    text.OpenBytes(ReadText(request.values[0]), request.values[0]);
-    if (ReadBulletinText(text, true))
-        RefuseRequest("a line of the text reads \"/a\", which marks an abandoned text: change that line");
+    TakeScriptText(request.values[0]);
     RequireWritable({FileExists(BulletinFileName) ? BulletinFileName : "."});
 
     NewBulletinFile bulletins;

@@ -194,7 +194,7 @@ TEST_F(CompositionTest, ImportOfABinaryFileStoresItsBytesCutToTheRecord) {
     for (int i = 0; i < 3000; ++i)
         binary += char(uint8_t(i * 37 + 11));
     WriteFileBytes("blob.bin", binary);
-    QueueText("blob.bin\rBinary\r\r\r");
+    QueueText("blob.bin\rBinary\r\r\rx");  // the last key ends the notice of what was cut
     ImportAsciiFile();
     const auto bulletins = ReadBulletinFile();
     ASSERT_EQ(bulletins.size(), 1u);
@@ -203,6 +203,26 @@ TEST_F(CompositionTest, ImportOfABinaryFileStoresItsBytesCutToTheRecord) {
     EXPECT_LE(lines, 199u);
     for (size_t line = 0; line < lines; ++line)
         EXPECT_LE(bulletins[0].Lines[line].Text().size(), 74u);
+}
+
+// What does not fit a bulletin (lines past the 199th, characters past a line's 74th) is cut as
+// the bulletin is written, and the sysop is told how much.
+TEST_F(CompositionTest, ImportSaysHowManyLinesAndCharactersWereCut) {
+    std::string text = std::string(80, 'w') + "\r\n";  // 6 characters cut
+    for (int i = 1; i < 202; ++i)
+        text += "line\r\n";  // the last three lines dropped: 12 characters
+    WriteFileBytes("long.txt", text);
+    QueueText("long.txt\rLong\r\r\rx");
+    ImportAsciiFile();
+    const auto bulletins = ReadBulletinFile();
+    ASSERT_EQ(bulletins.size(), 1u);
+    EXPECT_EQ(BulletinTextLines(bulletins[0]), 199u);
+    EXPECT_EQ(bulletins[0].Lines[0].Text(), std::string(74, 'w'));
+    ExpectCells(1, 1, "Text Cut: ", 0x0C);
+    ExpectCells(11, 1, "3 lines and 18 characters of long.txt were left out", 0x07);
+    ExpectCells(1, 2, "(a bulletin holds 199 lines of 74 characters)", 0x07);
+    ExpectCells(3, 4, " Hit Enter ", 0x0E);
+    EXPECT_FALSE(platform::KeyPressed());
 }
 
 TEST_F(CompositionTest, EmptyFileNameEndsTheImport) {

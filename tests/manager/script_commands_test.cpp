@@ -167,6 +167,42 @@ TEST_F(ScriptCommandTest, ValuesFollowTheirOptionOrComeAfterAnEqualsSign) {
     EXPECT_EQ(DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"))[0].Tag, 50);
 }
 
+TEST_F(ScriptCommandTest, AddWrapsLongLinesAtWordsAndRefusesTextLongerThanABulletin) {
+    WriteBoard();
+    CopyBoard();
+    std::string words;  // 200 characters: words of nine letters and a blank
+    while (words.size() < 200)
+        words += "abcdefghi ";
+    words.resize(199);
+    const std::string long_word(160, 'w');
+    const CommandRun wrapped =
+        RunMorvek(board, {"--add", "-", "--title", "Wide"}, "short\r\n" + words + "\n" + long_word + "\n" + "x" + words);
+    EXPECT_EQ(wrapped.output, "added bulletin 1 with tag 1\n") << wrapped.error;
+    const auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
+    ASSERT_EQ(bulletins.size(), 4u);
+    // Seven words and the eighth's letters fit in 74 characters: the line breaks before it.
+    const std::string seven_words = words.substr(0, 69);
+    const std::vector<std::string> expected = {
+        "short", seven_words, seven_words, words.substr(140), long_word.substr(0, 74), long_word.substr(74, 74),
+        long_word.substr(148), "x" + words.substr(0, 69), seven_words, words.substr(140)};
+    EXPECT_EQ(TextOf(bulletins[1]), expected);
+
+    const auto before = BoardFiles();
+    std::string three_hundred;
+    for (int i = 0; i < 300; ++i)
+        three_hundred += "line " + std::to_string(i) + "\n";
+    std::string wide;  // 100 lines that wrap into 300
+    for (int i = 0; i < 100; ++i)
+        wide += words.substr(0, 180) + "\n";
+    for (const std::string& text : {three_hundred, wide}) {
+        const CommandRun refused = RunMorvek(board, {"--add", "-", "--title", "Long"}, text);
+        EXPECT_EQ(refused.exit_code, 1);
+        EXPECT_EQ(refused.error, "morvek: standard input gives 300 lines of at most 74 characters (longer lines "
+                                 "wrapped): a bulletin holds at most 199\n");
+        EXPECT_TRUE(BoardFiles() == before);
+    }
+}
+
 TEST_F(ScriptCommandTest, ListShowAndCallers) {
     WriteBoard();
     CopyBoard();
