@@ -240,7 +240,15 @@ TEST_F(MorvekOnATerminal, ImportOfABinaryFileThroughTessun) {
     Put("blob.bin", binary);
     auto morvek = Start();
     ASSERT_TRUE(ComposeUpToTessun(*morvek, "blob.bin", "Binary"));
-    ASSERT_NO_FATAL_FAILURE(KeepTheOnlyBulletinAndQuit(*morvek));
+    morvek->SendFunctionKey(1);
+    // What did not fit the bulletin is named before the menu comes back.
+    ASSERT_TRUE(morvek->WaitForText("characters of blob.bin were left out")) << morvek->ScreenText();
+    EXPECT_EQ(morvek->TrimmedRow(0).rfind("Text Cut: ", 0), 0u) << morvek->TrimmedRow(0);
+    EXPECT_NE(morvek->TrimmedRow(0).find(" lines and "), std::string::npos) << morvek->TrimmedRow(0);
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [1]"));
+    morvek->SendText("q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
     const std::string bytes = File("KIVOTA.DAT");
     EXPECT_EQ(bytes.size(), BulletinRecordSize);
     const auto bulletins = DecodeBulletins(bytes);
