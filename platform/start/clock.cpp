@@ -1,6 +1,6 @@
-// The host clock, the virtual clock of the tests, the clock in use and the wait hooks. Every
-// wait blocks in poll() (the real clock) or moves virtual time (the virtual clock); the
-// signal self-pipe is part of every poll set, so a SIGTERM ends even a wait with no limit.
+// The host clock (its pauses taken or skipped), the virtual clock of the tests, the clock in
+// use and the wait hooks. Every wait blocks in poll() (the host clock) or moves virtual time
+// (the virtual clock); the signal self-pipe is part of every poll set, so a SIGTERM ends even a wait with no limit.
 #include "platform/start/clock.h"
 
 #include "platform/start/exit_chain.h"
@@ -71,8 +71,10 @@ int VirtualWait(VirtualClock& clock, std::vector<pollfd>& set, int timeout_ms) {
     return -1;
 }
 
-class RealClock : public Clock {
+class HostClock : public Clock {
 public:
+    explicit HostClock(HostPauses pauses) : m_pauses(pauses) {}
+
     TimeOfDay Now() override {
         timespec now{};
         std::tm local{};
@@ -90,6 +92,10 @@ public:
     void Pause(int pause_ms) override {
         RunWaitHooks();
         HaltIfSignalled();
+        if (m_pauses == HostPauses::Skipped) {
+            m_skipped_ms += std::max(pause_ms, 0);
+            return;
+        }
         const int64_t deadline = MonotonicMs() + std::max(pause_ms, 0);
         for (int64_t remaining = pause_ms; remaining > 0; remaining = deadline - MonotonicMs()) {
             pollfd signal_pipe{SignalDescriptor(), POLLIN, 0};
@@ -134,15 +140,27 @@ private:
         }
     }
 
-    static void LocalTime(timespec& now, std::tm& local) {
+    // The host's time, moved on by the pauses skipped so far.
+    void LocalTime(timespec& now, std::tm& local) const {
         clock_gettime(CLOCK_REALTIME, &now);
+        now.tv_sec += time_t(m_skipped_ms / 1000);
+        now.tv_nsec += long(m_skipped_ms % 1000) * 1'000'000;
+        if (now.tv_nsec >= 1'000'000'000) {
+            now.tv_nsec -= 1'000'000'000;
+            ++now.tv_sec;
+        }
         localtime_r(&now.tv_sec, &local);
     }
+
+    HostPauses m_pauses;
+    int64_t m_skipped_ms = 0;
 };
 
 }  // namespace
 
-ClockState::ClockState() : clock(std::make_unique<RealClock>()) {}
+ClockState::ClockState() : clock(MakeHostClock()) {}
+
+std::unique_ptr<Clock> MakeHostClock(HostPauses pauses) { return std::make_unique<HostClock>(pauses); }
 
 Clock& TheClock() { return *TheMachine().clock.clock; }
 

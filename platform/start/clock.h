@@ -43,6 +43,15 @@ Clock& TheClock();
 // Replace the clock (tests install a VirtualClock); the previous one is returned.
 std::unique_ptr<Clock> UseClock(std::unique_ptr<Clock> clock);
 
+// The host's clock, which every program starts on. With its pauses skipped a pause returns at
+// once and the time of day and the date move on by it, as if it had passed, while every wait
+// for input or output still blocks in poll() for real: a whole program run by a test then shows
+// the same screens and bytes without sitting out its written pauses. Only the test hook
+// KIVOTA_TEST_CLOCK=skip-pauses in the environment of a program's start chooses it
+// (test_clock_hook.h).
+enum class HostPauses { Taken, Skipped };
+std::unique_ptr<Clock> MakeHostClock(HostPauses pauses = HostPauses::Taken);
+
 // Procedures run at the start of every pause and timed wait of any clock: the console brings the
 // terminal up to date and the serial ports hand their queued output to the host lines, so what
 // the program wrote is seen before it waits. A hook is added once however often it is offered;

@@ -1,5 +1,6 @@
 // Start-up of every program, in order: the descriptors it was given, its platform options, the
-// drives and COM lines they name, the routing of signals into the exit chain, and its console.
+// clock the test hook may ask for, the drives and COM lines the options name, the routing of
+// signals into the exit chain, and its console.
 #include "platform/start/program.h"
 
 #include "platform/dos/dos_path.h"
@@ -8,6 +9,7 @@
 #include "platform/start/exit_chain.h"
 #include "platform/start/inherited_descriptors.h"
 #include "platform/start/standard_error.h"
+#include "platform/start/test_clock_hook.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +25,11 @@ ProgramArguments StartProgram(const ProgramInfo& info, int argc, char** argv) {
     if (!options.error.empty()) {
         WriteStandardErrorNow(std::string(info.name) + ": " + options.error + " (" + std::string(info.name) +
                               " --help lists the options)");
+        std::exit(2);
+    }
+    std::string why_not;
+    if (!UseTestClockOfEnvironment(why_not)) {
+        std::fprintf(stderr, "%.*s: %s\n", int(info.name.size()), info.name.data(), why_not.c_str());
         std::exit(2);
     }
     if (options.help) {

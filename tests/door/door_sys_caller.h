@@ -43,9 +43,10 @@ struct SocketCall {
 // The door on the board, under a pseudo-terminal, with its end of a socket inherited as COM1
 // (--com1=fd:N, the line options after it); the caller's end stays with the test alone, so that
 // it can hang up. The door's end holds send_buffer bytes of output the caller has not read (0:
-// as the system sets it, some 200 KB).
+// as the system sets it, some 200 KB). With takes_its_pauses the door sits out its written
+// pauses.
 inline SocketCall StartOnInheritedSocket(const TemporaryDirectory& board, std::string_view line_options = "",
-                                         int send_buffer = 0) {
+                                         int send_buffer = 0, bool takes_its_pauses = false) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
         throw std::system_error(errno, std::generic_category(), "socketpair");  // ends the test case as failed
@@ -54,7 +55,8 @@ inline SocketCall StartOnInheritedSocket(const TemporaryDirectory& board, std::s
     auto door = std::make_unique<support::PtyProgram>(
         "kivota", support::PtyOptions{.arguments = {"--com1=fd:" + std::to_string(ends[0]) + std::string(line_options),
                                                     "/P" + board.Path() + "/"},
-                                      .working_directory = board.Path()});
+                                      .working_directory = board.Path(),
+                                      .takes_its_pauses = takes_its_pauses});
     close(ends[0]);
     return {std::move(door), RawCaller(ends[1])};
 }

@@ -51,8 +51,8 @@ protected:
         WriteDoorSysCaller(m_board, GetParam());
         WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"one"}}}));
     }
-    void StartOnSocket(int send_buffer = 0) {
-        SocketCall call = StartOnInheritedSocket(m_board, "", send_buffer);
+    void StartOnSocket(int send_buffer = 0, bool takes_its_pauses = false) {
+        SocketCall call = StartOnInheritedSocket(m_board, "", send_buffer, takes_its_pauses);
         m_door = std::move(call.door);
         m_caller = std::make_unique<RawCaller>(std::move(call.caller));
     }
@@ -118,10 +118,12 @@ TEST_P(KivotaCallerGone, ACallerWhoStopsReadingCostsNeitherCpuNorMemory) {
 }
 
 // 10 MB of keys arrive while the door draws a page and the caller reads it: the sysop's Alt-I is
-// answered meanwhile, and the door holds no more of the flood than one read takes in.
+// answered meanwhile, and the door holds no more of the flood than one read takes in. The
+// system information stays for its 250 ms pause before the page draws over it: with the pause
+// skipped it could come and go within one read of the terminal, and the door sits out its pauses.
 TEST_P(KivotaCallerGone, TenMegabytesOfKeysLeaveTheSysopsKeysAnsweredAndMemoryFlat) {
     UseLongBulletin();
-    StartOnSocket();
+    StartOnSocket(0, true);
     ASSERT_TRUE(m_caller->ReceiveUntil("<More>")) << m_caller->Wire();  // the page's first screenful
     const long memory_kb = ResidentKb(m_door->Pid());
     const int caller = m_caller->Descriptor();

@@ -111,3 +111,27 @@ TEST(RealClock, TimedOutWaitAnswersMinusOneAfterItsTime) {
     EXPECT_EQ(platform::TheClock().WaitReadable(std::span(idle.ends, 1), 40), -1);
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(40));
 }
+
+// The clock of whole programs under test: the written pause is gone, the time it stood for is
+// not, and a wait for input is still a real wait that ends with the input.
+TEST(HostClockSkippingPauses, PauseTakesNoTimeButMovesTheTimeOfDay) {
+    auto clock = platform::MakeHostClock(platform::HostPauses::Skipped);
+    auto host = platform::MakeHostClock();
+    const auto started = std::chrono::steady_clock::now();
+    clock->Pause(3 * 3'600'000);  // three hours: no run of a test lasts that long
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    const auto seconds_of_day = [](const TimeOfDay& time) { return (time.hour * 60 + time.minute) * 60 + time.second; };
+    const int moved = (seconds_of_day(clock->Now()) - seconds_of_day(host->Now()) + 86'400) % 86'400;
+    EXPECT_GE(moved, 3 * 3600 - 1);
+    EXPECT_LE(moved, 3 * 3600 + 1);
+}
+
+TEST(HostClockSkippingPauses, WaitsForInputStillBlockUntilInputOrTheirTime) {
+    auto clock = platform::MakeHostClock(platform::HostPauses::Skipped);
+    SocketPair idle, link;
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(clock->WaitReadable(std::span(idle.ends, 1), 40), -1);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(40));
+    ASSERT_EQ(write(link.ends[1], "x", 1), 1);
+    EXPECT_EQ(clock->WaitReadable(std::span(link.ends, 1), 10'000), 0);
+}

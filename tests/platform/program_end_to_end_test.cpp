@@ -15,7 +15,8 @@ struct ProgramRun {
     std::string output;  // standard output and standard error together
 };
 
-ProgramRun RunProgram(const std::string& name, std::vector<std::string> arguments) {
+ProgramRun RunProgram(const std::string& name, std::vector<std::string> arguments,
+                      const char* test_clock = "skip-pauses") {
     int output[2];
     EXPECT_EQ(pipe(output), 0);
     const std::string path = std::string(SUITE_BIN_DIR) + "/" + name;
@@ -25,6 +26,7 @@ ProgramRun RunProgram(const std::string& name, std::vector<std::string> argument
         dup2(output[1], STDOUT_FILENO);
         dup2(output[1], STDERR_FILENO);
         close(output[0]);
+        setenv("KIVOTA_TEST_CLOCK", test_clock, 1);
         std::vector<char*> argv{const_cast<char*>(path.c_str())};
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -81,6 +83,16 @@ TEST(ProgramOptions, VersionAndUnknownOptions) {
     const ProgramRun manager = RunProgram("morvek", {"--com1=stdio"});
     EXPECT_EQ(manager.exit_code, 2);
     EXPECT_EQ(manager.output, "morvek: unknown option --com1 (morvek --help lists the options)\n");
+}
+
+// The test hook's variable is never passed over: a value it does not know stops every program
+// before it does anything, the way an unknown option does.
+TEST(ProgramOptions, UnknownTestClockStopsEveryProgram) {
+    for (const auto& program : Programs) {
+        const ProgramRun run = RunProgram(program.name, {"--version"}, "fast");
+        EXPECT_EQ(run.exit_code, 2) << program.name;
+        EXPECT_EQ(run.output, program.name + ": KIVOTA_TEST_CLOCK=fast is not a test clock (only skip-pauses is)\n");
+    }
 }
 
 }  // namespace

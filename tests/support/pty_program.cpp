@@ -136,6 +136,7 @@ void PtyProgram::Launch(const std::function<void()>& child) {
         unsetenv("LC_ALL");
         unsetenv("LINES");
         unsetenv("COLUMNS");
+        if (m_options.takes_its_pauses) setenv("KIVOTA_TEST_CLOCK", "", 1);
         for (const auto& [name, value] : m_options.environment) setenv(name.c_str(), value.c_str(), 1);
         if (!m_options.working_directory.empty() && chdir(m_options.working_directory.c_str()) != 0) {
             std::fprintf(stderr, "cannot enter %s\r\n", m_options.working_directory.c_str());

@@ -51,6 +51,9 @@ struct PtyOptions {
     int columns = 80;
     std::string term = "xterm-256color";
     std::string standard_error_file{};  // empty: standard error is the terminal too
+    // Every program a test starts skips its written pauses (KIVOTA_TEST_CLOCK, which the test
+    // programs set); true for a test that needs a pause to last: it then sits them all out.
+    bool takes_its_pauses = false;
 };
 
 // One cell of the terminal's screen. Colours are palette indexes: the foreground 0-15 (-1 for a
