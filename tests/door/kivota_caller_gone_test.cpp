@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -43,6 +44,19 @@ long CpuMs(pid_t pid) {
 
 long ResidentKb(pid_t pid) {
     return std::stol(StatFields(pid).at(21)) * sysconf(_SC_PAGESIZE) / 1024;  // rss in pages
+}
+
+// True once the terminal line takes no more output and the door sleeps, which it does then only
+// in the wait of a write the line cannot take; false when ten seconds pass first. No event
+// tells of a full line, so this looks every 10 ms, reading the door's local screen meanwhile
+// (a screen nobody reads would stop the door too).
+bool WaitUntilTheDoorWaitsOnAFullLine(int line, support::PtyProgram& door) {
+    for (int look = 0; look < 1000; ++look) {
+        pollfd output{line, POLLOUT, 0};
+        if (poll(&output, 1, 0) == 0 && StatFields(door.Pid()).at(0) == "S") return true;
+        door.ReadOutputFor(10);
+    }
+    return false;
 }
 
 class KivotaCallerGone : public ::testing::TestWithParam<Driver> {
@@ -87,10 +101,10 @@ TEST_P(KivotaCallerGone, ACallerWhoNeverReadsCannotHoldTheDoorAgainstSigterm) {
     UseLongBulletin();
     support::PtyProgram door("kivota", {.arguments = {"--com1=fd:" + std::to_string(line), "/P" + m_board.Path() + "/"},
                                         .working_directory = m_board.Path()});
-    close(line);
     const std::string keys = std::string(50, 'R') + std::string(500, ' ');
     ASSERT_EQ(write(master, keys.data(), keys.size()), ssize_t(keys.size()));
-    EXPECT_FALSE(door.WaitForText("nothing the door shows", 3000));  // the local screen read meanwhile
+    ASSERT_TRUE(WaitUntilTheDoorWaitsOnAFullLine(line, door));
+    close(line);
     kill(door.Pid(), SIGTERM);
     EXPECT_EQ(door.WaitForExit(), 0);
     close(master);

@@ -44,8 +44,10 @@ TEST_F(KivotaProgram, ALocalCallShowsTheDueBulletinsAndRemembersThem) {
         {.tag = 9, .title = "Beta", .every_logon = 1},
     }));
     auto kivota = Start({"/N1"});
-    ASSERT_TRUE(kivota->WaitForText("Processing ..."));
     ASSERT_TRUE(WaitForPage(*kivota, "Alpha")) << kivota->ScreenText();
+    // The header came before, drawn on a cleared screen; its dots take no time here, so the
+    // page may have followed within one read of the terminal.
+    EXPECT_NE(kivota->Output().find("Processing"), std::string::npos);
     EXPECT_EQ(kivota->RowCp437(4).substr(0, 10), "\xDC\xB3 Alpha \xB3");
     EXPECT_EQ(kivota->RowCp437(9).substr(0, 18), "\xDC\xB3 first text line");
     EXPECT_EQ(kivota->CellAt(4, 3).PcAttribute(), 0x0F);  // the title in TitleText

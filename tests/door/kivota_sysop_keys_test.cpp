@@ -284,26 +284,30 @@ TEST_F(KivotaSysopKeys, AltDRunsTheShellAndTheCallGoesOnThroughTheUartDriver) {
 constexpr std::string_view CallersTry = "\x1Bh\x1B" "d\x1B" "c\x1BH\x1BO\x48\x1B[A\x1B[1;3H"
                                         "\x00\x23\x00\x20\x00\x2E\x00\x48\x00\x48\xFF\xF4\xFF\xFD\x01";
 
+// The ENTER sent last is the sentinel: the door reads the caller's bytes in order, so once it
+// has moved on to the next page it has been through all of them. A hot key would have shown
+// before (the help, chat and the shell also wait for a key, which the ENTER would have ended
+// instead of answering the page).
 TEST_F(KivotaSysopKeys, NothingTheCallerSendsRunsAHotKey) {
     auto door = StartRemote();
     ASSERT_TRUE(caller.WaitForText(Prompt)) << caller.Received();
     ASSERT_TRUE(WaitForPage(*door, "Alpha"));
     ASSERT_TRUE(door->WaitUntil([&] { return door->RowText(StatusRow).substr(69, 3) == "59:"; }));
-    caller.Send(std::string(CallersTry.data(), CallersTry.size()));
-    door->ReadOutputFor(1500);
-    EXPECT_FALSE(Shows(*door, "Jambrel")) << door->ScreenText();
-    EXPECT_FALSE(Shows(*door, "Chat mode")) << door->ScreenText();
-    EXPECT_FALSE(PathExists(m_board.PathOf("shell.ran")));
-    EXPECT_EQ(door->RowText(StatusRow).substr(69, 3), "59:");  // DOOR.SYS's 60 minutes: no up arrow either
-    EXPECT_EQ(caller.Received().find("Sysop"), std::string::npos);
-    caller.Send("\r");
+    caller.Send(std::string(CallersTry.data(), CallersTry.size()) + "\r");
     ASSERT_TRUE(WaitForPage(*door, "Beta")) << door->ScreenText();
+    EXPECT_EQ(door->Output().find("Hot-Key Help"), std::string::npos) << door->ScreenText();
+    EXPECT_EQ(door->Output().find("Chat mode"), std::string::npos) << door->ScreenText();
+    EXPECT_FALSE(PathExists(m_board.PathOf("shell.ran")));
+    // The status line drawn as the wait at the new page began: DOOR.SYS's 60 minutes, no up
+    // arrow either.
+    EXPECT_EQ(door->RowText(StatusRow).substr(69, 3), "59:");
+    EXPECT_EQ(caller.Received().find("Sysop"), std::string::npos);
     caller.Send("\r");
     EXPECT_EQ(door->WaitForExit(), 0);
 }
 
 // A caller on standard input and output leaves the door headless: no local keyboard, so no
-// hot key at all, whatever arrives on the line.
+// hot key at all, whatever arrives on the line. The ENTER sent last is the sentinel, as above.
 TEST_F(KivotaSysopKeys, HeadlessDoorHasNoHotKeys) {
     StartRemote();  // writes the board's files; this door is not used
     const std::string command = std::string(SUITE_BIN_DIR) + "/kivota --com1=stdio /P" + m_board.Path() + "/";
@@ -314,12 +318,12 @@ TEST_F(KivotaSysopKeys, HeadlessDoorHasNoHotKeys) {
     line.SendBytes(std::string(CallersTry.data(), CallersTry.size()));
     line.SendCharacter('h', VTERM_MOD_ALT);
     line.SendKey(VTERM_KEY_UP);
-    line.ReadOutputFor(1500);
-    EXPECT_EQ(line.Output().find("Sysop"), std::string::npos);
-    EXPECT_EQ(line.Output().find("Chat mode"), std::string::npos);
-    EXPECT_FALSE(PathExists(m_board.PathOf("shell.ran")));
     line.SendBytes("\r");
     ASSERT_TRUE(WaitForPage(line, "Beta")) << line.ScreenText();
+    EXPECT_EQ(line.Output().find("Sysop"), std::string::npos);
+    EXPECT_EQ(line.Output().find("Chat mode"), std::string::npos);
+    EXPECT_EQ(line.Output().find("Hot-Key Help"), std::string::npos);
+    EXPECT_FALSE(PathExists(m_board.PathOf("shell.ran")));
     line.SendBytes("\r");
     EXPECT_EQ(line.WaitForExit(), 0);
 }
@@ -343,8 +347,6 @@ TEST_F(KivotaSysopKeys, ResizedTerminalGetsTheWholeScreenBack) {
     ASSERT_TRUE(door->WaitUntil([&] {
         return !Shows(*door, "- Any key to continue -") && door->TrimmedRow(prompt_row - 5) == Prompt;
     })) << door->ScreenText();
-    door->ReadOutputFor(300);
-    ASSERT_FALSE(door->Exited());
     door->Resize(25, 80);
     EXPECT_TRUE(door->WaitUntil([&] {
         return Rows(*door, prompt_row + 1) == std::vector<std::string>(page.begin(), page.begin() + prompt_row + 1) &&

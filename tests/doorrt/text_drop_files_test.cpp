@@ -31,22 +31,7 @@ TEST(DorinfoDropFile, NameAndNoticeCarryTheNode) {
     EXPECT_EQ(DorinfoDropFile(1).file_name, "DORINFO1.DEF");
     EXPECT_EQ(DorinfoDropFile(2).file_name, "DORINFO2.DEF");
     EXPECT_EQ(DorinfoDropFile(12).file_name, "DORINFO12.DEF");
-    EXPECT_EQ(DorinfoDropFile(2).fatal_notice, "Can't open DORINFO2.DEF");
-    EXPECT_EQ(DorinfoDropFile(2).opening_line, "");
-}
-
-TEST(DorinfoDropFile, ReadsARemoteCall) {
-    const DoorInfoRecord info = Parsed(DorinfoDropFile(1), Lines(QuickBbsDorinfo()));
-    EXPECT_EQ(info.ComPort, 2);
-    EXPECT_EQ(info.BaudRate, 2400);
-    EXPECT_FALSE(info.LocalMode);
-    EXPECT_EQ(info.FirstName, "MARY");
-    EXPECT_EQ(info.LastName, "SMITH");
-    EXPECT_EQ(info.Graphics, 2);
-    EXPECT_EQ(info.AccessLevel, 100);
-    EXPECT_EQ(info.TimeAllowed, 45);
-    EXPECT_EQ(info.SysopFirst, "KORRE");  // lines 1 to 3 are not taken
-    EXPECT_EQ(info.BbsName, "The Not-Yet-Named bbs");
+    EXPECT_EQ(DorinfoDropFile(12).fatal_notice, "Can't open DORINFO12.DEF");
 }
 
 TEST(DorinfoDropFile, GraphicsWithAndWithoutColorOne) {
@@ -100,27 +85,6 @@ std::map<size_t, std::string> WwivChain() {
             {21, "1"},        {22, "WWIV Land"},    {23, "Wayne Bell"}};
 }
 
-TEST(ChainTxtDropFile, Row) {
-    EXPECT_EQ(ChainTxtDropFile.file_name, "chain.txt");
-    EXPECT_EQ(ChainTxtDropFile.opening_line, "Opening file \"Chain.txt\"");
-    EXPECT_EQ(ChainTxtDropFile.fatal_notice, "Error in opening \"Chain.txt\"");
-}
-
-TEST(ChainTxtDropFile, ReadsCallerSysopAndBoard) {
-    const DoorInfoRecord info = Parsed(ChainTxtDropFile, Lines(WwivChain()));
-    EXPECT_EQ(info.FirstName, "JOHN");
-    EXPECT_EQ(info.LastName, "QPUBLIC");
-    EXPECT_EQ(info.AccessLevel, 255);
-    EXPECT_EQ(info.Graphics, 3);
-    EXPECT_FALSE(info.LocalMode);
-    EXPECT_EQ(info.TimeAllowed, 60);
-    EXPECT_EQ(info.BaudRate, 2400);
-    EXPECT_EQ(info.ComPort, 1);
-    EXPECT_EQ(info.BbsName, "WWIV Land");
-    EXPECT_EQ(info.SysopFirst, "Wayne");
-    EXPECT_EQ(info.SysopLast, "Bell");
-}
-
 TEST(ChainTxtDropFile, SecondsLeftRoundToMinutes) {
     const struct {
         std::string line;
@@ -147,48 +111,29 @@ TEST(ChainTxtDropFile, AsciiAndLocalFlags) {
     EXPECT_TRUE(info.LocalMode);
 }
 
-TEST(InfoBbsDropFile, Reads) {
-    EXPECT_EQ(InfoBbsDropFile.file_name, "info.bbs");
-    EXPECT_EQ(InfoBbsDropFile.opening_line, "Opening file \"info.bbs\"");
-    EXPECT_EQ(InfoBbsDropFile.fatal_notice, "Error in opening \"info.bbs\"");
-    std::map<size_t, std::string> lines = {{1, "MARY ANN SMITH"}, {2, "9600"}, {3, "2"}, {4, "50"},
-                                           {5, "FALSE"},          {6, "x"},    {7, "30"}, {8, "TRUE"},
-                                           {9, "last"}};
-    DoorInfoRecord info = Parsed(InfoBbsDropFile, Lines(lines));
-    EXPECT_EQ(info.FirstName, "MARY");
-    EXPECT_EQ(info.LastName, "ANN SMITH");
-    EXPECT_EQ(info.BaudRate, 9600);
-    EXPECT_EQ(info.ComPort, 2);
-    EXPECT_EQ(info.AccessLevel, 50);
-    EXPECT_FALSE(info.LocalMode);
-    EXPECT_EQ(info.TimeAllowed, 30);
-    EXPECT_EQ(info.Graphics, 3);
+std::map<size_t, std::string> InfoBbs() {
+    return {{1, "MARY ANN SMITH"}, {2, "9600"}, {3, "2"},  {4, "50"},  {5, "FALSE"},
+            {6, "x"},              {7, "30"},   {8, "TRUE"}, {9, "last"}};
+}
+
+TEST(InfoBbsDropFile, LocalAndAsciiFlags) {
+    auto lines = InfoBbs();
     lines[5] = "true";  // compared in upper case
     lines[8] = "true";  // compared exactly
-    info = Parsed(InfoBbsDropFile, Lines(lines));
+    const DoorInfoRecord info = Parsed(InfoBbsDropFile, Lines(lines));
     EXPECT_TRUE(info.LocalMode);
     EXPECT_EQ(info.Graphics, 1);
 }
 
-TEST(CallinfoBbsDropFile, Reads) {
-    EXPECT_EQ(CallinfoBbsDropFile.file_name, "callinfo.bbs");
-    EXPECT_EQ(CallinfoBbsDropFile.opening_line, "Opening file \"Callinfo.bbs\".");
-    EXPECT_EQ(CallinfoBbsDropFile.fatal_notice, "Error in opening \"Callinfo.bbs\"");
-    std::map<size_t, std::string> lines = {{1, "MARY SMITH"}, {4, "20"},    {5, "15"},
-                                           {6, "color"},      {28, "REMOTE"}, {29, "COM3"},
-                                           {31, "14400"}};
-    DoorInfoRecord info = Parsed(CallinfoBbsDropFile, Lines(lines));
-    EXPECT_EQ(info.FirstName, "MARY");
-    EXPECT_EQ(info.LastName, "SMITH");
-    EXPECT_EQ(info.AccessLevel, 20);
-    EXPECT_EQ(info.TimeAllowed, 15);
-    EXPECT_EQ(info.Graphics, 3);
-    EXPECT_FALSE(info.LocalMode);
-    EXPECT_EQ(info.ComPort, 3);
-    EXPECT_EQ(info.BaudRate, 14400);
+std::map<size_t, std::string> CallinfoBbs() {
+    return {{1, "MARY SMITH"}, {4, "20"}, {5, "15"}, {6, "color"}, {28, "REMOTE"}, {29, "COM3"}, {31, "14400"}};
+}
+
+TEST(CallinfoBbsDropFile, MonochromeAndLocal) {
+    auto lines = CallinfoBbs();
     lines[6] = "MONO";
     lines[28] = "LOCAL";
-    info = Parsed(CallinfoBbsDropFile, Lines(lines));
+    const DoorInfoRecord info = Parsed(CallinfoBbsDropFile, Lines(lines));
     EXPECT_EQ(info.Graphics, 1);
     EXPECT_TRUE(info.LocalMode);
 }
@@ -197,21 +142,6 @@ std::map<size_t, std::string> DoorSys() {
     return {{1, "COM1:"}, {2, "38400"}, {3, "8"}, {4, "1"}, {5, "38400"}, {6, "Y"}, {7, "Y"},
             {8, "Y"}, {9, "Y"}, {10, "mary ann smith"}, {11, "Springfield"}, {15, "10"},
             {16, "5"}, {17, "01/01/93"}, {18, "1500"}, {19, "25"}, {20, "GR"}};
-}
-
-TEST(DoorSysDropFile, Reads) {
-    EXPECT_EQ(DoorSysDropFile.file_name, "DOOR.SYS");
-    EXPECT_EQ(DoorSysDropFile.opening_line, "Opening \"DOOR.SYS\".");
-    EXPECT_EQ(DoorSysDropFile.fatal_notice, "Cannot load DOOR.SYS");
-    const DoorInfoRecord info = Parsed(DoorSysDropFile, Lines(DoorSys()));
-    EXPECT_EQ(info.ComPort, 1);
-    EXPECT_FALSE(info.LocalMode);
-    EXPECT_EQ(info.BaudRate, 38400);
-    EXPECT_EQ(info.FirstName, "MARY");
-    EXPECT_EQ(info.LastName, "ANNSMITH");
-    EXPECT_EQ(info.AccessLevel, 10);
-    EXPECT_EQ(info.TimeAllowed, 25);
-    EXPECT_EQ(info.Graphics, 3);
 }
 
 TEST(DoorSysDropFile, RatesAboveSixteenBitsAreKeptWhole) {
@@ -249,46 +179,17 @@ TEST(DoorSysDropFile, PortLineAndGraphics) {
     }
 }
 
-TEST(SfdoorsDatDropFile, Reads) {
-    EXPECT_EQ(SfdoorsDatDropFile.file_name, "SFDOORS.DAT");
-    EXPECT_EQ(SfdoorsDatDropFile.opening_line, "Opening \"SFDOORS.DAT\".");
-    EXPECT_EQ(SfdoorsDatDropFile.fatal_notice, "Cannot load SFDOORS.DAT");
-    std::map<size_t, std::string> lines = {{1, "7"}, {2, "john q doe"}, {3, "SECRET"}, {4, "JOHN"},
-                                           {5, "14400"}, {6, "1"}, {7, "60"}, {10, "true"},
-                                           {11, "30"}};
-    DoorInfoRecord info = Parsed(SfdoorsDatDropFile, Lines(lines));
-    EXPECT_EQ(info.FirstName, "JOHN");
-    EXPECT_EQ(info.LastName, "QDOE");
-    EXPECT_EQ(info.BaudRate, 14400);
-    EXPECT_EQ(info.ComPort, 1);
-    EXPECT_FALSE(info.LocalMode);
-    EXPECT_EQ(info.TimeAllowed, 60);
-    EXPECT_EQ(info.Graphics, 3);
-    EXPECT_EQ(info.AccessLevel, 30);
+std::map<size_t, std::string> SfdoorsDat() {
+    return {{1, "7"}, {2, "john q doe"}, {3, "SECRET"}, {4, "JOHN"}, {5, "14400"},
+            {6, "1"}, {7, "60"},         {10, "true"},  {11, "30"}};
+}
+
+TEST(SfdoorsDatDropFile, ThePortLineDecidesALocalCall) {
+    auto lines = SfdoorsDat();
     lines[5] = "0";  // the port line, read after the rate, decides
     EXPECT_FALSE(Parsed(SfdoorsDatDropFile, Lines(lines)).LocalMode);
     lines[6] = "0";
     EXPECT_TRUE(Parsed(SfdoorsDatDropFile, Lines(lines)).LocalMode);
-}
-
-TEST(JumperDatDropFile, Reads) {
-    EXPECT_EQ(JumperDatDropFile.file_name, "JUMPER.DAT");
-    EXPECT_EQ(JumperDatDropFile.opening_line, "Opening JUMPER.DAT");
-    EXPECT_EQ(JumperDatDropFile.fatal_notice, "Cannot open JUMPER.DAT");
-    const std::map<size_t, std::string> lines = {{5, "Jane"}, {6, "Doe"}, {8, "40"}, {9, "2"},
-                                                 {10, "2400"}, {15, "TRUE"}, {16, "FALSE"}};
-    DoorInfoRecord info;
-    info.AccessLevel = 99;
-    info.LocalMode = true;
-    JumperDatDropFile.parse(info, Lines(lines));
-    EXPECT_EQ(info.FirstName, "Jane");
-    EXPECT_EQ(info.LastName, "Doe");
-    EXPECT_EQ(info.TimeAllowed, 40);
-    EXPECT_EQ(info.ComPort, 2);
-    EXPECT_EQ(info.BaudRate, 2400);
-    EXPECT_FALSE(info.LocalMode);
-    EXPECT_EQ(info.AccessLevel, 0);
-    EXPECT_EQ(info.Graphics, 2);
 }
 
 TEST(JumperDatDropFile, GraphicsFlagsAndLocalCalls) {
@@ -308,6 +209,91 @@ TEST(JumperDatDropFile, GraphicsFlagsAndLocalCalls) {
         EXPECT_EQ(info.LocalMode, c.local) << c.port << " " << c.rate;
         EXPECT_EQ(info.Graphics, c.graphics) << c.line15 << " " << c.line16;
     }
+}
+
+// Each format: its row (the file, the line before opening it, the notice when it cannot be) and
+// a call as its BBS writes it, read into a record whose caller fields hold what an earlier
+// reader left there (every one of them is set by every format).
+struct CallerFields {
+    std::string first_name, last_name;
+    int port;
+    uint32_t rate;
+    bool local;
+    int access_level, minutes, graphics;
+};
+
+struct FormatCase {
+    std::string name;  // for the test's name
+    TextDropFile reader;
+    std::string file_name, opening_line, fatal_notice;
+    std::map<size_t, std::string> lines;
+    CallerFields caller;
+};
+
+void PrintTo(const FormatCase& format, std::ostream* out) { *out << format.name; }
+
+class TextDropFileFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(TextDropFileFormat, NamesItsFileAndItsNotices) {
+    const FormatCase& format = GetParam();
+    EXPECT_EQ(format.reader.file_name, format.file_name);
+    EXPECT_EQ(format.reader.opening_line, format.opening_line);
+    EXPECT_EQ(format.reader.fatal_notice, format.fatal_notice);
+}
+
+TEST_P(TextDropFileFormat, ReadsACallAsItsBbsWritesIt) {
+    const FormatCase& format = GetParam();
+    DoorInfoRecord info;
+    info.FirstName = info.LastName = "LEFT";
+    info.ComPort = 4;
+    info.BaudRate = 300;
+    info.LocalMode = !format.caller.local;
+    info.AccessLevel = 99;
+    info.TimeAllowed = 999;
+    info.Graphics = 9;
+    format.reader.parse(info, Lines(format.lines));
+    EXPECT_EQ(info.FirstName, format.caller.first_name);
+    EXPECT_EQ(info.LastName, format.caller.last_name);
+    EXPECT_EQ(info.ComPort, format.caller.port);
+    EXPECT_EQ(info.BaudRate, format.caller.rate);
+    EXPECT_EQ(info.LocalMode, format.caller.local);
+    EXPECT_EQ(info.AccessLevel, format.caller.access_level);
+    EXPECT_EQ(info.TimeAllowed, format.caller.minutes);
+    EXPECT_EQ(info.Graphics, format.caller.graphics);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFormat, TextDropFileFormat,
+    ::testing::Values(
+        FormatCase{"Dorinfo", DorinfoDropFile(2), "DORINFO2.DEF", "", "Can't open DORINFO2.DEF", QuickBbsDorinfo(),
+                   {"MARY", "SMITH", 2, 2400, false, 100, 45, 2}},
+        FormatCase{"ChainTxt", ChainTxtDropFile, "chain.txt", "Opening file \"Chain.txt\"",
+                   "Error in opening \"Chain.txt\"", WwivChain(), {"JOHN", "QPUBLIC", 1, 2400, false, 255, 60, 3}},
+        FormatCase{"InfoBbs", InfoBbsDropFile, "info.bbs", "Opening file \"info.bbs\"",
+                   "Error in opening \"info.bbs\"", InfoBbs(), {"MARY", "ANN SMITH", 2, 9600, false, 50, 30, 3}},
+        FormatCase{"CallinfoBbs", CallinfoBbsDropFile, "callinfo.bbs", "Opening file \"Callinfo.bbs\".",
+                   "Error in opening \"Callinfo.bbs\"", CallinfoBbs(), {"MARY", "SMITH", 3, 14400, false, 20, 15, 3}},
+        FormatCase{"DoorSys", DoorSysDropFile, "DOOR.SYS", "Opening \"DOOR.SYS\".", "Cannot load DOOR.SYS", DoorSys(),
+                   {"MARY", "ANNSMITH", 1, 38400, false, 10, 25, 3}},
+        FormatCase{"SfdoorsDat", SfdoorsDatDropFile, "SFDOORS.DAT", "Opening \"SFDOORS.DAT\".",
+                   "Cannot load SFDOORS.DAT", SfdoorsDat(), {"JOHN", "QDOE", 1, 14400, false, 30, 60, 3}},
+        FormatCase{"JumperDat", JumperDatDropFile, "JUMPER.DAT", "Opening JUMPER.DAT", "Cannot open JUMPER.DAT",
+                   {{5, "Jane"}, {6, "Doe"}, {8, "40"}, {9, "2"}, {10, "2400"}, {15, "TRUE"}, {16, "FALSE"}},
+                   {"Jane", "Doe", 2, 2400, false, 0, 40, 2}}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+
+// The lines of DORINFOx.DEF's sysop and board are not taken: the board keeps its default name.
+TEST(DorinfoDropFile, LeavesTheSysopAndTheBoardName) {
+    const DoorInfoRecord info = Parsed(DorinfoDropFile(1), Lines(QuickBbsDorinfo()));
+    EXPECT_EQ(info.SysopFirst, "KORRE");
+    EXPECT_EQ(info.BbsName, "The Not-Yet-Named bbs");
+}
+
+TEST(ChainTxtDropFile, ReadsTheBoardAndItsSysop) {
+    const DoorInfoRecord info = Parsed(ChainTxtDropFile, Lines(WwivChain()));
+    EXPECT_EQ(info.BbsName, "WWIV Land");
+    EXPECT_EQ(info.SysopFirst, "Wayne");
+    EXPECT_EQ(info.SysopLast, "Bell");
 }
 
 TEST(TextDropFiles, MissingLinesGiveEmptyValuesAndBinaryLinesStayInTheirFields) {

@@ -144,7 +144,7 @@ TEST(TerminalConsole, AResizedTerminalIsRedrawnAndShowsWhatFits) {
     });
     ASSERT_TRUE(program->WaitForText("bottom row"));
     program->Resize(10, 40);
-    program->ReadOutputFor(300);
+    ASSERT_TRUE(program->WaitForText("Terminal 40x10 is smaller")) << program->ScreenText();
     program->Resize(25, 80);
     // No key: the resize alone brings the whole screen back.
     EXPECT_TRUE(program->WaitUntil([&] { return program->TrimmedRow(0) == "top" && program->TrimmedRow(24) == "bottom row"; }));
