@@ -1,5 +1,6 @@
-// The script commands on the bulletins of KIVOTA.DAT: list, show, delete, undelete, retag and
-// purge. Each change takes KIVOTA.DAT locked and goes through the procedure its screen uses.
+// The script commands on the bulletins of KIVOTA.DAT: list, show, delete, undelete, retag,
+// purge and the deletion of those posted before a date. Each change takes KIVOTA.DAT locked and
+// goes through the procedure its screen uses.
 #include "manager/data/bulletin_changes.h"
 #include "manager/data/record_io.h"
 #include "manager/screens/start_up.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -39,6 +41,9 @@ std::string ListingLine(int64_t position, const BulletinRecord& bulletin) {
            platform::Cp437GlyphsToUtf8(bulletin.Title.Text()) + "\n";
 }
 
+constexpr std::string_view ListingHeading =
+    " POS   TAG  POSTED      STATE    READ         END       LINES  TITLE\n";
+
 nlohmann::json ListingEntry(int64_t position, const BulletinRecord& bulletin) {
     return {{"position", position},
             {"tag", bulletin.Tag},
@@ -48,15 +53,6 @@ nlohmann::json ListingEntry(int64_t position, const BulletinRecord& bulletin) {
             {"every_logon", bulletin.EveryLogon == 1},
             {"end_delay", bulletin.EndDelay == 1},
             {"lines", BulletinTextLines(bulletin)}};
-}
-
-BulletinRecord ChosenBulletin(const platform::TypedFile& bulletins, const ScriptRequest& request,
-                              uint8_t required_active, std::string_view state_refusal) {
-    const int64_t position = BulletinPosition(bulletins, request.values[0]);
-    const BulletinRecord bulletin = ReadBulletin(bulletins, position);
-    if (bulletin.Active != required_active)
-        RefuseRequest("bulletin " + std::to_string(position) + std::string(state_refusal));
-    return bulletin;
 }
 
 // Changing a bulletin empties or moves callers' seen marks: KIVOTA.USR must take the change,
@@ -72,7 +68,7 @@ void ListBulletins(const ScriptRequest& request) {
     platform::TypedFile bulletins;
     OpenBulletinFile(bulletins, false);
     nlohmann::json entries = nlohmann::json::array();
-    std::string text = " POS   TAG  POSTED      STATE    READ         END       LINES  TITLE\n";
+    std::string text(ListingHeading);
     for (int64_t position = 0; position < bulletins.Count(); ++position) {
         const BulletinRecord bulletin = ReadBulletin(bulletins, position);
         if (request.json)
@@ -154,4 +150,30 @@ void PurgeCommand(const ScriptRequest&) {
                       "KIVOTA.DOT the purged set");
     bulletins.Close();
     WriteOutput("purged " + std::to_string(deleted) + " deleted bulletins, " + std::to_string(kept) + " kept\n");
+}
+
+void DeletePostedBefore(const ScriptRequest& request) {
+    const platform::Date before = CheckedDate(request.values[0]);
+    const auto posted_before = [&](const BulletinRecord& bulletin) {
+        const int year = 1900 + bulletin.PostedYear;
+        return std::tuple(year, int(bulletin.PostedMonth), int(bulletin.PostedDay)) <
+               std::tuple(before.year, before.month, before.day);
+    };
+    platform::TypedFile bulletins;
+    OpenBulletinFile(bulletins, true);
+    RequireWritableCallers();
+    nlohmann::json entries = nlohmann::json::array();
+    std::string text(ListingHeading);
+    for (int64_t position = 0; position < bulletins.Count(); ++position) {
+        const BulletinRecord bulletin = ReadBulletin(bulletins, position);
+        if (bulletin.Active != 1 || !posted_before(bulletin) || (request.keep_every_logon && bulletin.EveryLogon == 1))
+            continue;
+        DeleteBulletinAt(bulletins, position);
+        entries.push_back(ListingEntry(position, bulletin));
+        text += ListingLine(position, bulletin);  // as it was: live, with its tag
+    }
+    bulletins.Close();
+    const std::string summary =
+        "deleted " + std::to_string(entries.size()) + " bulletins posted before " + request.values[0] + "\n";
+    WriteOutput(request.json ? entries.dump(2) + "\n" : entries.empty() ? summary : text + summary);
 }

@@ -25,6 +25,9 @@ const ScriptOption Options[] = {
     {{"add", "FILE|-", "--add FILE|- --title TEXT [--date YYYY-MM-DD] [--every-logon] [--delay] [--tag N]",
       "a new bulletin from a text file or standard input"},
      Command::Add, {}, TakeCommandValues},
+    {{"edit", "N", "--edit N [--title TEXT] [--every-logon|--once] [--delay|--no-delay]",
+      "also [--text FILE|-] [--date YYYY-MM-DD]; what\nis named changes as the Edit screen changes it"},
+     Command::Edit, {}, TakeCommandValues},
     {{"show", "N", "--show N [--ansi|--utf8]", "one bulletin's text, or its page as a caller sees it"},
      Command::Show, {}, TakeCommandValues},
     {{"delete", "N", "--delete N, --undelete N", "delete or undelete a bulletin"}, Command::Delete, {},
@@ -33,6 +36,9 @@ const ScriptOption Options[] = {
     {{"retag", "N TAG", "--retag N TAG [--re-view]", "give a bulletin a new tag; --re-view: callers read it again"},
      Command::Retag, {}, TakeCommandValues},
     {{"purge", "", "--purge --yes", "remove the deleted bulletins for good"}, Command::Purge, {}, TakeCommandValues},
+    {{"delete-posted-before", "YYYY-MM-DD", "--delete-posted-before YYYY-MM-DD [--keep-every-logon] [--json]",
+      "delete the live bulletins posted before the date"},
+     Command::DeletePostedBefore, {}, TakeCommandValues},
     {{"callers", "", "--callers [--json]", "the caller records and the slots each has in use"}, Command::Callers, {},
      TakeCommandValues},
     {{"reset-caller", "NAME", {}, "empty one caller's seen marks"}, Command::ResetCaller, {}, TakeCommandValues},
@@ -40,20 +46,25 @@ const ScriptOption Options[] = {
     {{"html", "FILE|-", "--html FILE", "the live bulletins as one web page"}, Command::Html,
      {}, TakeCommandValues},
 
-    {{"json", ""}, {}, {Command::List, Command::Callers},
+    {{"json", ""}, {}, {Command::List, Command::Callers, Command::DeletePostedBefore},
      [](ScriptRequest& request, Values&) { request.json = true; }},
-    {{"title", "TEXT"}, {}, {Command::Add},
+    {{"title", "TEXT"}, {}, {Command::Add, Command::Edit},
      [](ScriptRequest& request, Values& values) { request.title = values[0]; }},
-    {{"date", "YYYY-MM-DD"}, {}, {Command::Add},
+    {{"date", "YYYY-MM-DD"}, {}, {Command::Add, Command::Edit},
      [](ScriptRequest& request, Values& values) { request.date = values[0]; }},
-    {{"every-logon", ""}, {}, {Command::Add},
+    {{"text", "FILE|-"}, {}, {Command::Edit}, [](ScriptRequest& request, Values& values) { request.text = values[0]; }},
+    {{"every-logon", ""}, {}, {Command::Add, Command::Edit},
      [](ScriptRequest& request, Values&) { request.every_logon = true; }},
-    {{"delay", ""}, {}, {Command::Add}, [](ScriptRequest& request, Values&) { request.end_delay = true; }},
+    {{"once", ""}, {}, {Command::Edit}, [](ScriptRequest& request, Values&) { request.every_logon = false; }},
+    {{"delay", ""}, {}, {Command::Add, Command::Edit}, [](ScriptRequest& request, Values&) { request.end_delay = true; }},
+    {{"no-delay", ""}, {}, {Command::Edit}, [](ScriptRequest& request, Values&) { request.end_delay = false; }},
     {{"tag", "N"}, {}, {Command::Add}, [](ScriptRequest& request, Values& values) { request.tag = values[0]; }},
     {{"ansi", ""}, {}, {Command::Show}, [](ScriptRequest& request, Values&) { request.ansi = true; }},
     {{"utf8", ""}, {}, {Command::List, Command::Show}, [](ScriptRequest& request, Values&) { request.utf8 = true; }},
     {{"re-view", ""}, {}, {Command::Retag}, [](ScriptRequest& request, Values&) { request.re_view = true; }},
     {{"yes", ""}, {}, {Command::Purge}, [](ScriptRequest& request, Values&) { request.yes = true; }},
+    {{"keep-every-logon", ""}, {}, {Command::DeletePostedBefore},
+     [](ScriptRequest& request, Values&) { request.keep_every_logon = true; }},
 };
 
 constexpr std::string_view Heading =
@@ -73,13 +84,16 @@ std::string CombinationError(const ScriptRequest& request, const std::vector<pla
     const auto given = [&](std::string_view name) {
         return std::any_of(options.begin(), options.end(), [&](const auto& option) { return option.name == name; });
     };
-    for (const auto& [one, other] : {std::pair{"ansi", "utf8"}})
+    for (const auto& [one, other] : {std::pair{"every-logon", "once"}, {"delay", "no-delay"}, {"ansi", "utf8"}})
         if (given(one) && given(other))
             return "give " + Dashed(one) + " or " + Dashed(other) + ", not both";
     if (request.command == Command::Add && !request.title)
         return "--add needs --title TEXT";
     if (request.command == Command::Purge && !request.yes)
         return "--purge removes the deleted bulletins for good: add --yes to confirm";
+    if (request.command == Command::Edit &&
+        !(request.title || request.date || request.text || request.every_logon || request.end_delay))
+        return "--edit needs a change: --title, --every-logon, --once, --delay, --no-delay, --text or --date";
     return {};
 }
 

@@ -12,21 +12,25 @@
 #include <string>
 #include <vector>
 
-enum class ScriptCommand { List, Add, Show, Delete, Undelete, Retag, Purge, Callers, ResetCaller, News, Html };
+enum class ScriptCommand {
+    List, Add, Edit, Show, Delete, Undelete, Retag, Purge, DeletePostedBefore, Callers, ResetCaller, News, Html
+};
 
 struct ScriptRequest {
     ScriptCommand command = ScriptCommand::List;
-    std::vector<std::string> values;  // the command's own: FILE, N, N TAG, NAME
+    std::vector<std::string> values;  // the command's own: FILE, N, N TAG, NAME, DATE
     std::optional<std::string> title;
     std::optional<std::string> date;
     std::optional<std::string> tag;
-    bool every_logon = false;
-    bool end_delay = false;
+    std::optional<std::string> text;  // --edit's new text: FILE, or - for standard input
+    std::optional<bool> every_logon;  // --every-logon true, --once false
+    std::optional<bool> end_delay;    // --delay true, --no-delay false
     bool json = false;
     bool ansi = false;
     bool utf8 = false;
     bool re_view = false;
     bool yes = false;
+    bool keep_every_logon = false;
 };
 
 // The options' declarations, as one group of --help.

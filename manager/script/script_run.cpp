@@ -43,11 +43,13 @@ void RunScriptRequest(const ScriptRequest& request) {
     switch (request.command) {
     case ScriptCommand::List: ListBulletins(request); break;
     case ScriptCommand::Add: AddBulletin(request); break;
+    case ScriptCommand::Edit: EditBulletinCommand(request); break;
     case ScriptCommand::Show: ShowBulletin(request); break;
     case ScriptCommand::Delete: DeleteBulletinCommand(request); break;
     case ScriptCommand::Undelete: UndeleteBulletinCommand(request); break;
     case ScriptCommand::Retag: RetagBulletin(request); break;
     case ScriptCommand::Purge: PurgeCommand(request); break;
+    case ScriptCommand::DeletePostedBefore: DeletePostedBefore(request); break;
     case ScriptCommand::Callers: ListCallers(request); break;
     case ScriptCommand::ResetCaller: ResetCaller(request); break;
     case ScriptCommand::News: RebuildNews(request); break;
@@ -100,6 +102,15 @@ int64_t BulletinPosition(const platform::TypedFile& bulletins, std::string_view 
     if (count == 0)
         RefuseRequest("KIVOTA.DAT holds no bulletins");
     return ParseNumberIn(text, "position", 0, int(count - 1));
+}
+
+BulletinRecord ChosenBulletin(const platform::TypedFile& bulletins, const ScriptRequest& request,
+                              uint8_t required_active, std::string_view state_refusal) {
+    const int64_t position = BulletinPosition(bulletins, request.values[0]);
+    const BulletinRecord bulletin = ReadBulletin(bulletins, position);
+    if (bulletin.Active != required_active)
+        RefuseRequest("bulletin " + std::to_string(position) + std::string(state_refusal));
+    return bulletin;
 }
 
 void RequireWritable(std::initializer_list<std::string_view> names) {

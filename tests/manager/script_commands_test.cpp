@@ -11,6 +11,8 @@
 
 #include "common/data_files.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -203,6 +205,110 @@ TEST_F(ScriptCommandTest, AddWrapsLongLinesAtWordsAndRefusesTextLongerThanABulle
     }
 }
 
+// Each field --edit names changes, and nothing else in the record or in the callers' file.
+TEST_F(ScriptCommandTest, EditChangesWhatItNamesAndNothingElse) {
+    WriteFileBytes(directory.PathOf("new.txt"), "one\n\nthree\n");
+    const struct {
+        std::vector<std::string> options;
+        std::string standard_input;
+        void (*expect)(BulletinRecord& record);  // the record as the change leaves it
+    } cases[] = {
+        {{"--title", "Caf\xC3\xA9 Menu"}, "", [](BulletinRecord& r) { r.Title.SetText("Caf\x82 Menu"); }},
+        {{"--every-logon"}, "", [](BulletinRecord& r) { r.EveryLogon = 1; }},
+        {{"--delay"}, "", [](BulletinRecord& r) { r.EndDelay = 1; }},
+        {{"--date=2026-02-28"}, "", [](BulletinRecord& r) {
+             r.PostedYear = 126;
+             r.PostedMonth = 2;
+             r.PostedDay = 28;
+         }},
+        // The new text's lines and its end line replace the old ones; later lines stay, as
+        // the Edit screen leaves them.
+        {{"--text", "../new.txt"}, "", [](BulletinRecord& r) {
+             r.Lines[0].SetText("one");
+             r.Lines[1].SetText(" ");
+             r.Lines[2].SetText("three");
+             r.Lines[3].SetText("/s");
+         }},
+        {{"--text", "-"}, "from a pipe", [](BulletinRecord& r) {
+             r.Lines[0].SetText("from a pipe");
+             r.Lines[1].SetText("/s");
+         }},
+    };
+    for (const auto& c : cases) {
+        BulletinRecord every_logon = Bulletin(1, 7, "Delta", {"d1", "d2", "d3", "d4"});
+        every_logon.EveryLogon = 1;
+        every_logon.EndDelay = 1;
+        for (BulletinRecord edited : {Bulletin(1, 2, "Gamma", {"g1", "g2", "g3", "g4", "g5"}), every_logon}) {
+            WriteBulletinFile({Bulletin(1, 0, "Alpha"), edited});
+            WriteUserFile({UserWithSlots("ANN ONE", {{1, 0}, {2, edited.Tag}})});
+            CopyBoard();
+            std::vector<std::string> arguments{"--edit", "1"};
+            arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+            const CommandRun run = RunMorvek(board, arguments, c.standard_input);
+            EXPECT_EQ(run.output, "edited bulletin 1\n") << c.options[0] << ": " << run.error;
+            c.expect(edited);
+            const auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
+            ASSERT_EQ(bulletins.size(), 2u);
+            EXPECT_TRUE(EncodeBulletins(bulletins) == EncodeBulletins({Bulletin(1, 0, "Alpha"), edited})) << c.options[0];
+            EXPECT_TRUE(ReadFileBytes(board + "/KIVOTA.USR") == ReadFileBytes("KIVOTA.USR")) << c.options[0];
+        }
+    }
+    // --once and --no-delay undo what the every-logon bulletin had.
+    const CommandRun run = RunMorvek(board, {"--edit", "1", "--once", "--no-delay"});
+    EXPECT_EQ(run.exit_code, 0) << run.error;
+    const BulletinRecord after = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"))[1];
+    EXPECT_EQ(after.EveryLogon, 0);
+    EXPECT_EQ(after.EndDelay, 0);
+}
+
+TEST_F(ScriptCommandTest, DeletePostedBeforeDeletesTheOlderLiveBulletinsAndSaysWhich) {
+    const auto posted = [](BulletinRecord bulletin, int year, int month, int day, bool every_logon = false) {
+        bulletin.PostedYear = uint16_t(year - 1900);
+        bulletin.PostedMonth = uint16_t(month);
+        bulletin.PostedDay = uint16_t(day);
+        bulletin.EveryLogon = every_logon ? 1 : 0;
+        return bulletin;
+    };
+    const std::vector<BulletinRecord> board_bulletins = {
+        posted(Bulletin(1, 0, "Last year"), 2025, 12, 31),
+        posted(Bulletin(1, 1, "The day itself"), 2026, 12, 1),
+        posted(Bulletin(0, 100, "Deleted long ago"), 2020, 1, 1),
+        posted(Bulletin(1, 3, "Welcome"), 2024, 5, 5, true),
+        posted(Bulletin(1, 4, "The day before"), 2026, 11, 30),
+        posted(Bulletin(1, 5, "Next month"), 2027, 1, 1),
+    };
+    const std::vector<UserRecord> callers = {UserWithSlots("ANN ONE", {{1, 0}, {2, 1}, {3, 4}, {4, 5}})};
+    WriteBulletinFile(board_bulletins);
+    WriteUserFile(callers);
+    CopyBoard();
+    const CommandRun kept = RunMorvek(board, {"--delete-posted-before", "2026-12-01", "--keep-every-logon"});
+    EXPECT_EQ(kept.exit_code, 0) << kept.error;
+    EXPECT_EQ(kept.output,
+              " POS   TAG  POSTED      STATE    READ         END       LINES  TITLE\n"
+              "   0     0  2025-12-31  active   once         no-delay      1  Last year\n"
+              "   4     4  2026-11-30  active   once         no-delay      1  The day before\n"
+              "deleted 2 bulletins posted before 2026-12-01\n");
+    auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
+    std::vector<int> live;
+    for (size_t i = 0; i < bulletins.size(); ++i)
+        if (bulletins[i].Active == 1)
+            live.push_back(int(i));
+    EXPECT_EQ(live, (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(DecodeUsers(ReadFileBytes(board + "/KIVOTA.USR"))[0].SeenTags,
+              UserWithSlots("ANN ONE", {{2, 1}, {4, 5}}).SeenTags)
+        << "the deleted bulletins' marks are emptied, as Delete empties them";
+
+    const CommandRun json = RunMorvek(board, {"--delete-posted-before", "2026-12-01", "--json"});
+    EXPECT_EQ(json.exit_code, 0) << json.error;
+    const auto entries = nlohmann::json::parse(json.output);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]["title"], "Welcome");
+    EXPECT_EQ(entries[0]["position"], 3);
+    EXPECT_EQ(entries[0]["posted"], "2024-05-05");
+    const CommandRun none = RunMorvek(board, {"--delete-posted-before", "2026-12-01"});
+    EXPECT_EQ(none.output, "deleted 0 bulletins posted before 2026-12-01\n");
+}
+
 TEST_F(ScriptCommandTest, ListShowAndCallers) {
     WriteBoard();
     CopyBoard();
@@ -268,6 +374,19 @@ TEST_F(ScriptCommandTest, RefusedRequestsSayWhyAndChangeNothing) {
         {"date", {"--add", "-", "--title", "T", "--date", "2023-02-29"}, 1, "2023-02-29 does not exist", "t"},
         {"date form", {"--add", "-", "--title", "T", "--date", "22.12.2026"}, 1, "not of the form", "t"},
         {"no caller", {"--reset-caller", "NOBODY"}, 1, "no caller named \"NOBODY\""},
+        {"edit deleted", {"--edit", "1", "--title", "T"}, 1, "bulletin 1 is deleted"},
+        {"edit nowhere", {"--edit", "9", "--title", "T"}, 1, "from 0 to 3"},
+        {"edit title", {"--edit", "0", "--title", std::string(51, 'T')}, 1, "at most 50"},
+        {"edit date", {"--edit", "0", "--date", "2026-13-01"}, 1, "2026-13-01 does not exist"},
+        {"edit text", {"--edit", "0", "--text", "-"}, 1, "control character 7 at byte 1", "a\x07"},
+        {"edit text long", {"--edit", "0", "--text", "-"}, 1, "gives 200 lines", std::string(200, '\n')},
+        {"edit abandoned", {"--edit", "0", "--text", "-"}, 1, "\"/a\"", "x\n/a\n"},
+        {"edit nothing", {"--edit", "0"}, 2, "--edit needs a change"},
+        {"edit tag", {"--edit", "0", "--tag", "5"}, 2, "--tag does not go with --edit"},
+        {"edit both", {"--edit", "0", "--once", "--every-logon"}, 2, "give --every-logon or --once, not both"},
+        {"expiry date", {"--delete-posted-before", "2027-02-30"}, 1, "2027-02-30 does not exist"},
+        {"expiry form", {"--delete-posted-before", "30 days ago"}, 1, "not of the form YYYY-MM-DD"},
+        {"expiry value", {"--delete-posted-before"}, 2, "--delete-posted-before needs YYYY-MM-DD"},
         {"two commands", {"--list", "--callers"}, 2, "give one command"},
         {"purge unconfirmed", {"--purge"}, 2, "add --yes"},
         {"value missing", {"--show"}, 2, "--show needs N"},

@@ -47,7 +47,8 @@ const struct {
     {"kivota", {"/Pdirectory", "/Nx", "/L ", "/M ", "/S ", "?  ", "/? or none"}, true},
     {"morvek", {"/? ", "/P ", "/F ", "--list [--json]", "--add FILE|- --title TEXT", "--show N [--ansi|--utf8]",
                 "--delete N", "--undelete N", "--retag N TAG [--re-view]", "--purge --yes", "--callers [--json]",
-                "--reset-caller NAME", "--news", "--html FILE"}, false},
+                "--reset-caller NAME", "--news", "--html FILE", "--edit N [--title TEXT] [--every-logon|--once]",
+                "--delete-posted-before YYYY-MM-DD"}, false},
     {"tessun", {"FILE "}, false},
     {"velarin", {"no arguments"}, false},
 };
