@@ -5,6 +5,7 @@
 #include "common/news_files.h"
 #include "door/bulletin_walk.h"
 #include "door/caller_record.h"
+#include "door/door_check.h"
 #include "door/help_screen.h"
 #include "door/news_progress.h"
 #include "doorrt/config/door_arguments.h"
@@ -77,7 +78,11 @@ void SayGoodbye(const ColorRecord& colors) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    DoorArguments = platform::StartProgram({"kivota", Usage, true}, argc, argv).operands;
+    const platform::ProgramArguments arguments =
+        platform::StartProgram({"kivota", Usage, true, DoorOptionGroups()}, argc, argv);
+    DoorArguments = arguments.operands;
+    if (!arguments.options.empty())  // --check, the door's one option, changes nothing
+        RunDoorCheck();
     LinkInit();
     ShowStartupNotice();
 

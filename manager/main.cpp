@@ -29,6 +29,9 @@ constexpr std::string_view Usage =
         platform::WriteStandardErrorNow("morvek: " + error + " (morvek --help lists the commands)");
         platform::Halt(2);
     }
+    // The check looks at the files as they are: the clean-up would move a damaged one aside.
+    if (request.command != ScriptCommand::Check)
+        CleanUpEmptyDataFiles();
     RunScriptRequest(request);
 }
 
@@ -37,9 +40,9 @@ constexpr std::string_view Usage =
 int main(int argc, char** argv) {
     const platform::ProgramArguments arguments =
         platform::StartProgram({"morvek", Usage, false, ScriptOptionGroups()}, argc, argv);
-    CleanUpEmptyDataFiles();
     if (!arguments.options.empty())
         RunScript(arguments);
+    CleanUpEmptyDataFiles();
     switch (ChooseStartAction(arguments.operands)) {
     case StartAction::Help:
         ShowHelp();

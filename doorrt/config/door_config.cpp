@@ -1,19 +1,20 @@
 #include "doorrt/config/door_config.h"
 
-#include "doorrt/config/command_line_switches.h"
+#include "common/door_config/config_file.h"
 #include "common/door_config/config_line.h"
+#include "doorrt/config/command_line_switches.h"
 #include "doorrt/config/door_arguments.h"
 #include "doorrt/config/door_info.h"
 #include "doorrt/supervision/call_end.h"
 #include "doorrt/supervision/call_log.h"
 #include "doorrt/supervision/sysop_notice.h"
 #include "platform/dos/dos_path.h"
-#include "platform/dos/text_file.h"
 #include "platform/screen/console.h"
 #include "platform/start/clock.h"
 #include "platform/start/exit_chain.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,24 +24,20 @@ std::string g_config_path;
 std::map<std::string, int, std::less<>> g_keyword_lines;
 
 constexpr std::string_view LogFileKeyword = "LOGFILE";
-constexpr size_t ConfigLineLength = 255;
 
 std::string PlaceOfLine(int line_number) {
     return g_config_path + " line " + std::to_string(line_number);
 }
 
 std::vector<std::string> ReadConfigLines(std::string_view file_name) {
-    platform::TextFileReader file;
-    if (!file.TryOpen(file_name)) {
+    std::optional<std::vector<std::string>> lines = ReadConfigFileLines(file_name);
+    if (!lines) {
         ReportError("Configuration file, " + std::string(file_name) + ", is missing!",
                     g_config_path + " is missing: start the door in the directory that holds its " +
                         std::string(file_name) + " (VELARIN writes one)");
         platform::Halt(MissingConfigExitCode);
     }
-    std::vector<std::string> lines;
-    while (!file.AtEnd()) lines.push_back(file.ReadLine(ConfigLineLength));
-    file.Close();
-    return lines;
+    return std::move(*lines);
 }
 
 // An unknown keyword is said and passed over; a bad value stops the run before the lines after

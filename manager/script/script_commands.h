@@ -31,6 +31,7 @@ void ListCallers(const ScriptRequest& request);
 void ResetCaller(const ScriptRequest& request);
 void RebuildNews(const ScriptRequest& request);
 void WriteNewsPage(const ScriptRequest& request);
+void CheckBoard(const ScriptRequest& request);
 
 // What the commands share.
 [[noreturn]] void RefuseRequest(std::string_view reason);

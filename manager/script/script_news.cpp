@@ -7,6 +7,7 @@
 #include "common/data_files.h"
 #include "common/news_files.h"
 #include "common/news_sources.h"
+#include "common/door_config/config_file.h"
 #include "common/door_config/config_line.h"
 #include "platform/dos/command_interpreter.h"
 #include "platform/dos/text_file.h"
@@ -15,15 +16,10 @@
 
 namespace {
 
-constexpr std::string_view DoorConfigFileName = "KIVOTA.CTL";
-
 std::string BbsName() {
     DoorSettings settings;
-    SetConfigDefaults(settings);
-    platform::TextFileReader config;
-    if (config.TryOpen(DoorConfigFileName))
-        while (!config.AtEnd())
-            ApplyConfigLine(settings, config.ReadLine());
+    for (const std::string& line : ReadConfigFileLines(DoorConfigFileName).value_or(std::vector<std::string>{}))
+        ApplyConfigLine(settings, line);
     return settings.BbsName;
 }
 

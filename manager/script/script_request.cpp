@@ -45,6 +45,8 @@ const ScriptOption Options[] = {
     {{"news", "", {}, "rebuild KIVOTA.ASC, KIVOTA.ANS and KIVOTA.AVT now"}, Command::News, {}, TakeCommandValues},
     {{"html", "FILE|-", "--html FILE", "the live bulletins as one web page"}, Command::Html,
      {}, TakeCommandValues},
+    {{"check", "", {}, "the board's files checked, nothing changed; exit code 0\nwhen nothing is wrong"},
+     Command::Check, {}, TakeCommandValues},
 
     {{"json", ""}, {}, {Command::List, Command::Callers, Command::DeletePostedBefore},
      [](ScriptRequest& request, Values&) { request.json = true; }},

@@ -13,7 +13,7 @@
 #include <vector>
 
 enum class ScriptCommand {
-    List, Add, Edit, Show, Delete, Undelete, Retag, Purge, DeletePostedBefore, Callers, ResetCaller, News, Html
+    List, Add, Edit, Show, Delete, Undelete, Retag, Purge, DeletePostedBefore, Callers, ResetCaller, News, Html, Check
 };
 
 struct ScriptRequest {

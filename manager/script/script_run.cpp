@@ -54,6 +54,7 @@ void RunScriptRequest(const ScriptRequest& request) {
     case ScriptCommand::ResetCaller: ResetCaller(request); break;
     case ScriptCommand::News: RebuildNews(request); break;
     case ScriptCommand::Html: WriteNewsPage(request); break;
+    case ScriptCommand::Check: CheckBoard(request); break;
     }
     RequireOutputWritten();
     platform::Halt(0);

@@ -55,14 +55,21 @@ struct CommandRun {
     std::string error;
 };
 
-inline CommandRun RunMorvek(const std::string& board, std::vector<std::string> arguments,
-                            const std::string& standard_input = {},
-                            Permissions permissions = Permissions::AsGiven, const std::string& run_name = "") {
+// Runs a program of the build to its end, its output caught in files beside the board.
+inline CommandRun RunSuiteProgram(const std::string& program_name, const std::string& board,
+                                  std::vector<std::string> arguments, const std::string& standard_input = {},
+                                  Permissions permissions = Permissions::AsGiven, const std::string& run_name = "") {
     const ProgramFiles files{board + run_name + ".stdin", board + run_name + ".stdout", board + run_name + ".stderr"};
     WriteFileBytes(files.input, standard_input);
     CommandRun run;
-    run.exit_code = WaitForChild(StartSuiteProgram("morvek", board, std::move(arguments), files, permissions));
+    run.exit_code = WaitForChild(StartSuiteProgram(program_name, board, std::move(arguments), files, permissions));
     run.output = ReadFileBytes(files.output);
     run.error = ReadFileBytes(files.error);
     return run;
+}
+
+inline CommandRun RunMorvek(const std::string& board, std::vector<std::string> arguments,
+                            const std::string& standard_input = {},
+                            Permissions permissions = Permissions::AsGiven, const std::string& run_name = "") {
+    return RunSuiteProgram("morvek", board, std::move(arguments), standard_input, permissions, run_name);
 }
