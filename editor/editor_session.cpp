@@ -10,24 +10,28 @@
 namespace {
 
 constexpr int CannotWriteAbortMarker = 1;
+constexpr int AbandonedTextNotKept = 2;
 
-[[noreturn]] void ClearAndEnd() {
+[[noreturn]] void ClearAndEnd(int exit_code = 0) {
     UseTextColours();
     platform::ClrScr();
-    platform::Halt(0);
+    platform::Halt(exit_code);
 }
 
 // The abort marker tells MORVEK that no text was produced; when even that cannot be written
-// the run ends with code 1 and the screen as it is.
-[[noreturn]] void Abandon() {
+// the run ends with code 1 and the screen as it is. Before it, a text that is not empty is kept
+// in ABANDON.TXT; when that fails the abort still ends the run, with code 2, which MORVEK shows
+// as the text not kept.
+[[noreturn]] void Abandon(const TextBuffer& text) {
+    const bool kept = text.IsEmpty() || KeepAbandonedText(text);
     if (!WriteAbortMarker()) platform::Halt(CannotWriteAbortMarker);
-    ClearAndEnd();
+    ClearAndEnd(kept ? 0 : AbandonedTextNotKept);
 }
 
 // An empty text is saved as the abort marker. A text that cannot be written leaves the sysop
 // editing, with nothing lost.
 void Save(const TextBuffer& text) {
-    if (text.IsEmpty()) Abandon();
+    if (text.IsEmpty()) Abandon(text);
     if (WriteSavedText(text)) ClearAndEnd();
 }
 
@@ -51,7 +55,7 @@ void RunEditor(const std::vector<std::string>& arguments) {
         const KeyOutcome outcome = ApplyKey(state, key, effects);
         PaintEffects(effects);
         if (outcome == KeyOutcome::Save) Save(state.text);
-        if (outcome == KeyOutcome::Abandon) Abandon();
+        if (outcome == KeyOutcome::Abandon) Abandon(state.text);
         platform::BiosSetCursor(state.row, state.column);
     }
 }

@@ -3,7 +3,10 @@
 
 #include "editor/exchange_format.h"
 #include "platform/dos/byte_file.h"
+#include "platform/dos/text_file.h"
 #include "platform/text/host_text.h"
+
+#include <string>
 
 namespace {
 
@@ -35,3 +38,8 @@ TextBuffer LoadTextFile(std::string_view dos_name) {
 bool WriteSavedText(const TextBuffer& text) { return WriteExchangeFile(EncodeSavedText(text)); }
 
 bool WriteAbortMarker() { return WriteExchangeFile(AbortMarker); }
+
+bool KeepAbandonedText(const TextBuffer& text) {
+    std::string why_not;
+    return platform::TryReplaceFile(AbandonedTextFileName, EncodeSavedText(text), why_not);
+}

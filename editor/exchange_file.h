@@ -1,5 +1,5 @@
-// Tessun's files: the text file named on the command line, read once at start-up, and
-// temp.txt in the current directory, the only file Tessun writes. An existing TEMP.TXT in any
+// Tessun's files: the text file named on the command line, read once at start-up, temp.txt in
+// the current directory, the answer to MORVEK, and ABANDON.TXT beside it, the last text abandoned. An existing TEMP.TXT in any
 // case is the one replaced, since MORVEK reads it back as "TEMP.TXT".
 #pragma once
 
@@ -15,3 +15,6 @@ TextBuffer LoadTextFile(std::string_view dos_name);
 // be created; a failed write after that is the stop on I/O errors.
 bool WriteSavedText(const TextBuffer& text);
 bool WriteAbortMarker();
+// The text the sysop abandons, kept in ABANDON.TXT (replacing the one kept before), so that a
+// stray Esc costs no bulletin; false when it cannot be written.
+bool KeepAbandonedText(const TextBuffer& text);

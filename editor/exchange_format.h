@@ -15,6 +15,8 @@
 
 constexpr std::string_view ExchangeFileName = "temp.txt";
 constexpr std::string_view AbortMarker = "/a";
+// Where an abandoned text is kept, written as temp.txt would hold it, beside temp.txt.
+constexpr std::string_view AbandonedTextFileName = "ABANDON.TXT";
 
 // Collects the text from a file's bytes as they are read.
 class LoadedText {

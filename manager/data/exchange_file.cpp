@@ -5,13 +5,38 @@
 
 #include "common/data_files.h"
 #include "platform/dos/command_interpreter.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/file_access.h"
 #include "platform/dos/text_file.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace {
+
+// Tessun's name for the last text the sysop abandoned, and its exit code when it could not keep it.
+constexpr std::string_view AbandonedTextFileName = "ABANDON.TXT";
+constexpr int AbandonedTextNotKept = 2;
+
+// The line keeps its end (the file's name) when the path is too long for one screen row.
+std::string FitsOneRow(std::string line) {
+    constexpr size_t Width = 79;
+    return line.size() <= Width ? line : "..." + line.substr(line.size() - (Width - 3));
+}
+
+}  // namespace
+
+// Tessun replaces ABANDON.TXT whole (a new file) when it keeps an abandoned text: a version
+// other than the one before the run is that text.
 void RunEditor(std::string_view file_to_load) {
-    platform::RunProgram("Tessun.Exe", {std::string(file_to_load)});
+    const std::optional<platform::FileVersion> before = platform::FileVersionOf(AbandonedTextFileName);
+    const int exit_code = platform::RunProgram("Tessun.Exe", {std::string(file_to_load)});
+    const std::string path = platform::FullHostPath(AbandonedTextFileName);
+    if (exit_code == AbandonedTextNotKept)
+        MenuNotice = FitsOneRow("The abandoned text could not be kept in " + path);
+    else if (platform::FileVersionOf(AbandonedTextFileName) != before)
+        MenuNotice = FitsOneRow("The abandoned text is kept in " + path);
 }
 
 bool ReadExchangeFile(bool blank_empty_lines, TextCut* cut) {

@@ -11,7 +11,8 @@ constexpr std::string_view ExchangeFileName = "TEMP.TXT";
 // The lines a bulletin's text may have: room for them and the end line that follows.
 constexpr size_t MaxBulletinTextLines = BulletinLineCount - 1;
 
-// Runs Tessun.Exe on the file and waits for it; its exit code is not looked at.
+// Runs Tessun.Exe on the file and waits for it. When the sysop abandoned a text, MenuNotice
+// says where Tessun kept it (ABANDON.TXT beside the board) or that it could not be kept.
 void RunEditor(std::string_view file_to_load);
 // What a text lost on its way into a bulletin: the lines past the 199th, and the characters
 // past a line's 74th or on a line dropped.

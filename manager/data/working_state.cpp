@@ -6,3 +6,4 @@ PickerMode CurrentPickerMode = PickerMode::ListActive;
 std::optional<int> ChosenNumber;
 bool BulletinFound = false;
 int MenuBulletinCount = 0;
+std::string MenuNotice;

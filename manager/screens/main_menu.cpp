@@ -117,6 +117,11 @@ void DrawMenu(int live_bulletins) {
     WriteColored(DarkGray, std::string(24, ' ') + "[ ");
     WriteColored(Yellow, "Tested With Renegade 7.17");
     WriteColored(DarkGray, " ]");
+    if (!MenuNotice.empty()) {
+        platform::GotoXY(1, 24);
+        WriteColored(LightGray, MenuNotice);
+        MenuNotice.clear();
+    }
 
     platform::GotoXY(47, 5);
     platform::TextBackground(LightGray);

@@ -72,6 +72,14 @@ bool CanWrite(std::string_view dos_name) {
     return access(HostPath(dos_name).c_str(), W_OK) == 0;
 }
 
+std::optional<FileVersion> FileVersionOf(std::string_view dos_name) {
+    struct stat status {};
+    if (stat(HostPath(dos_name).c_str(), &status) != 0)
+        return std::nullopt;
+    return FileVersion{uint64_t(status.st_dev), uint64_t(status.st_ino),
+                       int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 bool StandardOutputIsUtf8Terminal() {
     if (!isatty(STDOUT_FILENO))
         return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,17 @@ std::string PermissionFix(const FileFacts& facts, bool for_writing);
 // True when the file or directory exists and this process may write to it (a directory: create
 // and rename files in it).
 bool CanWrite(std::string_view dos_name);
+
+// What tells one version of a file from the next: a file replaced whole (written aside and
+// renamed into place) is another inode, one changed in place has a new modification time.
+struct FileVersion {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t modified_ns = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+// None when there is no such file.
+std::optional<FileVersion> FileVersionOf(std::string_view dos_name);
 
 // True when standard output is a terminal and the locale (LC_ALL, LC_CTYPE or LANG, the first
 // one set) names UTF-8.

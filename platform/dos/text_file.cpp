@@ -213,6 +213,33 @@ bool ReplacementFile::CommitIfNew() {
     return true;
 }
 
+bool TryReplaceFile(std::string_view dos_name, std::string_view bytes, std::string& why_not) {
+    const std::string final_path = HostPath(dos_name);
+    std::string temporary_path;
+    const int descriptor = CreateFileBeside(final_path, temporary_path);
+    if (descriptor < 0) {
+        why_not = std::strerror(errno);
+        return false;
+    }
+    int error = 0;
+    while (error == 0 && !bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count > 0)
+            bytes.remove_prefix(size_t(count));
+        else if (count == 0 || errno != EINTR)
+            error = count == 0 ? EIO : errno;
+    }
+    if (error == 0 && fsync(descriptor) != 0) error = errno;
+    if (close(descriptor) != 0 && error == 0) error = errno;
+    if (error == 0 && rename(temporary_path.c_str(), final_path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        why_not = std::strerror(error);
+        unlink(temporary_path.c_str());
+    }
+    ForgetTemporaryFile(temporary_path);
+    return error == 0;
+}
+
 void ReplacementFile::Finish() {
     if (!m_file)
         StopOnIoError(DosFileNotOpen, "cannot write", m_name);

@@ -94,6 +94,11 @@ private:
     std::string m_name;
 };
 
+// The whole file replaced by bytes as ReplacementFile does it, for a write whose failure the
+// program reports and goes on: false with the reason, the old file untouched and no temporary
+// file left.
+bool TryReplaceFile(std::string_view dos_name, std::string_view bytes, std::string& why_not);
+
 // Reads a whole file; false when it cannot be opened.
 bool ReadWholeFile(std::string_view dos_name, std::vector<uint8_t>& bytes);
 

@@ -7,20 +7,35 @@
 
 #include <cerrno>
 #include <csignal>
+#include <linux/kd.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace platform {
 
+namespace {
+
+// Only a virtual console answers the keyboard-type request; a pseudo-terminal or a serial
+// terminal does not.
+bool IsLinuxVirtualConsole(int descriptor) {
+    char keyboard_type = 0;
+    return ioctl(descriptor, KDGKBTYPE, &keyboard_type) == 0;
+}
+
+}  // namespace
+
 TerminalKeyboard::TerminalKeyboard(int descriptor, KeyDecoder decoder)
-    : m_descriptor(descriptor), m_decoder(std::move(decoder)) {}
+    : m_descriptor(descriptor),
+      m_escape_wait_ms(IsLinuxVirtualConsole(descriptor) ? LocalConsoleEscapeWaitMs : OtherTerminalEscapeWaitMs),
+      m_decoder(std::move(decoder)) {}
 
 bool TerminalKeyboard::KeyPressed() {
     ReadWaitingBytes();
     DecodeBytes(true);
     if (WaitingForRestOfSequence()) {
         const int descriptors[] = {m_descriptor};
-        if (TheClock().WaitReadable(descriptors, EscapeWaitMs) == 0) ReadWaitingBytes();
+        if (TheClock().WaitReadable(descriptors, m_escape_wait_ms) == 0) ReadWaitingBytes();
         DecodeBytes(true);
         DecodeBytes(false);
     }
@@ -35,7 +50,7 @@ BiosKey TerminalKeyboard::WaitForKey() {
         // A resize wakes the wait too, and the next wait's hooks redraw the whole screen: a
         // terminal made smaller and larger again has lost what it cut off.
         const int descriptors[] = {m_descriptor, SignalDescriptor(), ResizeDescriptor()};
-        const int timeout_ms = m_bytes.empty() ? -1 : EscapeWaitMs;
+        const int timeout_ms = m_bytes.empty() ? -1 : m_escape_wait_ms;
         const int readable = TheClock().WaitReadable(descriptors, timeout_ms);
         if (SignalPending()) HaltForSignal();
         if (TakeResizeSignals()) InvalidateScreen();

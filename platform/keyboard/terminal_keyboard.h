@@ -1,6 +1,9 @@
 // The keyboard of the terminal on a descriptor in raw mode: bytes are read as they come, without
 // ever blocking outside the Clock's wait, and decoded into BIOS keys. An ESC with nothing after it
-// within EscapeWaitMs is the Escape key, since a terminal sends a whole sequence at once.
+// within the escape wait is the Escape key, since a terminal sends a whole sequence at once. On a
+// Linux virtual console the sequence is there at once; any other terminal may be read over a
+// network (SSH, a terminal program on another machine), where the bytes of one arrow key can
+// arrive tens of milliseconds apart: there the wait is 100 ms, as terminal programs wait.
 #pragma once
 
 #include "platform/keyboard/key_decoder.h"
@@ -13,7 +16,8 @@ namespace platform {
 
 class TerminalKeyboard : public Keyboard {
 public:
-    static constexpr int EscapeWaitMs = 30;
+    static constexpr int LocalConsoleEscapeWaitMs = 30;
+    static constexpr int OtherTerminalEscapeWaitMs = 100;
 
     TerminalKeyboard(int descriptor, KeyDecoder decoder);
 
@@ -31,6 +35,7 @@ private:
     bool WaitingForRestOfSequence() const { return m_keys.empty() && !m_bytes.empty(); }
 
     int m_descriptor;
+    int m_escape_wait_ms;
     KeyDecoder m_decoder;
     std::vector<uint8_t> m_bytes;  // received, not yet decoded
     std::deque<BiosKey> m_keys;

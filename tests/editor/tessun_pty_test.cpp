@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -308,6 +312,67 @@ TEST(TessunOnATerminal, TempTxtThatCannotBeCreated) {
     terminal.SendKey(VTERM_KEY_ESCAPE);  // the marker cannot be written either
     EXPECT_EQ(run.ExitCode(), 1);
     EXPECT_TRUE(run.TerminalRestored());
+}
+
+// Esc keeps abandoning, and the text abandoned is kept in ABANDON.TXT, the last one replaced.
+TEST(TessunOnATerminal, EscapeKeepsTheAbandonedText) {
+    TemporaryDirectory directory;
+    for (const std::string typed : {"first text", "second text"}) {
+        TessunRun run(directory, {"new.txt"});
+        ASSERT_TRUE(run.Started());
+        run.Terminal().SendText(typed);
+        run.Terminal().SendKey(VTERM_KEY_ENTER);
+        run.Terminal().SendText("more");
+        ASSERT_TRUE(run.Shows(1, "more", 1, 4));
+        run.Terminal().SendKey(VTERM_KEY_ESCAPE);
+        EXPECT_EQ(run.ExitCode(), 0);
+        EXPECT_TRUE(run.TerminalRestored());
+        EXPECT_EQ(ReadFileBytes(directory.PathOf("temp.txt")), "/a");
+        EXPECT_EQ(ReadFileBytes(directory.PathOf("ABANDON.TXT")), typed + "\r\nmore");
+    }
+    // Nothing typed: nothing to keep, and the text kept before stays.
+    TessunRun run(directory, {"new.txt"});
+    ASSERT_TRUE(run.Started());
+    run.Terminal().SendKey(VTERM_KEY_ESCAPE);
+    EXPECT_EQ(run.ExitCode(), 0);
+    EXPECT_EQ(ReadFileBytes(directory.PathOf("ABANDON.TXT")), "second text\r\nmore");
+}
+
+// A recovery file that cannot be written (a directory of its name, which stops root too): the
+// abort still ends the run with its marker, and exit code 2 says the text was not kept.
+TEST(TessunOnATerminal, AbandonedTextThatCannotBeKept) {
+    TemporaryDirectory directory;
+    ASSERT_EQ(::mkdir(directory.PathOf("ABANDON.TXT").c_str(), 0755), 0);
+    TessunRun run(directory, {"new.txt"});
+    ASSERT_TRUE(run.Started());
+    run.Terminal().SendText("lost");
+    ASSERT_TRUE(run.Shows(0, "lost", 0, 4));
+    run.Terminal().SendKey(VTERM_KEY_ESCAPE);
+    EXPECT_EQ(run.ExitCode(), 2);
+    EXPECT_TRUE(run.TerminalRestored());
+    EXPECT_EQ(ReadFileBytes(directory.PathOf("temp.txt")), "/a");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"ABANDON.TXT", "temp.txt"}));  // no temporary file left
+}
+
+// Over SSH the bytes of one key can arrive apart: an arrow whose ESC comes 50 ms before the rest
+// is still the arrow (a pseudo-terminal is no Linux console, so Tessun waits 100 ms).
+TEST(TessunOnATerminal, ArrowKeyWhoseBytesArriveApart) {
+    TemporaryDirectory directory;
+    WriteFileBytes(directory.PathOf("text.txt"), "first\r\nsecond\r\n");
+    TessunRun run(directory, {"text.txt"});
+    ASSERT_TRUE(run.Started());
+    run.Terminal().SendBytes("\x1b");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    run.Terminal().SendBytes("[B");
+    run.Terminal().SendText("X");
+    ASSERT_TRUE(run.Shows(1, "Xsecond", 1, 1)) << run.Terminal().ScreenText();
+    run.Terminal().SendFunctionKey(1);
+    EXPECT_EQ(run.ExitCode(), 0);
+    EXPECT_EQ(ReadFileBytes(directory.PathOf("temp.txt")), "first\r\nXsecond\r\n");
 }
 
 // /proc/self/mem opens but its first page cannot be read: the stop on I/O errors.

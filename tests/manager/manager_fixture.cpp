@@ -19,6 +19,7 @@ void StartWorkingStateAfresh() {
     ChosenNumber.reset();
     BulletinFound = false;
     MenuBulletinCount = 0;
+    MenuNotice.clear();
     if (CallerFile.IsOpen()) CallerFile.Close();
     WorkingCaller = UserRecord{};
 }

@@ -215,6 +215,31 @@ TEST_F(MorvekOnATerminal, CharacterWithoutACp437CodeIsAQuestionMarkEverywhere) {
     EXPECT_EQ(TextOf(bulletins[1]), std::vector<std::string>{"c ? d"});
 }
 
+// Esc in Tessun abandons the bulletin as ever; the text is kept in ABANDON.TXT beside the board
+// and the menu names it in one line. Where it cannot be kept, the menu says so.
+TEST_F(MorvekOnATerminal, AbandonedTextIsKeptAndNamedOnTheMenu) {
+    auto morvek = Start();
+    ASSERT_TRUE(ComposeUpToTessun(*morvek, "", "Lost News"));
+    morvek->SendText("Two hours of typing.");
+    ASSERT_TRUE(morvek->WaitForText("Two hours of typing."));
+    morvek->SendKey(VTERM_KEY_ESCAPE);
+    ASSERT_TRUE(morvek->WaitForText("The abandoned text is kept in " + directory.PathOf("ABANDON.TXT")))
+        << morvek->ScreenText();
+    EXPECT_TRUE(morvek->WaitForText("Bulletins In Record [0]"));
+    EXPECT_EQ(File("ABANDON.TXT"), "Two hours of typing.");
+
+    std::filesystem::remove(directory.PathOf("ABANDON.TXT"));
+    ASSERT_EQ(mkdir(directory.PathOf("ABANDON.TXT").c_str(), 0755), 0);  // cannot be written, even by root
+    ASSERT_TRUE(ComposeUpToTessun(*morvek, "", "Lost Again"));
+    morvek->SendText("x");
+    ASSERT_TRUE(morvek->WaitForText("x"));
+    morvek->SendKey(VTERM_KEY_ESCAPE);
+    ASSERT_TRUE(morvek->WaitForText("The abandoned text could not be kept in " + directory.PathOf("ABANDON.TXT")))
+        << morvek->ScreenText();
+    morvek->SendText("q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+}
+
 TEST_F(MorvekOnATerminal, ImportOfAMissingFile) {
     auto morvek = Start();
     ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
