@@ -8,7 +8,6 @@ directory has none yet, and the news files rebuilt with morvek --news."""
 import argparse
 import os
 import shutil
-import struct
 import subprocess
 import sys
 
@@ -16,12 +15,6 @@ SCRIPTS = os.path.dirname(os.path.abspath(__file__))
 # In the source tree the freshly built program; installed (share/kivota), the one on the PATH.
 BUILT_MORVEK = os.path.join(SCRIPTS, "..", "build", "bin", "morvek")
 DEFAULT_MORVEK = BUILT_MORVEK if os.path.exists(BUILT_MORVEK) else (shutil.which("morvek") or "morvek")
-
-
-def string_field(text, length):
-    """A length byte, then the characters padded to the field's length."""
-    data = text.encode("cp437")[:length]
-    return bytes([len(data)]) + data + b"\0" * (length - len(data))
 
 
 def history_lines():
@@ -72,19 +65,14 @@ BULLETINS = [
 ]
 
 
-def qwk_area(number, name, file_name):
-    """One 52-byte record: AreaName (string[40], Renegade colour codes kept), AreaFileName
-    (string[8]), QwkNumber (word)."""
-    return string_field(name, 40) + string_field(file_name, 8) + struct.pack("<H", number)
-
-
-# In ascending QWK number, as the manager writes them from the BBS's message bases.
+# The board's message areas as "NUMBER NAME", a TAB and the file name; morvek --qwk-areas
+# builds KIVQWK.DAT from them (Renegade colour codes kept in the names).
 QWK_AREAS = [
-    qwk_area(1, "|09General |14Chat", "GENERAL"),
-    qwk_area(2, "^3Sysop Announcements", "ANNOUNCE"),
-    qwk_area(3, "@4Door Games", "DOORS"),
-    qwk_area(10, "|11Programming In Pascal And C", "CODING"),
-    qwk_area(11, "Buy, Sell And Trade", "TRADE"),
+    "1 |09General |14Chat\tGENERAL",
+    "2 ^3Sysop Announcements\tANNOUNCE",
+    "3 @4Door Games\tDOORS",
+    "10 |11Programming In Pascal And C\tCODING",
+    "11 Buy, Sell And Trade\tTRADE",
 ]
 
 # Line 1 "1" switches the area reference on; line 2 is where the manager finds MBASES.DAT.
@@ -137,8 +125,8 @@ def main():
     if os.path.exists(bulletins):
         os.remove(bulletins)
     add_bulletins(os.path.abspath(arguments.morvek), directory)
-    with open(os.path.join(directory, "KIVQWK.DAT"), "wb") as areas_file:
-        areas_file.write(b"".join(QWK_AREAS))
+    morvek(os.path.abspath(arguments.morvek), directory, "--qwk-areas", "-",
+           text="".join(area + "\n" for area in QWK_AREAS).encode("cp437"))
     write_text_file(os.path.join(directory, "KIVQWK.CFG"), QWK_CONFIGURATION)
     configuration = os.path.join(directory, "KIVOTA.CTL")
     if not os.path.exists(configuration):

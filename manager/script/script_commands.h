@@ -32,6 +32,7 @@ void ResetCaller(const ScriptRequest& request);
 void RebuildNews(const ScriptRequest& request);
 void WriteNewsPage(const ScriptRequest& request);
 void CheckBoard(const ScriptRequest& request);
+void BuildQwkAreas(const ScriptRequest& request);
 
 // What the commands share.
 [[noreturn]] void RefuseRequest(std::string_view reason);

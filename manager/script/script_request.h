@@ -13,7 +13,8 @@
 #include <vector>
 
 enum class ScriptCommand {
-    List, Add, Edit, Show, Delete, Undelete, Retag, Purge, DeletePostedBefore, Callers, ResetCaller, News, Html, Check
+    List, Add, Edit, Show, Delete, Undelete, Retag, Purge, DeletePostedBefore, Callers, ResetCaller, News, Html,
+    QwkAreas, Check
 };
 
 struct ScriptRequest {

@@ -55,6 +55,7 @@ void RunScriptRequest(const ScriptRequest& request) {
     case ScriptCommand::News: RebuildNews(request); break;
     case ScriptCommand::Html: WriteNewsPage(request); break;
     case ScriptCommand::Check: CheckBoard(request); break;
+    case ScriptCommand::QwkAreas: BuildQwkAreas(request); break;
     }
     RequireOutputWritten();
     platform::Halt(0);

@@ -21,37 +21,18 @@ namespace {
 // Far more than a bulletin holds (199 lines of 74 characters): a text this large is not one.
 constexpr size_t MaxTextBytes = 1024 * 1024;
 
-std::string SourceName(const std::string& source) { return source == "-" ? "standard input" : source; }
-
 // The whole text as Import takes a file through Tessun: UTF-8 and TABs as a Linux editor saves
 // them become CP437 and blanks, and 0xFF is left out. Refused when it cannot be read, is too
 // large to be a bulletin, or is not text.
 std::string ReadText(const std::string& source) {
-    std::string text;
-    std::array<uint8_t, 64 * 1024> buffer;
-    const auto take = [&](size_t got) {
-        text.append(reinterpret_cast<const char*>(buffer.data()), got);
-        if (text.size() > MaxTextBytes)
-            RefuseRequest(source + " is larger than 1 MB: a bulletin holds 199 lines of 74 characters");
-    };
-    if (source == "-") {
-        for (size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), stdin)) > 0;)
-            take(got);
-    } else {
-        platform::ByteFileReader file;
-        if (!file.TryOpen(source))
-            RefuseRequest("cannot read the text file " + source + ": give a readable text file, or - for standard input");
-        for (size_t got; (got = file.Read(buffer)) > 0;)
-            take(got);
-        file.Close();
-    }
+    std::string text = ReadScriptInput(source, MaxTextBytes, "a bulletin holds 199 lines of 74 characters");
     text = platform::HostTextToCp437(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     // Tessun drops the byte 0xFF as it loads a file, so an imported text never holds one.
     std::erase(text, '\xFF');
     for (size_t at = 0; at < text.size(); ++at) {
         const uint8_t byte = uint8_t(text[at]);
         if (platform::control::IsControlCharacter(byte) && byte != '\n' && byte != '\r')
-            RefuseRequest(SourceName(source) + " holds control character " + std::to_string(byte) + " at byte " +
+            RefuseRequest(ScriptInputName(source) + " holds control character " + std::to_string(byte) + " at byte " +
                           std::to_string(at) + ": a bulletin is plain text");
     }
     return text;
@@ -94,13 +75,38 @@ void AppendWrapped(std::vector<std::string>& lines, std::string_view line) {
 
 }  // namespace
 
+std::string ScriptInputName(const std::string& source) { return source == "-" ? "standard input" : source; }
+
+std::string ReadScriptInput(const std::string& source, size_t max_bytes, std::string_view why_too_large) {
+    std::string bytes;
+    std::array<uint8_t, 64 * 1024> buffer;
+    const auto take = [&](size_t got) {
+        bytes.append(reinterpret_cast<const char*>(buffer.data()), got);
+        if (bytes.size() > max_bytes)
+            RefuseRequest(ScriptInputName(source) + " is larger than " + std::to_string(max_bytes / (1024 * 1024)) +
+                          " MB: " + std::string(why_too_large));
+    };
+    if (source == "-") {
+        for (size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), stdin)) > 0;)
+            take(got);
+    } else {
+        platform::ByteFileReader file;
+        if (!file.TryOpen(source))
+            RefuseRequest("cannot read the text file " + source + ": give a readable text file, or - for standard input");
+        for (size_t got; (got = file.Read(buffer)) > 0;)
+            take(got);
+        file.Close();
+    }
+    return bytes;
+}
+
 void TakeScriptText(const std::string& source) {
     const std::string text = ReadText(source);
     std::vector<std::string> lines;
     for (const std::string_view line : LinesOf(text))
         AppendWrapped(lines, line);
     if (lines.size() > MaxBulletinTextLines)
-        RefuseRequest(SourceName(source) + " gives " + std::to_string(lines.size()) +
+        RefuseRequest(ScriptInputName(source) + " gives " + std::to_string(lines.size()) +
                       " lines of at most 74 characters (longer lines wrapped): a bulletin holds at most 199");
     std::string joined;
     for (const std::string& line : lines)

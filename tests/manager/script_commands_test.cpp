@@ -3,9 +3,11 @@
 // in-process in the test's directory, the command in a copy of the board beside it), and each
 // refused request says why, exits 1 or 2 and changes no file.
 #include "manager_fixture.h"
+#include "message_base_bytes.h"
 #include "support/morvek_command.h"
 
 #include "manager/data/working_state.h"
+#include "manager/screens/process_qwk_areas.h"
 #include "manager/screens/screens.h"
 #include "manager/screens/start_up.h"
 
@@ -307,6 +309,83 @@ TEST_F(ScriptCommandTest, DeletePostedBeforeDeletesTheOlderLiveBulletinsAndSaysW
     EXPECT_EQ(entries[0]["posted"], "2024-05-05");
     const CommandRun none = RunMorvek(board, {"--delete-posted-before", "2026-12-01"});
     EXPECT_EQ(none.output, "deleted 0 bulletins posted before 2026-12-01\n");
+}
+
+// The area list from plain lines is the list the Renegade screen builds from MBASES.DAT for the
+// same areas (their fields as a Pascal program that cleared its records stores them), byte for
+// byte: ascending numbers, 0 after all others.
+TEST_F(ScriptCommandTest, QwkAreasFromLinesAreTheRecordsTheRenegadeScreenWrites) {
+    const struct {
+        uint16_t number;
+        std::string name;
+        std::string file_name;
+    } areas[] = {{10, "|11Programming", "CODING"}, {1, "General Chat", "GENERAL"}, {0, "Mail", ""},
+                 {65535, "Last \x82", "LAST"}, {3, "^3Sysop News", ""}, {2, "@4Door Games", "DOORS"}};
+    std::string message_bases;
+    std::string lines;
+    for (const auto& area : areas) {
+        std::string record = MessageBase(area.number, area.file_name, area.name);
+        std::fill(record.begin() + 1 + long(area.name.size()), record.begin() + 41, '\0');
+        std::fill(record.begin() + 42 + long(area.file_name.size()), record.begin() + 50, '\0');
+        message_bases += record;
+        lines += std::to_string(area.number) + "  " + area.name + (area.file_name.empty() ? "" : "\t" + area.file_name) +
+                 "\r\n\n";
+    }
+    std::filesystem::create_directory("rgdata");
+    WriteFileBytes("rgdata/MBASES.DAT", message_bases);
+    std::string data_directory = "RGDATA";
+    ProcessQwkAreas(data_directory);
+    const std::string from_renegade = ReadFileBytes("KIVQWK.DAT");
+    ASSERT_EQ(from_renegade.size(), 6u * 52);
+
+    WriteFileBytes(directory.PathOf("areas.txt"), lines);
+    const CommandRun from_file = RunMorvek(board, {"--qwk-areas", "../areas.txt"});
+    EXPECT_EQ(from_file.output, "wrote 6 areas to KIVQWK.DAT\n") << from_file.error;
+    EXPECT_TRUE(ReadFileBytes(board + "/KIVQWK.DAT") == from_renegade);
+    // The same names in UTF-8 from standard input (the CP437 0x82 as é).
+    std::filesystem::remove(board + "/KIVQWK.DAT");
+    std::string utf8_lines = lines;
+    utf8_lines.replace(utf8_lines.find('\x82'), 1, "\xC3\xA9");
+    const CommandRun from_pipe = RunMorvek(board, {"--qwk-areas", "-"}, utf8_lines);
+    EXPECT_EQ(from_pipe.exit_code, 0) << from_pipe.error;
+    EXPECT_TRUE(ReadFileBytes(board + "/KIVQWK.DAT") == from_renegade);
+
+    std::string many;
+    for (int number = 10000; number >= 1; --number)
+        many += std::to_string(number) + " Area " + std::to_string(number) + "\n";
+    const CommandRun ten_thousand = RunMorvek(board, {"--qwk-areas", "-"}, many);
+    EXPECT_EQ(ten_thousand.output, "wrote 10000 areas to KIVQWK.DAT\n") << ten_thousand.error;
+    const std::string list = ReadFileBytes(board + "/KIVQWK.DAT");
+    ASSERT_EQ(list.size(), 10000u * 52);
+    EXPECT_EQ(list.substr(50, 2), std::string("\x01\x00", 2));
+    EXPECT_EQ(list.substr(list.size() - 2), std::string("\x10\x27", 2));
+}
+
+TEST_F(ScriptCommandTest, BadAreaLinesAreRefusedWithTheirLineNumber) {
+    const std::string old_list(52, 'o');
+    WriteFileBytes(board + "/KIVQWK.DAT", old_list);
+    const struct {
+        std::string lines;
+        std::string message;
+    } cases[] = {
+        {"1 General\n2 Other\n\n1 Again\n", "line 4 of standard input: area number 1 is given already on line 1"},
+        {"1 General\nGeneral 2\n", "line 2 of standard input: \"General\" is not a QWK conference number"},
+        {"65536 Big\n", "line 1 of standard input: \"65536\" is not a QWK conference number from 0 to 65535"},
+        {"-1 Negative\n", "line 1 of standard input: \"-1\" is not a QWK conference number"},
+        {"7\n", "line 1 of standard input: the area has no name"},
+        {"7 " + std::string(300, 'n') + "\n", "the name has 300 characters: an area's name holds at most 40"},
+        {"7 Name\tLONGFILENAME\n", "the file name has 12 characters: an area's file name holds at most 8"},
+        {"7 Bad\x1B[2J\n", "line 1 of standard input: the name holds a control character"},
+        {"", "standard input names no area"},
+        {"\n  \r\n", "standard input names no area"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = RunMorvek(board, {"--qwk-areas", "-"}, c.lines);
+        EXPECT_EQ(run.exit_code, 1) << c.message;
+        EXPECT_NE(run.error.find(c.message), std::string::npos) << run.error;
+        EXPECT_EQ(std::count(run.error.begin(), run.error.end(), '\n'), 1) << run.error;
+        EXPECT_TRUE(ReadFileBytes(board + "/KIVQWK.DAT") == old_list) << c.message;
+    }
 }
 
 TEST_F(ScriptCommandTest, ListShowAndCallers) {
