@@ -47,7 +47,8 @@ const ScriptOption Options[] = {
      {}, TakeCommandValues},
     {{"check", "", {}, "the board's files checked, nothing changed; exit code 0\nwhen nothing is wrong"},
      Command::Check, {}, TakeCommandValues},
-    {{"qwk-areas", "FILE|-", {}, "KIVQWK.DAT, the news files' QWK area list, from\nlines \"NUMBER NAME\" (a TAB and a file name may follow)"},
+    {{"qwk-areas", "FILE|-", {},
+      "KIVQWK.DAT, the news files' QWK area list, from\nlines \"NUMBER NAME\" (a TAB and a file name may follow)"},
      Command::QwkAreas, {}, TakeCommandValues},
 
     {{"json", ""}, {}, {Command::List, Command::Callers, Command::DeletePostedBefore},
