@@ -79,7 +79,7 @@ std::string SysopShell() {
 }
 
 // Runs the program with the terminal handed over and waits for it: its exit code, 128 + the
-// signal that ended it, or -1 when it could not be started.
+// signal that ended it, or -1 when it could not be started or its end could not be learned.
 int RunChild(const std::string& path, const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
@@ -111,11 +111,15 @@ int RunChild(const std::string& path, const std::vector<std::string>& arguments)
     int result = -1;
     if (posix_spawn(&child, path.c_str(), nullptr, &attributes, argv.data(), environ) == 0) {
         int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        if (WIFEXITED(status))
+        pid_t waited;
+        do
+            waited = waitpid(child, &status, 0);
+        while (waited < 0 && errno == EINTR);
+        // A child whose end could not be learned (with SIGCHLD ignored the kernel reaps it
+        // itself and waitpid fails with ECHILD) has no exit code, least of all 0.
+        if (waited == child && WIFEXITED(status))
             result = WEXITSTATUS(status);
-        else if (WIFSIGNALED(status))
+        else if (waited == child && WIFSIGNALED(status))
             result = 128 + WTERMSIG(status);
     }
 

@@ -36,7 +36,8 @@ bool RenameFile(std::string_view from_dos_name, std::string_view to_dos_name);
 // ".EXE"; failing that, the program of that name next to the running program's executable
 // (so "Tessun.Exe" finds build/bin/tessun). Only an executable regular file counts, so a DOS
 // TESSUN.EXE left in the directory is passed over for the native one. Returns its exit code,
-// 128 + the signal that ended it, or -1 when it could not be started.
+// 128 + the signal that ended it, or -1 when it could not be started or its end could not be
+// learned.
 int RunProgram(std::string_view dos_name, const std::vector<std::string>& arguments);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -108,4 +109,20 @@ TEST_F(CommandInterpreter, CtrlCInTheChildDoesNotEndThisProgram) {
     WriteScript("tessun", "kill -INT $PPID; exit 0");
     EXPECT_EQ(platform::RunProgram("TESSUN", {}), 0);
     EXPECT_FALSE(platform::SignalPending());
+}
+
+TEST_F(CommandInterpreter, AChildWhoseEndWasNotLearnedHasNoExitCode) {
+    // With SIGCHLD ignored the kernel reaps the child itself, so waitpid fails with ECHILD and
+    // there is no status to read: neither the program nor the command counts as ended with 0.
+    struct sigaction ignore {}, previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGCHLD, &ignore, &previous);
+    WriteScript("tessun", "exit 0");
+    WriteScript("comspec", "exit 0");
+    setenv("COMSPEC", "./comspec", 1);
+    const int exit_code = platform::RunProgram("TESSUN", {});
+    const bool command_done = platform::RunCommandInterpreter("/C VER");
+    sigaction(SIGCHLD, &previous, nullptr);
+    EXPECT_EQ(exit_code, -1);
+    EXPECT_FALSE(command_done);
 }
