@@ -41,9 +41,10 @@ std::string Stamp() {
 
 void Log(std::string_view event) {
     if (!g_log.IsOpen()) return;
-    if (!g_log.AppendLine(Stamp() + std::string(event))) {
+    std::string why_not;
+    if (!g_log.AppendLine(Stamp() + std::string(event), why_not)) {
         g_log.Close();
-        SayLogUnwritable("a line could not be written");
+        SayLogUnwritable("a line could not be written: " + why_not);
     }
 }
 

@@ -4,7 +4,9 @@
 // interleave. Opening names the reason when it fails; a failed append is reported, never a stop,
 // since a log must not end the run it records. The log is read on the host, with tail and grep,
 // not by a DOS program: lines are UTF-8 with every control shown as an escape (VisibleUtf8), and
-// end with LF alone.
+// end with LF alone. Nothing here waits for a reader: the log is opened and written without
+// blocking, so a FIFO that nobody reads (or whose reader has stopped taking lines) is a failure
+// to report, never a door held before its call. A symbolic link is followed to the file it names.
 #pragma once
 
 #include <string>
@@ -22,8 +24,9 @@ public:
     // Opens (creating it when missing) the file a DOS or host name stands for, for appending.
     bool Open(std::string_view name, std::string& why_not);
     bool IsOpen() const { return m_descriptor >= 0; }
-    // The line and LF, appended under the lock; false when it could not be written whole.
-    bool AppendLine(std::string_view line);
+    // The line and LF, appended under the lock; false with the reason when it could not be
+    // written whole.
+    bool AppendLine(std::string_view line, std::string& why_not);
     void Close();
 
 private:

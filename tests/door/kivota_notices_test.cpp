@@ -147,6 +147,17 @@ TEST_F(KivotaNotices, LogFileThatIsADirectory) {
                                    "and BBSTYPE in " + m_board.PathOf("KIVOTA.CTL") + " line 1\n");
 }
 
+// A FIFO that nobody reads does not hold the door before its call.
+TEST_F(KivotaNotices, LogFileThatIsAFifoWithoutAReader) {
+    ASSERT_EQ(mkfifo(m_board.PathOf("calls.fifo").c_str(), 0644), 0);
+    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "LOGFILE calls.fifo\r\nBBSTYPE DOORSYS\r\n");
+    EXPECT_EQ(RunUntilExit("ERROR: Cannot load DOOR.SYS"), 0);
+    EXPECT_EQ(StandardError().find("kivota: call log " + m_board.PathOf("calls.fifo") +
+                                   " cannot be written (a FIFO that no program reads); the run goes on without it"),
+              0u)
+        << StandardError();
+}
+
 // A DOOR.SYS for a caller on COM1 and no --com1= line: with the FOSSIL driver or INTERNAL.
 TEST_F(KivotaNotices, RemoteCallOnAPortWithoutALine) {
     WriteDoorSys();

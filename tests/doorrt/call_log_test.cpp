@@ -15,6 +15,10 @@
 #include "support/halt_throws.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <sstream>
 #include <vector>
 
@@ -122,14 +126,28 @@ TEST_F(CallLog, NoLogFileNoLog) {
 }
 
 // The run goes on and the local screen says so once, whatever else is logged.
+// A FIFO that nobody reads never holds the door in open(): it is said like any other fault.
 TEST_F(CallLog, ALogThatCannotBeWrittenIsSaidOnceOnTheLocalScreen) {
     WriteFileBytes(m_directory.PathOf("plain_file"), "");
+    ASSERT_EQ(mkdir(m_directory.PathOf("logs").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(m_directory.PathOf("unread.fifo").c_str(), 0644), 0);
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socket_path = m_directory.PathOf("log.socket");
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    socket_path.copy(address.sun_path, socket_path.size());
+    ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     const struct {
         std::string path;
         std::string reason;
     } cases[] = {
         {m_directory.PathOf("missing/calls.log"), "No such file or directory"},
         {m_directory.PathOf("plain_file/calls.log"), "Not a directory"},
+        {m_directory.PathOf("logs"), "Is a directory"},
+        {m_directory.PathOf("unread.fifo"), "a FIFO that no program reads"},
+        {socket_path, "a socket, not a file"},
+        {"/dev/full", "a line could not be written: No space left on device"},
     };
     for (const auto& c : cases) {
         platform::StartHeadlessConsole();
@@ -144,6 +162,28 @@ TEST_F(CallLog, ALogThatCannotBeWrittenIsSaidOnceOnTheLocalScreen) {
         EXPECT_EQ(screen.find(notice), 0u) << screen;
         EXPECT_EQ(screen.find_first_not_of(' ', notice.size()), std::string::npos) << screen;
     }
+    close(listening);
+}
+
+// A reader that stops taking lines leaves a full FIFO: the line is not waited for.
+TEST_F(CallLog, AFifoWhoseReaderTakesNothingMoreIsNotWaitedFor) {
+    const std::string path = m_directory.PathOf("calls.fifo");
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    platform::StartHeadlessConsole();
+    DoorInfo.LogFile = path;
+    StartCallLog();
+    // A pipe holds 64 KB by default: 10,000 lines of 100 characters overfill it.
+    for (int line = 0; line < 10000 && platform::Screen().RowText(0).find("Call log") != 0; ++line)
+        LogBulletinShown(line, std::string(100, 'x'));
+    const std::string screen = platform::Screen().RowText(0) + platform::Screen().RowText(1);
+    EXPECT_EQ(screen.find("Call log " + path + " cannot be written (a line could not be written: its reader "
+                          "takes no more lines); going on without it."),
+              0u)
+        << screen;
+    EXPECT_EQ(HaltOf([] { platform::Halt(0); }), 0);
+    close(reader);
 }
 
 // Another node holding the lock keeps this node's line back until it lets go.
