@@ -30,9 +30,9 @@ struct DoorInfoRecord : DoorSettings {
     std::string DropPathAsGiven;
 
     // Run state.
-    uint16_t StartHour = 0;
-    uint16_t StartMinute = 0;
-    uint16_t StartSecond = 0;
+    // The clock's monotonic count (ms) at the start of the second in which the call began: the
+    // call's seconds then tick over with the time of day's, and no clock change moves them.
+    int64_t StartMs = 0;
     int16_t TimeAdjust = 0;
     uint8_t ScreenRows = 25;
     uint16_t SavedVideoMode = 3;

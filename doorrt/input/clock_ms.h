@@ -1,12 +1,11 @@
-// The clock's time of day in milliseconds, for the waits of the call supervision that count
-// how long they have lasted (the status update, the idle limit).
+// The clock's monotonic count in milliseconds, for everything the door times: a pause, the
+// status update, the idle limit and the call's own length. A daylight-saving change or a clock
+// set by hand moves none of them.
 #pragma once
 
 #include <cstdint>
 
-// Milliseconds since midnight by the clock, to the hundredth of a second it gives.
-int64_t NowMsOfDay();
-// The milliseconds since a time of day taken with NowMsOfDay. The clock is a time of day: a wait
-// across midnight starts again from 0. A clock set back counts as a whole day gone, which only
-// brings the next step of a wait forward.
+// Milliseconds on the clock's monotonic count.
+int64_t NowMs();
+// The milliseconds since a reading of NowMs.
 int64_t MsSince(int64_t start_ms);

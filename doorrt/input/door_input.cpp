@@ -52,7 +52,7 @@ void WaitForInput(int limit_ms) {
 
 // True once another key is there, false when pause_ms pass without one.
 bool KeyFollows(int pause_ms) {
-    const int64_t start = NowMsOfDay();
+    const int64_t start = NowMs();
     for (int remaining = pause_ms; !DoorKeyPressed(); remaining = pause_ms - int(MsSince(start))) {
         if (remaining <= 0) return false;
         if (!WaitOnInput(remaining)) platform::Delay(remaining);

@@ -1,8 +1,7 @@
-// The caller's time: how long the call has lasted since DoorStart noted the clock, and how many
-// whole minutes of the allowed time (with the sysop's adjustment) are left.
+// The caller's time: how long the call has lasted since DoorStart noted its start, on the
+// clock's monotonic count (a daylight-saving change during the call gives or takes no time),
+// and how many whole minutes of the allowed time (with the sysop's adjustment) are left.
 #pragma once
-
-#include "platform/start/clock.h"
 
 #include <cstdint>
 
@@ -12,8 +11,7 @@ struct ElapsedCallTime {
     int32_t Seconds = 0;
 };
 
-// The time since StartHour:StartMinute:StartSecond; a clock hour earlier than the start hour
-// is taken as the next day, so a call that crosses midnight keeps counting.
-ElapsedCallTime ElapsedTime(const platform::TimeOfDay& now);
+// The whole seconds since DoorInfo.StartMs, as hours, minutes and seconds.
+ElapsedCallTime ElapsedTime();
 // TimeAllowed + TimeAdjust - the whole minutes used; seconds do not count.
 int16_t MinutesLeft();

@@ -5,6 +5,7 @@
 #include "doorrt/config/door_config.h"
 #include "doorrt/config/door_info.h"
 #include "doorrt/drop_files/drop_file.h"
+#include "doorrt/input/clock_ms.h"
 #include "doorrt/link/link_start.h"
 #include "doorrt/output/door_colors.h"
 #include "doorrt/output/door_output.h"
@@ -46,9 +47,7 @@ bool HotKeyHelpAsked() {
 
 void NoteStartTime() {
     const platform::TimeOfDay now = platform::TheClock().Now();
-    DoorInfo.StartHour = uint16_t(now.hour);
-    DoorInfo.StartMinute = uint16_t(now.minute);
-    DoorInfo.StartSecond = uint16_t(now.second);
+    DoorInfo.StartMs = NowMs() - now.hundredths * 10;
 }
 
 void WriteBanner() {

@@ -16,9 +16,6 @@ namespace {
 
 constexpr int64_t MsPerMinute = 60 * 1000;
 constexpr int NoStepDueMs = 60 * 1000;
-// More than this between two passes is no idle time but the clock set back (which MsSince sees
-// as nearly a day gone) or put forward: a pass blocks a minute at the most.
-constexpr int64_t LongestPassMs = 60 * MsPerMinute;
 
 bool Watching() { return DoorInfo.IdleLimit > 0 && DoorInfo.LinkOpened; }
 
@@ -40,18 +37,17 @@ bool WarningDue(bool warned) { return !warned && DoorInfo.IdleLimit > 1; }
 
 }  // namespace
 
-IdleWatch::IdleWatch() : m_last_pass_ms(NowMsOfDay()) {}
+IdleWatch::IdleWatch() : m_last_pass_ms(NowMs()) {}
 
 void IdleWatch::Restart() {
-    m_last_pass_ms = NowMsOfDay();
+    m_last_pass_ms = NowMs();
     m_idle_ms = 0;
     m_warned = false;
 }
 
 void IdleWatch::Pass() {
-    const int64_t since_last_pass_ms = MsSince(m_last_pass_ms);
-    m_last_pass_ms = NowMsOfDay();
-    if (since_last_pass_ms <= LongestPassMs) m_idle_ms += since_last_pass_ms;
+    m_idle_ms += MsSince(m_last_pass_ms);
+    m_last_pass_ms = NowMs();
     if (!Watching()) return;
     const int64_t idle_ms = m_idle_ms;
     if (idle_ms >= LimitMs()) EndIdleCall();

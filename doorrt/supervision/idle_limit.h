@@ -19,9 +19,7 @@ public:
     int WaitLimitMs() const;
 
 private:
-    // Idle time is summed pass by pass, so that a clock set back or forward between two passes
-    // does not count as time the caller let pass.
-    int64_t m_last_pass_ms;  // the clock's time of day, in ms, of the last pass or key
+    int64_t m_last_pass_ms;  // the clock's monotonic count, in ms, at the last pass or key
     int64_t m_idle_ms = 0;
     bool m_warned = false;
 };

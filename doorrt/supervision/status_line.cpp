@@ -30,7 +30,7 @@ void DrawNames() {
 // The minutes shown are one less than those left, and the seconds count down from 60 to 1:
 // 10 minutes allowed show as 9:60 at the start.
 void DrawTimeLeft() {
-    const ElapsedCallTime elapsed = ElapsedTime(platform::TheClock().Now());
+    const ElapsedCallTime elapsed = ElapsedTime();
     const int minutes = DoorInfo.TimeAllowed - 1 + DoorInfo.TimeAdjust - elapsed.Hours * 60 - elapsed.Minutes;
     platform::GotoXY(TimeColumn, DoorInfo.ScreenRows);
     platform::ConsoleWrite(IntToText(int16_t(minutes)) + ":" + IntToText(int16_t(60 - elapsed.Seconds)) + "   ");

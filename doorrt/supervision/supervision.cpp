@@ -61,7 +61,7 @@ void WatchWhileCallerBlocks(platform::BlockedWritePass pass) {
 void StatusCounter::Pass() {
     if (m_last_update_ms && MsSince(*m_last_update_ms) < StatusUpdateMs)
         return;
-    m_last_update_ms = NowMsOfDay();
+    m_last_update_ms = NowMs();
     if (DoorInfo.StatusLine)
         UpdateStatusLine();
 }

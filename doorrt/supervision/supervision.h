@@ -35,6 +35,6 @@ public:
     int WaitLimitMs() const;
 
 private:
-    // The clock's time of day, in ms, of the last update; none before the first pass.
+    // The clock's monotonic count, in ms, at the last update; none before the first pass.
     std::optional<int64_t> m_last_update_ms;
 };

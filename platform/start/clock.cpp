@@ -24,7 +24,7 @@ void HaltIfSignalled() {
         HaltForSignal();
 }
 
-int64_t MonotonicMs() {
+int64_t HostMonotonicMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
@@ -89,6 +89,9 @@ public:
         return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
     }
 
+    // Moved on by the pauses skipped so far, as the time of day is.
+    int64_t MonotonicMs() override { return HostMonotonicMs() + m_skipped_ms; }
+
     void Pause(int pause_ms) override {
         RunWaitHooks();
         HaltIfSignalled();
@@ -96,8 +99,8 @@ public:
             m_skipped_ms += std::max(pause_ms, 0);
             return;
         }
-        const int64_t deadline = MonotonicMs() + std::max(pause_ms, 0);
-        for (int64_t remaining = pause_ms; remaining > 0; remaining = deadline - MonotonicMs()) {
+        const int64_t deadline = HostMonotonicMs() + std::max(pause_ms, 0);
+        for (int64_t remaining = pause_ms; remaining > 0; remaining = deadline - HostMonotonicMs()) {
             pollfd signal_pipe{SignalDescriptor(), POLLIN, 0};
             poll(&signal_pipe, 1, int(remaining));
             HaltIfSignalled();
@@ -120,7 +123,7 @@ private:
     // timeout_ms pass.
     static int WaitReady(std::vector<pollfd>& set, int timeout_ms) {
         HaltIfSignalled();
-        const int64_t deadline = MonotonicMs() + timeout_ms;
+        const int64_t deadline = HostMonotonicMs() + timeout_ms;
         int remaining = timeout_ms;
         for (;;) {
             const int ready = poll(set.data(), set.size(), remaining);
@@ -133,7 +136,7 @@ private:
                 return -1;
             }
             if (timeout_ms >= 0) {
-                remaining = int(std::max<int64_t>(deadline - MonotonicMs(), 0));
+                remaining = int(std::max<int64_t>(deadline - HostMonotonicMs(), 0));
                 if (remaining == 0)
                     return -1;
             }
@@ -196,17 +199,28 @@ VirtualClock::VirtualClock(Date date, TimeOfDay time)
                  time.hundredths * 10) {}
 
 TimeOfDay VirtualClock::Now() {
-    const int64_t ms = (m_start_ms + m_elapsed_ms) % MsPerDay;
+    const int64_t ms = WallClockMs() - WallClockDays() * MsPerDay;
     return {int(ms / 3'600'000), int(ms / 60'000 % 60), int(ms / 1000 % 60), int(ms / 10 % 100)};
 }
 
 Date VirtualClock::Today() {
     using namespace std::chrono;
-    const int days_on = int((m_start_ms + m_elapsed_ms) / MsPerDay);
+    const int days_on = int(WallClockDays());
     const year_month_day start{year{m_date.year}, month{unsigned(m_date.month)},
                                day{unsigned(m_date.day)}};
     const year_month_day today{sys_days{start} + days{days_on}};
     return {int(today.year()), int(unsigned(today.month())), int(unsigned(today.day()))};
+}
+
+int64_t VirtualClock::MonotonicMs() { return m_elapsed_ms; }
+
+// The time of day counts from the start, with what the clock moved on and what the wall clock
+// was set by; set back before the start's midnight, it is on the day before.
+int64_t VirtualClock::WallClockMs() const { return m_start_ms + m_elapsed_ms + m_wall_clock_set_ms; }
+
+int64_t VirtualClock::WallClockDays() const {
+    const int64_t ms = WallClockMs();
+    return ms >= 0 ? ms / MsPerDay : -((-ms + MsPerDay - 1) / MsPerDay);
 }
 
 void VirtualClock::Pause(int pause_ms) {
@@ -227,5 +241,7 @@ int VirtualClock::WaitWritable(int output, std::span<const int> inputs, int time
 }
 
 void VirtualClock::Advance(int64_t milliseconds) { m_elapsed_ms += milliseconds; }
+
+void VirtualClock::SetWallClock(int64_t by_ms) { m_wall_clock_set_ms += by_ms; }
 
 }  // namespace platform

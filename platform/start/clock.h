@@ -1,6 +1,8 @@
 // Time of day, date and every pause or timed wait go through one Clock, so that in-process
 // tests can run a ten-second countdown at once: the real clock reads the host and blocks in
-// poll(); the virtual clock advances its own time instead of sleeping.
+// poll(); the virtual clock advances its own time instead of sleeping. How long something has
+// lasted is read from the clock's monotonic count, which a daylight-saving change or a clock
+// set by hand does not move: the time of day is for showing and logging only.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,8 @@ public:
     virtual ~Clock() = default;
     virtual TimeOfDay Now() = 0;
     virtual Date Today() = 0;
+    // Milliseconds since a fixed point of this clock's own, never going back.
+    virtual int64_t MonotonicMs() = 0;
     // Pause for the given time (the program's Delay).
     virtual void Pause(int pause_ms) = 0;
     // Wait until one of the descriptors is readable or timeout_ms has passed (-1: no limit).
@@ -70,22 +74,30 @@ void Delay(int pause_ms);
 // a descriptor is already ready; otherwise the time moves on by the whole timeout. The time
 // of day wraps at midnight and the date moves on. A wait with no time limit and nothing
 // readable could never end, so it throws std::logic_error (a test that forgot its input).
+// Its monotonic count is the time it has moved on; SetWallClock moves only the time of day
+// and the date, as a daylight-saving change or a sysop setting the clock does.
 class VirtualClock : public Clock {
 public:
     explicit VirtualClock(Date date = {}, TimeOfDay time = {});
     TimeOfDay Now() override;
     Date Today() override;
+    int64_t MonotonicMs() override;
     void Pause(int pause_ms) override;
     int WaitReadable(std::span<const int> descriptors, int timeout_ms) override;
     int WaitWritable(int output, std::span<const int> inputs, int timeout_ms) override;
 
     void Advance(int64_t milliseconds);
     int64_t ElapsedMs() const { return m_elapsed_ms; }
+    // Puts the time of day (and with it the date) forward or back by the given milliseconds.
+    void SetWallClock(int64_t by_ms);
 
 private:
+    int64_t WallClockMs() const;    // since the start date's midnight
+    int64_t WallClockDays() const;  // whole days from the start date, rounded down
     Date m_date;
     int64_t m_start_ms;  // time of day at construction, in ms since midnight
     int64_t m_elapsed_ms = 0;
+    int64_t m_wall_clock_set_ms = 0;
 };
 
 }  // namespace platform

@@ -29,10 +29,9 @@ TEST_F(DoorStartTest, SysopAtTheConsoleWithTheDefaults) {
     EXPECT_EQ(DoorInfo.Node, 1);
     EXPECT_TRUE(DoorInfo.MorePrompt);
     EXPECT_EQ(DoorInfo.ScreenRows, 25);
-    // The clock of the fixture reads 21:30:15.50.
-    EXPECT_EQ(DoorInfo.StartHour, 21);
-    EXPECT_EQ(DoorInfo.StartMinute, 30);
-    EXPECT_EQ(DoorInfo.StartSecond, 15);
+    // The clock of the fixture reads 21:30:15.50 at the start of its count: the call's seconds
+    // count from 21:30:15.
+    EXPECT_EQ(DoorInfo.StartMs, -500);
 }
 
 TEST_F(DoorStartTest, OutputScrollsAboveTheStatusRow) {

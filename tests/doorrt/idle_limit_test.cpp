@@ -85,14 +85,15 @@ TEST_F(IdleLimit, CountsOnAcrossMidnight) {
     EXPECT_EQ(HaltOf([&] { watch.Pass(); }), 0);
 }
 
-// The clock put back a second (a time server's step) is not a day of idleness, and the time
-// before and after the step still counts.
+// The wall clock put back an hour (summer time ends) or a second (a time server's step) moves
+// no idle time: the time before and after the step counts as it passed.
 TEST_F(IdleLimit, ClockSetBackIsNoIdleTime) {
     DoorInfo.IdleLimit = 3;
     IdleWatch watch;
     Clock().Advance(500);
     watch.Pass();
-    Clock().Advance(-1000);  // before the wait began
+    Clock().SetWallClock(-3'600'000);
+    Clock().SetWallClock(-1000);  // before the wait began
     EXPECT_EQ(HaltOf([&] { watch.Pass(); }), std::nullopt);
     EXPECT_EQ(Arrived(), "");
     Clock().Advance(2 * Minute - 500);

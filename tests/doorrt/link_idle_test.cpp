@@ -25,10 +25,7 @@ protected:
         platform::StartHeadlessConsole();
         DoorInfo = DoorInfoRecord{};
         // A call that has just begun, with its status line and time limit running.
-        const platform::TimeOfDay now = platform::TheClock().Now();
-        DoorInfo.StartHour = uint16_t(now.hour);
-        DoorInfo.StartMinute = uint16_t(now.minute);
-        DoorInfo.StartSecond = uint16_t(now.second);
+        DoorInfo.StartMs = platform::TheClock().MonotonicMs();
         DoorInfo.TimeAllowed = 60;
     }
     ~LinkIdle() override {

@@ -70,11 +70,21 @@ TEST_F(Supervision, TimeLimitEndsTheCallAtTheFirstUpdateAfterTheLastMinute) {
     EXPECT_TRUE(received.ends_with("(*** Time limit exceeded ***)\r\n\r\n")) << received;
 }
 
+// Summer time ends five minutes into the call: the clock goes back an hour, the status line
+// counts on from where it was and the call ends after its ten minutes, not seventy.
+TEST_F(Supervision, CallAcrossADaylightSavingChangeEndsOnTime) {
+    clock->At(5 * 60'000, [this] { clock->SetWallClock(-3'600'000); });
+    clock->At(6 * 60'000, [this] { EXPECT_EQ(TimeField(), "3:60"); });
+    EXPECT_EQ(WaitUntilStopped(), 0);
+    EXPECT_GE(clock->ElapsedMs(), 599'500);
+    EXPECT_LE(clock->ElapsedMs(), 601'000);
+    EXPECT_EQ(clock->Now().hour, 20);
+    EXPECT_TRUE(Received().ends_with("(*** Time limit exceeded ***)\r\n\r\n")) << Received();
+}
+
 TEST_F(Supervision, CallAcrossMidnightEndsOnTime) {
     clock = &ScriptedClock::Install({23, 55, 0, 0});
-    DoorInfo.StartHour = 23;
-    DoorInfo.StartMinute = 55;
-    DoorInfo.StartSecond = 0;
+    DoorInfo.StartMs = 0;
     // A count that lost the day would never end the call; the caller hangs up then.
     clock->At(3'600'000, [this] { pair.CloseCaller(); });
     EXPECT_EQ(WaitUntilStopped(), 0);

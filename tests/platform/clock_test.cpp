@@ -66,6 +66,30 @@ TEST(VirtualClock, PauseAndTimedOutWaitMoveTimeAtOnce) {
     EXPECT_EQ(clock.Now().second, 15);
 }
 
+// Summer time ending just after midnight puts the time of day and the date back; the count of
+// what passed goes on.
+TEST(VirtualClock, TheWallClockSetBackMovesTheTimeOfDayButNotTheMonotonicCount) {
+    VirtualClock clock({2026, 10, 25}, {0, 30, 0, 0});
+    clock.Pause(1'000);
+    clock.SetWallClock(-3'600'000);
+    EXPECT_EQ(clock.Now().hour, 23);
+    EXPECT_EQ(clock.Now().minute, 30);
+    EXPECT_EQ(clock.Today().day, 24);
+    EXPECT_EQ(clock.MonotonicMs(), 1'000);
+    clock.Pause(500);
+    EXPECT_EQ(clock.MonotonicMs(), 1'500);
+}
+
+// The host's monotonic count moves on with a pause and never goes back.
+TEST(RealClock, TheMonotonicCountMovesOnWithAPause) {
+    platform::Clock& clock = platform::TheClock();
+    const int64_t before = clock.MonotonicMs();
+    clock.Pause(20);
+    const int64_t after = clock.MonotonicMs();
+    EXPECT_GE(after - before, 20);
+    EXPECT_LT(after - before, 2'000);
+}
+
 TEST(VirtualClock, ReadableDescriptorAnswersWithoutMovingTime) {
     VirtualClock clock;
     SocketPair idle, busy;

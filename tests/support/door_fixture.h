@@ -24,9 +24,7 @@ public:
         DoorInfo = DoorInfoRecord{};
         DoorInfo.Ansi = true;
         DoorInfo.TimeAllowed = 120;
-        DoorInfo.StartHour = 21;
-        DoorInfo.StartMinute = 30;
-        DoorInfo.StartSecond = 15;
+        DoorInfo.StartMs = -500;  // the call began at 21:30:15
         platform::Window(1, 1, 80, 24);
     }
     ~HeadlessDoor() {
