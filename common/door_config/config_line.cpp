@@ -64,9 +64,10 @@ bool SetBbsType(DoorSettings& settings, const ConfigLine& line) {
     return false;
 }
 
-bool SetStatusLine(DoorSettings& settings, const ConfigLine& line) {
+// ON or OFF into the setting; false for any other value.
+bool SetOnOff(bool& setting, const ConfigLine& line) {
     if (line.value != "ON" && line.value != "OFF") return false;
-    settings.StatusLine = line.value == "ON";
+    setting = line.value == "ON";
     return true;
 }
 
@@ -77,7 +78,7 @@ std::string BbsTypeChoices() {
     return "a BBS type (" + choices + ")";
 }
 
-std::string StatusChoices() { return "ON or OFF"; }
+std::string OnOffChoices() { return "ON or OFF"; }
 
 // The values that make sense for a number keyword. Others are still stored as the format says
 // (a byte field keeps the low 8 bits); only a check of the file points them out.
@@ -95,8 +96,8 @@ constexpr NumberRange PortNumbers{0, 4};
 constexpr NumberRange PcColors{0, 15};
 constexpr NumberRange Words16{0, 65535};
 
-// Tested in this order; the first keyword that matches decides. BBSTYPE and STATUS refuse a
-// value that is not one of theirs and say which they take; a number keyword refuses a value
+// Tested in this order; the first keyword that matches decides. BBSTYPE, STATUS and SYSOPSHELL
+// refuse a value that is not one of theirs and say which they take; a number keyword refuses a value
 // that is not a number.
 constexpr struct {
     std::string_view keyword;
@@ -125,7 +126,8 @@ constexpr struct {
          return true;
      }},
     {"BBSTYPE", SetBbsType, BbsTypeChoices},
-    {"STATUS", SetStatusLine, StatusChoices},
+    {"STATUS", [](DoorSettings& settings, const ConfigLine& line) { return SetOnOff(settings.StatusLine, line); },
+     OnOffChoices},
     {"MAXTIME", [](DoorSettings& settings, const ConfigLine& line) { settings.MaxTime = uint16_t(Number(line)); return true; },
      nullptr, Words16},
     {"INTERNAL", [](DoorSettings& settings, const ConfigLine&) { settings.UseFossil = false; return true; }},
@@ -149,6 +151,8 @@ constexpr struct {
     {"IDLELIMIT", [](DoorSettings& settings, const ConfigLine& line) { settings.IdleLimit = uint16_t(std::max(Number(line), 0)); return true; },
      nullptr, Words16},
     {"LOGFILE", [](DoorSettings& settings, const ConfigLine& line) { settings.LogFile = line.whole_rest; return true; }},
+    {"SYSOPSHELL", [](DoorSettings& settings, const ConfigLine& line) { return SetOnOff(settings.SysopShell, line); },
+     OnOffChoices},
 };
 
 // Edits (a letter added, dropped or changed) from one word to the other.

@@ -39,6 +39,9 @@ struct DoorSettings {
     uint16_t IdleLimit = 0;
     // The call log's file, empty for none (LOGFILE).
     std::string LogFile;
+    // Alt+D opens the sysop's shell (SYSOPSHELL ON): the one hot key that hands out an account
+    // of the system, so it is off unless the configuration file turns it on.
+    bool SysopShell = false;
 };
 
 // Field lengths of the string fields.

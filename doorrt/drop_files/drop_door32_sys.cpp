@@ -54,7 +54,7 @@ void ParseDoor32Sys(DoorInfoRecord& info, const DropLines& lines) {
     info.Node = uint8_t(DropNumber(lines.Line(11)));
     switch (comm_type) {
     case LocalCommType:
-        if (platform::ComLineGiven(CallerPort)) {
+        if (platform::ComLineSettled(CallerPort)) {
             info.LocalMode = false;
             info.ComPort = CallerPort;
             break;

@@ -5,8 +5,15 @@
 #include "doorrt/output/door_output.h"
 #include "doorrt/output/screen_utilities.h"
 #include "platform/dos/command_interpreter.h"
+#include "platform/screen/console.h"
 
 void DropToDos() {
+    // Without SYSOPSHELL ON the key only says so, at the console: the caller sees nothing.
+    if (!DoorInfo.SysopShell) {
+        platform::ConsoleWriteLn();
+        platform::ConsoleWriteLn("Alt-D is off: SYSOPSHELL ON in KIVOTA.CTL turns the sysop's shell on");
+        return;
+    }
     DoorWriteLn();
     DoorWriteLn("Sysop dropping to Dos, please stand-by....");
     StoreScreenInSaveArea();

@@ -25,6 +25,9 @@ struct LineOption {
     std::string device;   // a device path
     bool telnet = false;
     bool utf8 = false;
+
+    // stdio, fd:0 and fd:1: the program's own standard input and output.
+    bool OnStandardInputOutput() const { return kind == Kind::Stdio || (kind == Kind::Descriptor && descriptor <= 1); }
 };
 
 std::optional<LineOption> ParseLineOption(std::string_view text, std::string& why_not);

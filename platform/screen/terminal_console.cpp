@@ -148,7 +148,7 @@ void ResumeConsole() {
 
 namespace {
 
-void StopTerminalConsole(bool leave_last_screen) {
+void StopTerminalConsole() {
     TerminalConsole& terminal = Terminal();
     if (!Running()) return;
     if (!terminal.suspended) {
@@ -156,11 +156,9 @@ void StopTerminalConsole(bool leave_last_screen) {
         endwin();
         // The alternate screen is gone with endwin: leave the last screen where a DOS program
         // left it, on the display above the prompt.
-        if (leave_last_screen) {
-            const ConsoleState& console = TheConsole();
-            const ScreenModel& last = console.final_screen ? *console.final_screen : console.screen;
-            std::fputs(FinalScreenText(last, LINES, COLS).c_str(), stdout);
-        }
+        const ConsoleState& console = TheConsole();
+        const ScreenModel& last = console.final_screen ? *console.final_screen : console.screen;
+        std::fputs(FinalScreenText(last, LINES, COLS).c_str(), stdout);
     }
     terminal.raw_mode.Restore();
     std::fflush(stdout);
@@ -177,17 +175,11 @@ void StopTerminalConsole(bool leave_last_screen) {
 
 void StopConsole() {
     StartPendingTerminalConsole();
-    StopTerminalConsole(true);
+    StopTerminalConsole();
 }
 
 void KeepFinalScreen() {
     TheConsole().final_screen = TheConsole().screen;
-}
-
-// The caller's terminal gets no copy of the local screen.
-void KeepConsoleHeadless() {
-    Terminal().start_pending = false;
-    StopTerminalConsole(false);
 }
 
 }  // namespace platform

@@ -22,9 +22,6 @@ bool StartTerminalConsoleAtFirstWait(std::string_view program_name);
 // Why the terminal cannot show the screen, for standard error: "morvek: cannot show its screen
 // on this terminal (TERM=dumb): set TERM to the terminal's type, such as xterm, linux or vt100".
 std::string UnusableTerminalNotice(std::string_view program_name);
-// The terminal belongs to the caller after all: a pending start is dropped, a running terminal
-// console is stopped; the screen model stays, drawn nowhere, and there is no local keyboard.
-void KeepConsoleHeadless();
 // Give the terminal back in its normal mode (before a child program or the sysop's shell) and
 // take it again afterwards, redrawing the whole screen.
 void SuspendConsole();

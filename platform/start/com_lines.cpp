@@ -2,9 +2,9 @@
 
 #include "platform/lines/line_option.h"
 #include "platform/lines/stdio_line.h"
-#include "platform/screen/console.h"
 #include "platform/start/headless.h"
 #include "platform/start/machine.h"
+#include "platform/start/session_terminal.h"
 
 #include <optional>
 #include <sys/stat.h>
@@ -23,8 +23,16 @@ bool StandardInputIsSocket() {
 bool IsStandardInputOutput(std::string_view line) {
     std::string why_not;
     const std::optional<LineOption> option = ParseLineOption(line, why_not);
-    return option && (option->kind == LineOption::Kind::Stdio ||
-                      (option->kind == LineOption::Kind::Descriptor && option->descriptor <= STDOUT_FILENO));
+    return option && option->OnStandardInputOutput();
+}
+
+// The terminal of the sysop's local console: standard input/output, or a descriptor that is the
+// same terminal (standard error, a copy).
+bool IsConsoleTerminal(std::string_view line) {
+    std::string why_not;
+    const std::optional<LineOption> option = ParseLineOption(line, why_not);
+    return option && (option->OnStandardInputOutput() ||
+                      (option->kind == LineOption::Kind::Descriptor && IsStandardInputTerminal(option->descriptor)));
 }
 
 // A line with ",utf8" added when --utf8 asks for it on every port (an empty line stays empty).
@@ -39,7 +47,7 @@ std::string WithUtf8IfAsked(std::string line) {
 // A caller's terminal handed over in cooked mode (as BBSes hand over a pseudo-terminal) would
 // echo every key typed while the door reads its files, turn an Enter into LF and make Ctrl-C
 // and Ctrl-\ signals: it goes raw before anything else is done.
-void MakeGivenTerminalLinesRaw(const std::array<std::string, 4>& lines) {
+void MakeTerminalLinesRaw(const std::array<std::string, 4>& lines) {
     for (const std::string& line : lines) {
         std::string why_not;
         const std::optional<LineOption> option = ParseLineOption(line, why_not);
@@ -51,26 +59,37 @@ void MakeGivenTerminalLinesRaw(const std::array<std::string, 4>& lines) {
     }
 }
 
+// Every port without a line takes standard input/output. On the terminal of a BBS the ports
+// are settled: the caller's socket that the BBS leaves open in the door, and that a DOOR32.SYS
+// names, is read by the BBS's own relay, and a door reading it too would take keys from it.
+void DefaultToStandardInputOutput(bool settled) {
+    for (size_t port = 0; port < Lines().lines.size(); ++port) {
+        if (!Lines().lines[port].empty()) continue;
+        Lines().lines[port] = WithUtf8IfAsked("stdio");
+        Lines().given[port] = settled;
+    }
+}
+
 }  // namespace
 
 void TakeComLineOptions(const PlatformOptions& options, bool takes_com_options) {
-    MakeGivenTerminalLinesRaw(options.com_lines);
     Lines().utf8 = options.utf8;
     for (size_t port = 0; port < Lines().lines.size(); ++port) {
         Lines().given[port] = !options.com_lines[port].empty();
         Lines().lines[port] = WithUtf8IfAsked(options.com_lines[port]);
     }
-    if (takes_com_options && StandardInputIsSocket())
-        for (std::string& line : Lines().lines)
-            if (line.empty())
-                line = WithUtf8IfAsked("stdio");
+    if (takes_com_options && options.local_console == LocalConsole::Automatic && LeadsStandardInputTerminalSession())
+        DefaultToStandardInputOutput(true);
+    else if (takes_com_options && StandardInputIsSocket())
+        DefaultToStandardInputOutput(false);
+    MakeTerminalLinesRaw(Lines().lines);
 }
 
 std::string ComLineOption(int port) {
     return port >= 1 && port <= 4 ? Lines().lines[port - 1] : std::string();
 }
 
-bool ComLineGiven(int port) {
+bool ComLineSettled(int port) {
     return port >= 1 && port <= 4 && Lines().given[size_t(port - 1)];
 }
 
@@ -80,14 +99,13 @@ bool ComLineOnStandardInputOutput() {
     return false;
 }
 
-void SetComLine(int port, std::string_view line) {
+bool SetComLine(int port, std::string_view line) {
     if (port < 1 || port > 4 || Lines().given[size_t(port - 1)])
-        return;
+        return true;
+    if (!Headless() && IsConsoleTerminal(line))
+        return false;
     Lines().lines[size_t(port - 1)] = WithUtf8IfAsked(std::string(line));
-    if (IsStandardInputOutput(line)) {
-        SetHeadless(true);
-        KeepConsoleHeadless();
-    }
+    return true;
 }
 
 }  // namespace platform

@@ -44,7 +44,8 @@ ProgramArguments StartProgram(const ProgramInfo& info, int argc, char** argv) {
     for (const auto& [drive, directory] : options.drive_directories)
         SetDriveDirectory(drive, directory);
     InstallSignalHandlers();
-    ChooseConsole(info, ComLineOnStandardInputOutput() || !options.own_options.empty());
+    ChooseConsole(info, ComLineOnStandardInputOutput() || !options.own_options.empty() ||
+                            options.local_console == LocalConsole::Headless);
     return {options.program_arguments, options.own_options};
 }
 

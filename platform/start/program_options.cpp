@@ -29,6 +29,14 @@ constexpr OptionDeclaration ComOptions[] = {
     {"com4", "LINE"},
     {"com", "LINE", "--com=LINE", "the same line for every COM port"},
     {"utf8", "", {}, "every COM port's line converts for a UTF-8 caller, as \",utf8\" does"},
+    {"console", "", {},
+     "the terminal is the sysop's local console with the hot keys, even when\n"
+     "the door leads its session (started with exec, or by a BBS)"},
+    {"headless", "", {},
+     "no local screen and no hot keys, whatever the terminal\n"
+     "(default: headless when the door leads the session of the terminal on\n"
+     "its standard input, which a BBS then relays to the caller: every port\n"
+     "without a line is that terminal, stdio)"},
 };
 
 constexpr OptionDeclaration CommonOptions[] = {
@@ -109,6 +117,13 @@ PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, 
             (name == "help" ? options.help : name == "version" ? options.version : options.utf8) = true;
             continue;
         }
+        if (name == "console" || name == "headless") {
+            const LocalConsole choice = name == "console" ? LocalConsole::Terminal : LocalConsole::Headless;
+            if (options.local_console != LocalConsole::Automatic && options.local_console != choice)
+                options.error = "options --console and --headless exclude each other";
+            options.local_console = choice;
+            continue;
+        }
         const std::string& value = given.values.front();
         std::string why_not;
         if (value.empty())
@@ -126,6 +141,16 @@ PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, 
         for (std::string& line : options.com_lines)
             if (line.empty())
                 line = *every_port;
+    if (options.error.empty() && options.local_console == LocalConsole::Terminal)
+        for (const std::string& line : options.com_lines) {
+            std::string why_not;
+            if (const std::optional<LineOption> option = ParseLineOption(line, why_not);
+                option && option->OnStandardInputOutput()) {
+                options.error = "option --console: the terminal cannot be the local console and the caller's line " +
+                                line + " at once";
+                break;
+            }
+        }
     return options;
 }
 

@@ -1,4 +1,5 @@
-// The platform options of every program (--comN, --com, --utf8, --drive-X, --help, --version),
+// The platform options of every program (--comN, --com, --utf8, --console, --headless,
+// --drive-X, --help, --version),
 // parsed with the program's own long options by the one option parser before the program's
 // own command line is read, so a door command line such as "/PC:\BBS /N2" means what it meant
 // under DOS; and the help and version text that lists them all.
@@ -27,8 +28,13 @@ struct ProgramInfo {
 
 // The platform options as given, for StartProgram and its tests. --comN wins over --com for its
 // port, whichever comes first.
+// Where the door's local screen and keyboard are: decided at start (the terminal on standard
+// input and output, unless it is the caller's), or settled with --console or --headless.
+enum class LocalConsole { Automatic, Terminal, Headless };
+
 struct PlatformOptions {
     std::array<std::string, 4> com_lines;  // COM1-COM4; empty when not given
+    LocalConsole local_console = LocalConsole::Automatic;
     std::vector<std::pair<char, std::string>> drive_directories;  // upper-case drive letters
     bool utf8 = false;  // --utf8: every port's line converts for a UTF-8 caller
     bool help = false;

@@ -60,6 +60,9 @@ TEST(ConfigLine, NumbersAndSwitches) {
         {{"INTERNAL"}, [](const DoorSettings& i) -> int64_t { return i.UseFossil; }, 0},
         {{"STATUS off"}, [](const DoorSettings& i) -> int64_t { return i.StatusLine; }, 0},
         {{"STATUS OFF", "STATUS On"}, [](const DoorSettings& i) -> int64_t { return i.StatusLine; }, 1},
+        {{}, [](const DoorSettings& i) -> int64_t { return i.SysopShell; }, 0},
+        {{"SysopShell on"}, [](const DoorSettings& i) -> int64_t { return i.SysopShell; }, 1},
+        {{"SYSOPSHELL ON", "SYSOPSHELL OFF"}, [](const DoorSettings& i) -> int64_t { return i.SysopShell; }, 0},
         {{"COMPORT 2"}, [](const DoorSettings& i) -> int64_t { return i.ComPort; }, 2},
         {{"COMPORT 258"}, [](const DoorSettings& i) -> int64_t { return i.ComPort; }, 2},
         {{"FORCECOM 3"}, [](const DoorSettings& i) -> int64_t { return i.ComPort; }, 3},
@@ -128,6 +131,8 @@ TEST(ConfigLine, OutcomeOfEachKindOfLine) {
         {"BBSTYPE PCB14\t", ConfigLineOutcome::InvalidParameter},
         {"STATUS", ConfigLineOutcome::InvalidParameter},
         {"STATUS YES", ConfigLineOutcome::InvalidParameter},
+        {"SYSOPSHELL", ConfigLineOutcome::InvalidParameter},
+        {"SYSOPSHELL YES", ConfigLineOutcome::InvalidParameter},
         // Every number keyword, with a value that is not a number or none at all.
         {"MAXTIME sixty", ConfigLineOutcome::InvalidParameter},
         {"MAXTIME 45\t", ConfigLineOutcome::InvalidParameter},

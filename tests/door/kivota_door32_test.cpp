@@ -38,10 +38,13 @@ protected:
             text += std::string(line) + "\n";
         WriteFileBytes(m_board.PathOf("DOOR32.SYS"), text);
     }
-    std::unique_ptr<support::PtyProgram> StartDoor(std::vector<std::string> options = {}) {
+    // From a shell in a terminal, or with session_leader as a BBS starts it on a terminal it made.
+    std::unique_ptr<support::PtyProgram> StartDoor(std::vector<std::string> options = {}, bool session_leader = false) {
         options.push_back("/P" + m_board.Path() + "/");
         return std::make_unique<support::PtyProgram>(
-            "kivota", support::PtyOptions{.arguments = std::move(options), .working_directory = m_board.Path()});
+            "kivota", support::PtyOptions{.arguments = std::move(options),
+                                          .working_directory = m_board.Path(),
+                                          .session_leader = session_leader});
     }
     // The door started on the socket a BBS passes on, named in DOOR32.SYS with the comm type: the
     // door's end is inherited (no close-on-exec), the test keeps the caller's end.
@@ -142,13 +145,14 @@ TEST_F(KivotaDoor32, TelnetClientWithUtf8SeesBoxLines) {
 
 // A handle that is no open descriptor: the caller is on the door's standard input and output,
 // here the pseudo-terminal, which gets the door's output and none of the local screen.
-TEST_F(KivotaDoor32, HandleThatIsNoOpenDescriptorServesTheCallerOnStdio) {
+// ENiGMA½ writes -1 or no number and starts the door on a terminal it made and relays.
+TEST_F(KivotaDoor32, OnTheTerminalOfABbsAHandleThatIsNoOpenDescriptorServesTheCallerOnStdio) {
     const int closed = open("/dev/null", O_RDONLY);
     close(closed);
     for (const std::string& handle : {std::string("abc"), std::string("-1"), std::to_string(closed)}) {
         std::remove(m_board.PathOf("KIVOTA.USR").c_str());  // a caller the bulletins are new to
         WriteDoor32("2", handle);
-        auto caller = StartDoor();
+        auto caller = StartDoor({}, true);
         ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << handle << "\n" << caller->ScreenText();
         caller->SendBytes("\r");
         ASSERT_TRUE(WaitForPage(*caller, "Beta")) << handle << "\n" << caller->ScreenText();

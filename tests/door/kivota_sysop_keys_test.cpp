@@ -110,14 +110,14 @@ protected:
     }
     // The sysop at the console: no drop file.
     std::unique_ptr<support::PtyProgram> StartLocal(std::vector<std::string> arguments = {"/N1"}, int rows = 25) {
-        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE SYSOP\r\n");
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE SYSOP\r\nSYSOPSHELL ON\r\n");
         return Start(std::move(arguments), rows);
     }
     // A caller on COM1 at 38400 with 60 minutes left, described by DOOR.SYS.
     std::unique_ptr<support::PtyProgram> StartRemote(std::string_view driver_line = "",
                                                      const char* minutes_left = "60") {
         WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
-                       "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n" + std::string(driver_line));
+                       "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\nSYSOPSHELL ON\r\n" + std::string(driver_line));
         std::string door_sys;
         for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange",
                                  "555", "555", "secret", "100", "3", "01/01/26", "3600", minutes_left, "GR"})

@@ -40,6 +40,7 @@ protected:
         LinkSetBaud(9600);
         DoorInfo.ComPort = 2;
         DoorInfo.LinkOpened = true;
+        DoorInfo.SysopShell = true;  // SYSOPSHELL ON
     }
     // An executable script as the sysop's shell.
     void UseShell(std::string_view script) {
@@ -84,6 +85,20 @@ TEST_P(DropToDosTest, ShellThatCannotStartLeavesTheDoorAsItWas) {
     EXPECT_EQ(pair.Received(200), "\r\nSysop dropping to Dos, please stand-by....\r\n");
     pair.Send("y");
     EXPECT_EQ(DoorReadChar(), 'y');
+}
+
+// Without SYSOPSHELL ON no shell runs and the caller reads nothing; the console says what turns it on.
+TEST_P(DropToDosTest, WithoutSysopShellOnOneLineAtTheConsoleSaysHowToTurnItOn) {
+    UseShell("#!/bin/sh\necho ran > ran.txt\n");
+    DoorInfo.SysopShell = false;
+    platform::ConsoleWriteLn("before the key");
+    DropToDos();
+    EXPECT_EQ(HeadlessDoor::Row(0), "before the key");
+    EXPECT_EQ(HeadlessDoor::Row(2), "Alt-D is off: SYSOPSHELL ON in KIVOTA.CTL turns the sysop's shell on");
+    EXPECT_FALSE(PathExists(PathOf("ran.txt")));
+    pair.Send("y");
+    EXPECT_EQ(DoorReadChar(), 'y');
+    EXPECT_EQ(pair.Received(200), "") << "the caller read of the key";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDriver, DropToDosTest, ::testing::Values(Driver::Fossil, Driver::Internal),

@@ -1,6 +1,7 @@
 // The host line a drop file names for a COM port (SetComLine): an explicit --comN= or --com=
-// keeps its line, --utf8 reaches it too, and a line on standard input/output takes the terminal
-// away from the local screen before anything was drawn on it.
+// keeps its line, --utf8 reaches it too; on the terminal of a BBS (the door its session leader)
+// every port is that terminal and nothing is drawn on it, and in the sysop's own terminal a drop
+// file cannot hand that terminal to the caller.
 #include "platform/screen/console.h"
 #include "platform/start/clock.h"
 #include "platform/start/com_lines.h"
@@ -67,24 +68,42 @@ TEST(SetComLine, AnExplicitLineStaysAndUtf8ReachesEveryLine) {
 }
 
 // What the door does on a terminal: start-up text on the local screen, then the drop file's
-// line for COM1, then a pause (the first wait), then a byte for the caller on standard output.
+// line for COM1, then a pause (the first wait), then COM1's line written for the caller on
+// standard output. The exit code: 3 headless, 4 with the local screen; 10 more when the drop
+// file's line was refused.
 int StartUpThenHandOver(const char* com1_line) {
     ThrowOnHalt(false);
     std::vector<std::string> arguments;
     std::vector<char*> argv = Argv(arguments);
     platform::StartProgram(Door, int(argv.size()), argv.data());
     platform::ConsoleWriteLn("Local start-up notice");
-    if (*com1_line) platform::SetComLine(1, com1_line);
+    const bool taken = !*com1_line || platform::SetComLine(1, com1_line);
     platform::Delay(20);
-    const std::string_view caller = "Hello caller";
+    const std::string caller = "COM1 " + platform::ComLineOption(1);
     [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, caller.data(), caller.size());
-    platform::Halt(platform::Headless() ? 3 : 4);
+    platform::Halt((platform::Headless() ? 3 : 4) + (taken ? 0 : 10));
 }
 
-TEST(SetComLine, StdioFromTheDropFileKeepsTheLocalScreenOffTheCallersTerminal) {
-    auto program = support::PtyProgram::Fork([] { return StartUpThenHandOver("stdio"); });
-    ASSERT_EQ(program->WaitForExit(), 3);
-    EXPECT_EQ(program->Output(), "Hello caller") << "curses drew on the caller's terminal";
+// A BBS that makes the terminal, starts the door as its session leader and relays it to the
+// caller: nothing of the local screen reaches it, and the drop file's socket is not taken.
+TEST(SetComLine, OnTheTerminalOfABbsEveryPortIsThatTerminalAndNothingIsDrawn) {
+    for (const char* com1_line : {"", "stdio", "fd:7,telnet"}) {
+        auto program = support::PtyProgram::Fork([=] { return StartUpThenHandOver(com1_line); },
+                                                 {.session_leader = true});
+        ASSERT_EQ(program->WaitForExit(), 3) << com1_line;
+        EXPECT_EQ(program->Output(), "COM1 stdio") << com1_line << ": curses drew on the caller's terminal";
+    }
+}
+
+// In the sysop's own terminal a drop file cannot hand that terminal to the caller.
+TEST(SetComLine, TheTerminalOfTheSysopsConsoleIsNotHandedToTheCaller) {
+    for (const char* com1_line : {"stdio", "fd:0", "fd:1,telnet", "fd:2"}) {
+        auto program = support::PtyProgram::Fork([=] { return StartUpThenHandOver(com1_line); });
+        EXPECT_TRUE(program->WaitForText("Local start-up notice")) << com1_line;
+        EXPECT_EQ(program->WaitForExit(), 14) << com1_line;
+        EXPECT_EQ(program->Output().find("COM1 stdio"), std::string::npos) << com1_line;
+        EXPECT_EQ(program->Output().find("COM1 fd:"), std::string::npos) << com1_line;
+    }
 }
 
 TEST(SetComLine, OtherwiseTheLocalScreenIsDrawnAtTheFirstWait) {

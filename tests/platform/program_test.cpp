@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
@@ -131,6 +132,14 @@ TEST(ParsePlatformOptions, RefusesWhatItDoesNotKnow) {
          "option --com2: unknown line \"serial\" (stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT or a "
          "device path, then ,telnet or ,utf8)"},
         {{"--com=stdio,raw"}, true, "option --com: unknown line suffix \",raw\" (telnet or utf8)"},
+        {{"--headless"}, false, "unknown option --headless"},
+        {{"--console=yes"}, true, "option --console takes no value"},
+        {{"--console", "--headless"}, true, "options --console and --headless exclude each other"},
+        {{"--headless", "--console"}, true, "options --console and --headless exclude each other"},
+        {{"--com1=stdio", "--console"}, true,
+         "option --console: the terminal cannot be the local console and the caller's line stdio at once"},
+        {{"--console", "--com=fd:1,telnet"}, true,
+         "option --console: the terminal cannot be the local console and the caller's line fd:1,telnet at once"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ParsePlatformOptions(c.arguments, c.takes_com_options).error, c.error)
@@ -174,15 +183,25 @@ TEST(StartProgram, SocketOnStandardInputIsTheLinkOnEveryPortAndTheRunHeadless) {
     close(ends[1]);
 }
 
-// On a terminal the console takes it, unless the link is standard input/output; either way the
+// On a terminal the console takes it, unless the link is standard input/output, the door leads
+// the terminal's session (a BBS made the terminal and relays it to the caller) or --headless
+// says so; --console keeps it on the terminal of a session the door leads. Either way the
 // terminal is in its normal mode again after the program, whether it halted or returned.
 TEST(StartProgram, TerminalIsTheLocalScreenUnlessItIsTheLink) {
     const struct {
         Arguments arguments;
         bool halts;
         bool headless;
-    } cases[] = {{{}, true, false}, {{}, false, false}, {{"--com1=stdio"}, true, true},
-                 {{"--com2=fd:0,telnet"}, false, true}};
+        bool leads_session = false;
+    } cases[] = {{{}, true, false},
+                 {{}, false, false},
+                 {{"--com1=stdio"}, true, true},
+                 {{"--com2=fd:0,telnet"}, false, true},
+                 {{"--headless"}, true, true},
+                 {{}, true, true, true},
+                 {{}, false, true, true},
+                 {{"--com1=fd:9"}, true, true, true},
+                 {{"--console"}, true, false, true}};
     for (const auto& c : cases) {
         int master = -1, slave = -1;
         ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
@@ -191,6 +210,7 @@ TEST(StartProgram, TerminalIsTheLocalScreenUnlessItIsTheLink) {
         Arguments arguments = c.arguments;
         const pid_t child = StartChild([&] {
             setsid();
+            if (c.leads_session) ioctl(slave, TIOCSCTTY, 0);
             setenv("TERM", "xterm", 1);
             dup2(slave, STDIN_FILENO);
             dup2(slave, STDOUT_FILENO);
@@ -207,7 +227,7 @@ TEST(StartProgram, TerminalIsTheLocalScreenUnlessItIsTheLink) {
         });
         close(report[1]);
         const std::string reported = ReadUntilEnd(report[0]);
-        EXPECT_EQ(reported, c.headless ? "H" : "T") << testing::PrintToString(c.arguments);
+        EXPECT_EQ(reported, c.headless ? "H" : "T") << testing::PrintToString(c.arguments) << c.leads_session;
         EXPECT_EQ(WaitForChild(child), 0);
         termios mode{};
         ASSERT_EQ(tcgetattr(slave, &mode), 0);

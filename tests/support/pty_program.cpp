@@ -50,6 +50,37 @@ int PaletteIndex(const VTermScreen* screen, VTermColor color, int default_index,
     return -1;
 }
 
+pid_t ShellsProgram = -1;
+
+void PassSignalToProgram(int signal_number) {
+    kill(ShellsProgram, signal_number);
+}
+
+// The session leader's part when the program does not lead the session: it starts the program
+// as its child (in its own process group, which the terminal has in the foreground), tells the
+// runner the program's pid, passes on the hang-up and the end a BBS or a terminal would send,
+// and ends with the program's exit code (128 + the signal number for a signal).
+[[noreturn]] void RunAsShell(const std::function<void()>& child, const int pid_pipe[2]) {
+    ShellsProgram = fork();
+    if (ShellsProgram == 0) {
+        close(pid_pipe[0]);
+        close(pid_pipe[1]);
+        child();
+        _exit(127);
+    }
+    if (ShellsProgram < 0) _exit(127);
+    signal(SIGHUP, PassSignalToProgram);
+    signal(SIGTERM, PassSignalToProgram);
+    const ssize_t written = write(pid_pipe[1], &ShellsProgram, sizeof ShellsProgram);
+    if (written != sizeof ShellsProgram) kill(ShellsProgram, SIGKILL);
+    // A shell holds none of the program's descriptors: a socket held here would never hang up.
+    close_range(3, ~0U, 0);
+    int status = 0;
+    while (waitpid(ShellsProgram, &status, 0) < 0)
+        if (errno != EINTR) _exit(127);
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
 }  // namespace
 
 int ScreenCell::PcForeground() const {
@@ -128,6 +159,9 @@ void PtyProgram::Launch(const std::function<void()>& child) {
     size.ws_row = uint16_t(m_rows);
     size.ws_col = uint16_t(m_columns);
     std::fflush(nullptr);  // nothing buffered may be written twice
+    int pid_pipe[2] = {-1, -1};
+    if (!m_options.session_leader && pipe2(pid_pipe, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("pipe2: ") + std::strerror(errno));
     m_pid = forkpty(&m_master, nullptr, nullptr, &size);
     if (m_pid < 0) throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
     if (m_pid == 0) {
@@ -146,14 +180,27 @@ void PtyProgram::Launch(const std::function<void()>& child) {
             const int file = open(m_options.standard_error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(127);
         }
+        if (!m_options.session_leader) RunAsShell(child, pid_pipe);
         child();
         _exit(127);
+    }
+    m_program_pid = m_pid;
+    if (!m_options.session_leader) {
+        close(pid_pipe[1]);
+        ssize_t got;
+        do got = read(pid_pipe[0], &m_program_pid, sizeof m_program_pid);
+        while (got < 0 && errno == EINTR);
+        close(pid_pipe[0]);
+        if (got != sizeof m_program_pid) throw std::runtime_error("the shell of the terminal did not start the program");
     }
     m_pidfd = int(syscall(SYS_pidfd_open, m_pid, 0));
 }
 
 PtyProgram::~PtyProgram() {
     if (!m_exit_status && m_pid > 0) {
+        // The program first, so that the shell still there reaps it: an orphan would linger.
+        kill(m_program_pid, SIGKILL);
+        if (m_program_pid != m_pid) Reap(true);
         kill(-m_pid, SIGKILL);
         kill(m_pid, SIGKILL);
         Reap(true);

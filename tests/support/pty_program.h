@@ -20,6 +20,11 @@
 // a path with a slash ("/bin/sh") is run as it is. The child gets TERM (xterm-256color unless
 // set), LANG=C.UTF-8, LC_ALL removed, the given extra environment, the window size, and runs in
 // the given working directory. The child (and its process group) is killed on destruction.
+//
+// The terminal's session is led by a small shell of the runner's own, which starts the program
+// and ends with its exit code, as in a terminal a sysop opened; with session_leader the program
+// leads the session itself, as a BBS starts a door on a pseudo-terminal it made for it. Pid() is
+// the program's, either way.
 #pragma once
 
 #include <vterm.h>
@@ -54,6 +59,7 @@ struct PtyOptions {
     // Every program a test starts skips its written pauses (KIVOTA_TEST_CLOCK, which the test
     // programs set); true for a test that needs a pause to last: it then sits them all out.
     bool takes_its_pauses = false;
+    bool session_leader = false;        // the program leads the terminal's session
 };
 
 // One cell of the terminal's screen. Colours are palette indexes: the foreground 0-15 (-1 for a
@@ -108,7 +114,7 @@ public:
     // the screen is the program's last.
     std::optional<int> WaitForExit(int timeout_ms = DefaultTimeoutMs);
     bool Exited() const { return m_exit_status.has_value(); }
-    pid_t Pid() const { return m_pid; }
+    pid_t Pid() const { return m_program_pid; }
 
     // --- the screen --------------------------------------------------------------------------
     int Rows() const { return m_rows; }
@@ -137,7 +143,8 @@ private:
     PtyOptions m_options;
     int m_rows;
     int m_columns;
-    pid_t m_pid = -1;
+    pid_t m_pid = -1;  // the session leader: the program or the shell that started it
+    pid_t m_program_pid = -1;
     int m_master = -1;
     int m_pidfd = -1;
     bool m_output_ended = false;
