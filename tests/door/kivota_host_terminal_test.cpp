@@ -53,7 +53,9 @@ struct CallerSocket {
     CallerSocket() {
         int ends[2];
         EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
-        door_end = ends[0];
+        // Above 4, where the door is to find it.
+        door_end = fcntl(ends[0], F_DUPFD, 5);
+        close(ends[0]);
         fcntl(ends[1], F_SETFD, FD_CLOEXEC);
         caller = std::make_unique<RawCaller>(ends[1]);
     }
@@ -87,21 +89,28 @@ protected:
     void UseDropFile(std::string_view host, std::string_view name) {
         WriteFileBytes(m_board.PathOf("node1/" + std::string(name)), HostFile(host, name));
     }
-    // The door started as the hosts start it: through a shell that puts the caller's socket on
-    // descriptor 4, where the hosts' DOOR32.SYS files name it, and then becomes the door.
+    // The door started as the hosts start it, with the caller's socket on descriptor 4, where
+    // the hosts' DOOR32.SYS files name it.
     std::unique_ptr<support::PtyProgram> StartDoor(const CallerSocket& socket, std::vector<std::string> options,
                                                    bool session_leader) {
-        const std::string door_end = std::to_string(socket.door_end);
-        std::vector<std::string> arguments{"-c", "exec 4<&" + door_end + " " + door_end + "<&-; exec \"$0\" \"$@\"",
-                                           std::string(SUITE_BIN_DIR) + "/kivota"};
+        std::vector<std::string> arguments{std::string(SUITE_BIN_DIR) + "/kivota"};
         arguments.insert(arguments.end(), options.begin(), options.end());
         arguments.push_back("/P" + m_board.PathOf("node1") + "/");
         arguments.push_back("/N1");
-        return std::make_unique<support::PtyProgram>(
-            "/bin/sh", support::PtyOptions{.arguments = std::move(arguments),
-                                           .working_directory = m_board.Path(),
-                                           .environment = {{"COMSPEC", m_board.PathOf("shell.sh")}},
-                                           .session_leader = session_leader});
+        const int door_end = socket.door_end;
+        return support::PtyProgram::Fork(
+            [arguments, door_end]() mutable {
+                dup2(door_end, 4);
+                close(door_end);
+                std::vector<char*> argv;
+                for (std::string& argument : arguments) argv.push_back(argument.data());
+                argv.push_back(nullptr);
+                execv(argv[0], argv.data());
+                return 127;
+            },
+            {.working_directory = m_board.Path(),
+             .environment = {{"COMSPEC", m_board.PathOf("shell.sh")}},
+             .session_leader = session_leader});
     }
     // The bytes a caller on the socket receives for the call: the page, the caller's hot-key
     // sequences, R for the page again and Enter, the door started from a shell with --com1=fd:4.
