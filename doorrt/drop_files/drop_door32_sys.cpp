@@ -1,7 +1,7 @@
 // DOOR32.SYS: line 1 the comm type (0 local, 1 serial, 2 telnet), 2 the comm handle, 3 the
 // rate, 4 the BBS software and version, 5 the caller's record number, 6 the real name, 7 the
 // alias, 8 the security level, 9 the minutes left, 10 the emulation (0 ASCII, 1 ANSI,
-// 2 AVATAR, 3 RIP, 4 full), 11 the node.
+// 2 AVATAR, 3 RIP, 4 full), 11 the node. WWIV writes seconds on line 9 (2880 for 48 minutes).
 //
 // The handle is what the BBS passes the caller on. On Linux it is a descriptor the door
 // inherits (Synchronet and Mystic hand over the caller's socket this way); a BBS that runs its
@@ -11,11 +11,16 @@
 // the door's own, such as its signal pipe); a --com1= option still wins over both. Synchronet's
 // standard I/O writes comm type 0 with handle -1, which reads as a local call: a COM1 line
 // given on the command line makes the call remote on that line whatever the comm type says.
+// WWIV writes comm type 0 in every mode, also with the caller's telnet socket as the handle: a
+// handle that is an open socket the door was given is such a call. On the terminal of a BBS
+// every port is settled on that terminal (WWIV's STDIO mode writes the same file), so the
+// handle is then not looked at.
 #include "doorrt/drop_files/text_drop_files.h"
 
 #include "doorrt/config/door_config.h"
 #include "doorrt/drop_files/drop_conversions.h"
 #include "common/number_text.h"
+#include "common/upper_case.h"
 #include "platform/dos/dos_path.h"
 #include "platform/start/com_lines.h"
 #include "platform/start/inherited_descriptors.h"
@@ -44,14 +49,27 @@ std::string CallerLine(int32_t comm_type, std::string_view handle_line) {
     return comm_type == TelnetCommType ? descriptor + ",telnet" : descriptor;
 }
 
+bool HandleIsInheritedSocket(std::string_view handle_line) {
+    const std::optional<int32_t> handle = Handle(handle_line);
+    return handle && platform::SocketInherited(*handle);
+}
+
+bool WrittenByWwiv(std::string_view software_line) {
+    while (!software_line.empty() && software_line.front() == ' ') software_line.remove_prefix(1);
+    return UpperCase(software_line.substr(0, 4)) == "WWIV";
+}
+
 void ParseDoor32Sys(DoorInfoRecord& info, const DropLines& lines) {
-    const int32_t comm_type = DropNumber(lines.Line(1));
+    int32_t comm_type = DropNumber(lines.Line(1));
     info.BaudRate = uint32_t(DropNumber(lines.Line(3)));
     StoreCallerName(info, SplitB(lines.Line(6), true));
     info.AccessLevel = uint16_t(DropNumber(lines.Line(8)));
-    info.TimeAllowed = DropMinutes(DropNumber(lines.Line(9)));
+    const int32_t time_left = DropNumber(lines.Line(9));
+    info.TimeAllowed = DropMinutes(WrittenByWwiv(lines.Line(4)) ? time_left / 60 : time_left);
     info.Graphics = DropNumber(lines.Line(10)) == 0 ? 1 : 3;
     info.Node = uint8_t(DropNumber(lines.Line(11)));
+    if (comm_type == LocalCommType && !platform::ComLineSettled(CallerPort) && HandleIsInheritedSocket(lines.Line(2)))
+        comm_type = TelnetCommType;
     switch (comm_type) {
     case LocalCommType:
         if (platform::ComLineSettled(CallerPort)) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -14,6 +15,11 @@ bool DescriptorInherited(int descriptor) {
     return std::find(TheMachine().inherited_descriptors.begin(), TheMachine().inherited_descriptors.end(), descriptor) !=
                TheMachine().inherited_descriptors.end() &&
            fcntl(descriptor, F_GETFD) >= 0;
+}
+
+bool SocketInherited(int descriptor) {
+    struct stat status {};
+    return DescriptorInherited(descriptor) && fstat(descriptor, &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
 void NoteInheritedDescriptors() {

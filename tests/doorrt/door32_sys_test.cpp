@@ -37,12 +37,12 @@ protected:
 
 // The eleven lines as Mystic writes them, with the given comm type, handle and emulation.
 std::string Door32Lines(std::string_view comm_type, std::string_view handle, std::string_view emulation,
-                        std::string_view line_end = "\r\n") {
+                        std::string_view line_end = "\r\n", std::string_view software = "Mystic 1.12 A48",
+                        std::string_view time_left = "45") {
     std::string text;
-    for (std::string_view line : {comm_type, handle, std::string_view("38400"), std::string_view("Mystic 1.12 A48"),
-                                  std::string_view("17"), std::string_view("mary ann smith"),
-                                  std::string_view("Sparrow"), std::string_view("30"), std::string_view("45"),
-                                  emulation, std::string_view("3")})
+    for (std::string_view line : {comm_type, handle, std::string_view("38400"), software, std::string_view("17"),
+                                  std::string_view("mary ann smith"), std::string_view("Sparrow"),
+                                  std::string_view("30"), time_left, emulation, std::string_view("3")})
         text += std::string(line) + std::string(line_end);
     return text;
 }
@@ -69,8 +69,8 @@ TEST_F(Door32Sys, CallerFactsAndTheLineOfCom1) {
         {"2", "abc", "3", "\n", false, "stdio", 3},
         {"2", "", "1", "\n", false, "stdio", 3},
         {"2", " " + open_handle + " ", "1", "\n", false, "fd:" + open_handle + ",telnet", 3},
-        {"0", "0", "1", "\r\n", true, "", 3},  // local: COM1 is left alone
-        {"0", open_handle, "0", "\n", true, "", 1},
+        {"0", "-1", "1", "\r\n", true, "", 3},  // local: COM1 is left alone
+        {"0", open_handle, "0", "\n", false, "fd:" + open_handle + ",telnet", 1},  // WWIV's socket
     };
     for (const auto& c : cases) {
         platform::SetComLine(1, "");
@@ -89,6 +89,60 @@ TEST_F(Door32Sys, CallerFactsAndTheLineOfCom1) {
         EXPECT_EQ(DoorInfo.AccessLevel, 30) << label;
         EXPECT_EQ(DoorInfo.TimeAllowed, 45) << label;
         EXPECT_EQ(DoorInfo.Node, 3) << label;
+    }
+}
+
+// WWIV writes comm type 0 in every mode; in its "DOOR32 (Socket)" mode the handle is the
+// caller's telnet socket, open in the door. Only an open socket the door was given makes comm
+// type 0 a telnet call: any other handle keeps it a call at the console.
+TEST_F(Door32Sys, CommTypeZeroIsATelnetCallOnlyOnAnOpenSocketTheDoorWasGiven) {
+    SocketPair socket;
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    const int regular_file = open(m_directory.PathOf("KIVOTA.DAT").c_str(), O_RDWR | O_CREAT, 0644);
+    const int directory = open(m_directory.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    platform::NoteInheritedDescriptors();
+    SocketPair opened_later;
+    const struct {
+        std::string handle;
+        bool local;
+    } cases[] = {
+        {std::to_string(socket.CallerEnd()), false},
+        {std::to_string(ClosedDescriptor()), true},
+        {std::to_string(pipe_ends[0]), true},
+        {std::to_string(regular_file), true},
+        {std::to_string(directory), true},
+        {std::to_string(opened_later.CallerEnd()), true},
+        {"-1", true},
+        {"-4", true},
+        {"99999999999", true},
+        {"4294967300", true},  // 4 plus 2^32
+        {"", true},
+    };
+    for (const auto& c : cases) {
+        platform::SetComLine(1, "");
+        Write("DOOR32.SYS", Door32Lines("0", c.handle, "1", "\n", "WWIV 5.9.0", "2880"));
+        ASSERT_EQ(Read(), std::nullopt) << c.handle;
+        EXPECT_EQ(DoorInfo.LocalMode, c.local) << c.handle;
+        EXPECT_EQ(platform::ComLineOption(1), c.local ? "" : "fd:" + c.handle + ",telnet") << c.handle;
+    }
+    for (const int descriptor : {pipe_ends[0], pipe_ends[1], regular_file, directory}) close(descriptor);
+}
+
+// WWIV writes the seconds left on line 9 where the format has minutes: 2880 is 48 minutes.
+TEST_F(Door32Sys, Line9OfWwivHoldsSeconds) {
+    const struct {
+        std::string software;
+        std::string time_left;
+        int16_t minutes;
+    } cases[] = {
+        {"WWIV 5.9.0", "2880", 48}, {"wwiv", "2879", 47},     {" WWIV 5.8", "59", 0},
+        {"WWIV", "-120", -2},       {"Mystic 1.12 A48", "2880", 999}, {"Synchronet WWIV-like", "45", 45},
+    };
+    for (const auto& c : cases) {
+        Write("DOOR32.SYS", Door32Lines("2", "-1", "1", "\n", c.software, c.time_left));
+        ASSERT_EQ(Read(), std::nullopt) << c.software;
+        EXPECT_EQ(DoorInfo.TimeAllowed, c.minutes) << c.software << " " << c.time_left;
     }
 }
 
