@@ -9,7 +9,7 @@
 namespace {
 
 void ReadDorinfo() {
-    ReadTextDropFile(DorinfoDropFile(DoorInfo.Node));
+    ReadTextDropFile(DorinfoDropFileIn(DoorInfo.DropPath, DoorInfo.Node));
 }
 
 constexpr BbsType Types[] = {

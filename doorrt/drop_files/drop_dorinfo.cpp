@@ -6,6 +6,9 @@
 #include "common/upper_case.h"
 #include "doorrt/drop_files/drop_conversions.h"
 #include "common/number_text.h"
+#include "doorrt/supervision/sysop_notice.h"
+#include "platform/dos/dos_path.h"
+#include "platform/dos/text_file.h"
 
 namespace {
 
@@ -48,7 +51,25 @@ void ParseDorinfo(DoorInfoRecord& info, const DropLines& lines) {
     info.TimeAllowed = DropMinutes(TrimmedDropNumber(lines.Line(12)));
 }
 
+bool DropFileThere(const std::string& name) {
+    platform::TextFileReader file;
+    if (!file.TryOpen(name)) return false;
+    file.Close();
+    return true;
+}
+
 }  // namespace
+
+TextDropFile DorinfoDropFileIn(const std::string& directory, int node) {
+    TextDropFile own = DorinfoDropFile(node);
+    const TextDropFile first = DorinfoDropFile(1);
+    if (node == 1 || DropFileThere(directory + own.file_name) || !DropFileThere(directory + first.file_name))
+        return own;
+    TellSysop(platform::FullHostPath(directory + own.file_name) + " is not there: reading " +
+              platform::FullHostPath(directory + first.file_name) +
+              " for node " + std::to_string(node) + " (some BBSes, Magicka among them, write DORINFO1.DEF for every node)");
+    return first;
+}
 
 TextDropFile DorinfoDropFile(int node) {
     const std::string name = "DORINFO" + std::to_string(node) + ".DEF";

@@ -38,6 +38,10 @@ struct TextDropFile {
 // DORINFOx.DEF (QuickBBS, RBBS-PC): the node number is part of the name, without leading
 // zeros (node 12 reads DORINFO12.DEF).
 TextDropFile DorinfoDropFile(int node);
+// The DORINFOx.DEF to read in the directory for the node: its own, or DORINFO1.DEF when the
+// node's own is missing and DORINFO1.DEF is there (Magicka writes DORINFO1.DEF whatever the
+// node), which the sysop is told.
+TextDropFile DorinfoDropFileIn(const std::string& directory, int node);
 extern const TextDropFile ChainTxtDropFile;     // WWIV
 extern const TextDropFile InfoBbsDropFile;      // Phoenix
 extern const TextDropFile CallinfoBbsDropFile;  // Wildcat
