@@ -1,5 +1,6 @@
 // --news and --html: the news files rebuilt as the door rebuilds them at the end of a call, and
-// the news as a web page. The BBS name is the one the door takes from KIVOTA.CTL.
+// the news as a web page (a regular file, written aside and renamed into place, or standard
+// output). The BBS name is the one the door takes from KIVOTA.CTL.
 #include "manager/data/record_io.h"
 #include "manager/script/news_page_html.h"
 #include "manager/script/script_commands.h"
@@ -10,6 +11,7 @@
 #include "common/door_config/config_file.h"
 #include "common/door_config/config_line.h"
 #include "platform/dos/command_interpreter.h"
+#include "platform/dos/output_target.h"
 #include "platform/dos/text_file.h"
 
 #include <vector>
@@ -33,6 +35,30 @@ std::vector<BulletinRecord> ReadBulletins() {
     return bulletins;
 }
 
+std::string DirectoryOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+// The page replaces a regular file, or is a new one; a link's target is what is replaced.
+platform::OutputTarget CheckedPageTarget(const std::string& name) {
+    using Kind = platform::OutputTarget::Kind;
+    const platform::OutputTarget target = platform::LookAtOutputTarget(name);
+    const std::string other = ": --html writes the page as a regular file; give a file's name, or - for standard output";
+    switch (target.kind) {
+    case Kind::RegularFile:
+    case Kind::NewFile: return target;
+    case Kind::MissingDirectory:
+        RefuseRequest("the directory of " + name + " does not exist: make it first, or give another name");
+    case Kind::Directory: RefuseRequest(name + " is a directory" + other);
+    case Kind::Device: RefuseRequest(name + " is a device" + other);
+    case Kind::Fifo: RefuseRequest(name + " is a FIFO" + other);
+    case Kind::Socket: RefuseRequest(name + " is a socket" + other);
+    case Kind::LinkLoop: RefuseRequest(name + " is a loop of symbolic links" + other);
+    }
+    return target;
+}
+
 }  // namespace
 
 void RebuildNews(const ScriptRequest&) {
@@ -51,10 +77,14 @@ void WriteNewsPage(const ScriptRequest& request) {
     const std::vector<QwkAreaRecord> areas = AreaReferenceSwitchOn() ? ReadQwkAreas() : std::vector<QwkAreaRecord>{};
     const std::string html = NewsPageHtml({bbs_name, BoardColors(), bulletins, AreaReferenceSwitchOn(), areas});
     const std::string& name = request.values[0];
-    const size_t folder_end = name.find_last_of("/\\");
-    RequireWritable({folder_end == std::string::npos ? std::string_view(".") : std::string_view(name).substr(0, folder_end + 1)});
-    platform::ReplacementFile page(name);
+    if (name == "-") {
+        WriteOutput(html);
+        return;
+    }
+    const platform::OutputTarget target = CheckedPageTarget(name);
+    RequireWritable({DirectoryOf(target.host_path)});
+    platform::ReplacementFile page(target.host_path);
     page.Write(html);
     page.Commit();
-    WriteOutput("wrote " + request.values[0] + "\n");
+    WriteOutput("wrote " + name + "\n");
 }

@@ -21,7 +21,11 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -386,6 +390,61 @@ TEST_F(ScriptCommandTest, BadAreaLinesAreRefusedWithTheirLineNumber) {
         EXPECT_EQ(std::count(run.error.begin(), run.error.end(), '\n'), 1) << run.error;
         EXPECT_TRUE(ReadFileBytes(board + "/KIVQWK.DAT") == old_list) << c.message;
     }
+}
+
+// --html writes a regular file: through a symbolic link into the link's target, written aside
+// in the target's directory; a device, FIFO, socket or directory is refused and left alone.
+TEST_F(ScriptCommandTest, HtmlWritesARegularFileOrStandardOutputAndRefusesAnythingElse) {
+    WriteBoard();
+    CopyBoard();
+    const CommandRun to_output = RunMorvek(board, {"--html", "-"});
+    EXPECT_EQ(to_output.exit_code, 0) << to_output.error;
+    EXPECT_EQ(to_output.output.rfind("<!DOCTYPE html>", 0), 0u) << to_output.output.substr(0, 40);
+    const std::string page = to_output.output;
+
+    const std::string www = directory.PathOf("www");
+    std::filesystem::create_directories(www + "/news");
+    std::filesystem::create_symlink(www + "/news/index.html", board + "/news.html");
+    std::filesystem::create_symlink("news/index.html", www + "/relative.html");
+    std::filesystem::create_symlink(www + "/relative.html", board + "/chain.html");
+    for (const std::string name : {"news.html", "chain.html"}) {
+        std::filesystem::remove(www + "/news/index.html");
+        const CommandRun linked = RunMorvek(board, {"--html", name});
+        EXPECT_EQ(linked.output, "wrote " + name + "\n") << linked.error;
+        EXPECT_TRUE(std::filesystem::is_symlink(board + "/" + name)) << name;
+        EXPECT_TRUE(ReadFileBytes(www + "/news/index.html") == page) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(www + "/relative.html"));
+
+    std::filesystem::create_directory(board + "/folder");
+    ASSERT_EQ(mkfifo((board + "/fifo").c_str(), 0644), 0);
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socket_path = board + "/socket";
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socket_path.c_str());
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::vector<std::pair<std::string, std::string>> refused = {
+        {"folder", "folder is a directory"}, {"fifo", "fifo is a FIFO"}, {"socket", "socket is a socket"},
+        {"missing/page.html", "the directory of missing/page.html does not exist"}};
+    if (mknod((board + "/device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)  // a null device of the test's own
+        refused.emplace_back("device", "device is a device");
+    std::filesystem::create_symlink(board + "/fifo", board + "/to-fifo");
+    refused.emplace_back("to-fifo", "to-fifo is a FIFO");
+    for (const auto& [name, message] : refused) {
+        const CommandRun run = RunMorvek(board, {"--html", name});
+        EXPECT_EQ(run.exit_code, 1) << name;
+        EXPECT_NE(run.error.find(message), std::string::npos) << run.error;
+        EXPECT_EQ(std::count(run.error.begin(), run.error.end(), '\n'), 1) << run.error;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(board + "/fifo"));
+    EXPECT_TRUE(std::filesystem::is_socket(board + "/socket"));
+    EXPECT_TRUE(std::filesystem::is_directory(board + "/folder"));
+    if (std::filesystem::exists(board + "/device")) {
+        EXPECT_TRUE(std::filesystem::is_character_file(board + "/device"));
+    }
+    close(listening);
 }
 
 TEST_F(ScriptCommandTest, ListShowAndCallers) {
