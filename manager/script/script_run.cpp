@@ -29,7 +29,14 @@ void RequireOutputWritten() {
     RefuseRequest("standard output could not be written (" + reason + "): the command's report is lost");
 }
 
+// A command ended by SIGTERM, SIGHUP or SIGINT (Ctrl-C) was not carried out: the script must
+// not read the signal's exit code (0 for SIGTERM and SIGHUP) as done.
 void ReportIoStopAsRefusal() {
+    if (!platform::HaltSignalName().empty()) {
+        const std::string_view signal = platform::HaltSignalName();
+        std::fprintf(stderr, "morvek: stopped by %.*s before the command was done\n", int(signal.size()), signal.data());
+        platform::Halt(RefusedExitCode);
+    }
     if (!platform::HaltMessage().empty() && platform::HaltExitCode() > 2)
         platform::Halt(RefusedExitCode);
 }

@@ -11,7 +11,6 @@
 #include "platform/text/host_text.h"
 
 #include <array>
-#include <cstdio>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -86,17 +85,12 @@ std::string ReadScriptInput(const std::string& source, size_t max_bytes, std::st
             RefuseRequest(ScriptInputName(source) + " is larger than " + std::to_string(max_bytes / (1024 * 1024)) +
                           " MB: " + std::string(why_too_large));
     };
-    if (source == "-") {
-        for (size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), stdin)) > 0;)
-            take(got);
-    } else {
-        platform::ByteFileReader file;
-        if (!file.TryOpen(source))
-            RefuseRequest("cannot read the text file " + source + ": give a readable text file, or - for standard input");
-        for (size_t got; (got = file.Read(buffer)) > 0;)
-            take(got);
-        file.Close();
-    }
+    platform::ByteFileReader file;
+    if (!(source == "-" ? file.TryOpenStandardInput() : file.TryOpen(source)))
+        RefuseRequest("cannot read the text file " + source + ": give a readable text file, or - for standard input");
+    for (size_t got; (got = file.Read(buffer)) > 0;)
+        take(got);
+    file.Close();
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/dos/dos_path.h"
 #include "platform/dos/io_error.h"
+#include "platform/start/clock.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -36,14 +37,43 @@ ByteFileReader::~ByteFileReader() {
 bool ByteFileReader::TryOpen(std::string_view dos_name) {
     Close();
     m_name = dos_name;
-    m_descriptor = OpenRegularFile(HostPath(dos_name), O_RDONLY);
-    return m_descriptor >= 0;
+    // Without O_NONBLOCK the open of a FIFO waits for a writer, deaf to every signal; the reads
+    // wait for it instead, in poll().
+    m_descriptor = OpenRegularFile(HostPath(dos_name), O_RDONLY | O_NONBLOCK);
+    if (m_descriptor < 0)
+        return false;
+    const int flags = fcntl(m_descriptor, F_GETFL);
+    if (flags < 0 || fcntl(m_descriptor, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        Close();
+        return false;
+    }
+    NoteWhetherReadsWait();
+    return true;
+}
+
+bool ByteFileReader::TryOpenStandardInput() {
+    Close();
+    m_name = "standard input";
+    // A descriptor of its own, so that Close leaves standard input open; its flags, shared with
+    // whoever started the program, are not touched.
+    m_descriptor = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (m_descriptor < 0)
+        return false;
+    NoteWhetherReadsWait();
+    return true;
+}
+
+void ByteFileReader::NoteWhetherReadsWait() {
+    struct stat status {};
+    m_reads_wait = ::fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode);
 }
 
 size_t ByteFileReader::Read(std::span<uint8_t> into) {
     if (m_descriptor < 0) StopOnIoError(DosFileNotOpen, "read", m_name);
     size_t filled = 0;
     while (filled < into.size()) {
+        if (m_reads_wait)
+            TheClock().WaitReadable(std::span(&m_descriptor, 1), -1);  // a signal ends the program here
         const ssize_t got = ::read(m_descriptor, into.data() + filled, into.size() - filled);
         if (got == 0) break;
         if (got < 0) {

@@ -20,13 +20,20 @@ public:
     ByteFileReader& operator=(const ByteFileReader&) = delete;
 
     bool TryOpen(std::string_view dos_name);
-    // Fills `into` with the next bytes, as many as there are; 0 at the end of the file.
+    // Standard input, read as a file is (a script's pipe, or the terminal up to Ctrl-D).
+    bool TryOpenStandardInput();
+    // Fills `into` with the next bytes, as many as there are; 0 at the end of the file. A FIFO,
+    // pipe or terminal is waited for through the clock, so SIGTERM, SIGHUP and SIGINT (Ctrl-C)
+    // end the program during the wait instead of being ignored until a writer comes.
     size_t Read(std::span<uint8_t> into);
     void Close();
 
 private:
+    void NoteWhetherReadsWait();
+
     int m_descriptor = -1;
     std::string m_name;
+    bool m_reads_wait = false;  // not a regular file: a read may wait for a writer
 };
 
 class ByteFileWriter {

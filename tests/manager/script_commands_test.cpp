@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <csignal>
@@ -445,6 +446,50 @@ TEST_F(ScriptCommandTest, HtmlWritesARegularFileOrStandardOutputAndRefusesAnythi
         EXPECT_TRUE(std::filesystem::is_character_file(board + "/device"));
     }
     close(listening);
+}
+
+// True once the process waits in poll(): the sentinel that it has opened its input and waits
+// for a writer.
+bool WaitsInPoll(pid_t process) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        if (ReadFileBytes("/proc/" + std::to_string(process) + "/wchan") == "do_sys_poll")
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// A text that never comes (a FIFO without a writer, a pipe whose writer stays open) is waited
+// for in poll(), where SIGTERM and SIGINT end the command: exit 1, nothing added.
+TEST_F(ScriptCommandTest, ASignalEndsAnAddThatWaitsForItsText) {
+    WriteBoard();
+    CopyBoard();
+    const auto before = BoardFiles();
+    const std::string fifo = directory.PathOf("text.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string error_file = directory.PathOf("signal.stderr");
+    const struct {
+        std::string name;
+        std::vector<std::string> arguments;
+        std::string input;
+        int signal_number;
+        std::string message;
+    } cases[] = {
+        {"FIFO, SIGTERM", {"--add", fifo, "--title", "Never"}, "/dev/null", SIGTERM, "SIGTERM"},
+        {"open pipe, SIGINT", {"--add", "-", "--title", "Never"}, fifo, SIGINT, "SIGINT"},
+    };
+    for (const auto& c : cases) {
+        // A writer that never writes holds the FIFO open for the standard input case.
+        const int writer = c.input == fifo ? open(fifo.c_str(), O_RDWR) : -1;
+        const pid_t morvek = StartSuiteProgram("morvek", board, c.arguments, {.input = c.input, .error = error_file});
+        ASSERT_TRUE(WaitsInPoll(morvek)) << c.name;
+        kill(morvek, c.signal_number);
+        EXPECT_EQ(WaitForChild(morvek), 1) << c.name;
+        EXPECT_EQ(ReadFileBytes(error_file), "morvek: stopped by " + c.message + " before the command was done\n");
+        EXPECT_TRUE(BoardFiles() == before) << c.name;
+        if (writer >= 0)
+            close(writer);
+    }
 }
 
 TEST_F(ScriptCommandTest, ListShowAndCallers) {
