@@ -5,10 +5,14 @@
 #include "doorrt/config/door_arguments.h"
 #include "doorrt/config/door_info.h"
 #include "doorrt/drop_files/drop_conversions.h"
+#include "doorrt/supervision/call_end.h"
 #include "common/number_text.h"
 #include "platform/screen/console.h"
+#include "platform/start/exit_chain.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -26,9 +30,16 @@ void ShowBox(std::string_view middle) {
     platform::ConsoleWriteLn();
 }
 
+// Esc or Ctrl-C at a name question ends the run: the sysop chose not to log on, and the call
+// log says that no caller was connected.
 std::string PromptLine() {
+    constexpr std::string_view LeaveKeys = "\x1B\x03";
     platform::ConsoleWrite(">");
-    return platform::ReadLine(255);
+    const std::optional<std::string> answer = platform::ReadLineUnlessLeft(255, LeaveKeys);
+    if (answer) return *answer;
+    platform::ConsoleWriteLn();
+    NoteCallEnd(CallEndReason::NoCaller);
+    platform::Halt(0);
 }
 
 void GiveConsoleCall(DoorInfoRecord& info) {

@@ -13,6 +13,7 @@
 #include "platform/start/exit_chain.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,7 +34,8 @@ constexpr int FossilWarningPauseMs = 1000;
 }
 
 // Opening a listen: line blocks until a caller connects, which may be never: the sysop sees
-// what the door waits for, and a run stopped meanwhile is logged as one nobody called.
+// what the door waits for, and a run stopped meanwhile (by a signal, or Esc or Ctrl-C at the
+// local console) is logged as one nobody called.
 void SayWaitingForCaller(const std::string& address) {
     platform::ConsoleWriteLn("Waiting for a caller on " + address);
     platform::RefreshScreen();
@@ -41,10 +43,21 @@ void SayWaitingForCaller(const std::string& address) {
     NoteCallEnd(CallEndReason::NoCaller);
 }
 
+// Esc or Ctrl-C at the local console gives up the wait, as a stop by the BBS would; any other
+// key means nothing before a caller is there and is dropped.
+void WatchWhileWaitingForCaller() {
+    constexpr std::string_view LeaveKeys = "\x1B\x03";
+    while (platform::KeyPressed()) {
+        const uint8_t character = platform::ReadBiosKey().character;
+        if (character != 0 && LeaveKeys.find(char(character)) != std::string_view::npos) platform::Halt(0);
+    }
+}
+
 }  // namespace
 
 void OpenCallerLink() {
     platform::SetBlockedWriteWatch(WatchWhileCallerBlocks);
+    platform::SetCallerWaitWatch(WatchWhileWaitingForCaller);
     if (!platform::ComPortHasLine(DoorInfo.ComPort)) StopOnPortWithoutLine();
     if (DoorInfo.UseFossil)
         LinkSelectFossil();

@@ -45,6 +45,11 @@ enum class BlockedWritePass { WaitBegins, WaitGoesOn };
 using BlockedWriteWatch = void (*)(BlockedWritePass pass);
 void SetBlockedWriteWatch(BlockedWriteWatch watch);
 
+// While listen: waits for its caller, a key at the local keyboard runs the watch set here, which
+// reads the keys waiting (and may end the run); with none set the wait takes no keys.
+using CallerWaitWatch = void (*)();
+void SetCallerWaitWatch(CallerWaitWatch watch);
+
 // Opens the line an option names (the grammar is in line_option.h). On failure answers null
 // and says why.
 std::unique_ptr<HostLine> OpenHostLine(std::string_view option, std::string& why_not);

@@ -1,7 +1,9 @@
 #include "platform/lines/socket_lines.h"
 
+#include "platform/keyboard/console_keyboard.h"
 #include "platform/lines/fd_line.h"
 #include "platform/start/clock.h"
+#include "platform/start/machine.h"
 
 #include <cerrno>
 #include <cstring>
@@ -58,6 +60,8 @@ std::unique_ptr<HostLine> ConnectTcpLine(const std::string& host, const std::str
     return nullptr;
 }
 
+void SetCallerWaitWatch(CallerWaitWatch watch) { TheMachine().caller_wait_watch = watch; }
+
 std::unique_ptr<HostLine> AcceptTcpLine(const std::string& host, const std::string& port,
                                         std::string& why_not) {
     AddressList list;
@@ -72,9 +76,12 @@ std::unique_ptr<HostLine> AcceptTcpLine(const std::string& host, const std::stri
         if (listener >= 0) close(listener);
         return nullptr;
     }
-    const int descriptors[] = {listener};
-    while (TheClock().WaitReadable(descriptors, -1) != 0) {
-    }
+    // The local keyboard is watched only when the program has a watch that reads its keys: a
+    // key left unread would keep the wait from ever blocking.
+    const CallerWaitWatch watch = TheMachine().caller_wait_watch;
+    const int descriptors[] = {listener, watch ? KeyboardDescriptor() : -1};
+    while (TheClock().WaitReadable(descriptors, -1) != 0)
+        if (watch) watch();
     const int caller = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (caller < 0) why_not = "accept on " + host + ":" + port + ": " + std::strerror(errno);
     close(listener);

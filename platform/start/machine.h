@@ -95,6 +95,7 @@ struct Machine {
     std::array<ComPortState, ComPortCount> com_ports;
     bool com_hooks_installed = false;
     BlockedWriteWatchState blocked_write_watch;
+    CallerWaitWatch caller_wait_watch = nullptr;
     std::array<std::deque<uint8_t>, ComPortCount> fossil_received;
     std::vector<int> inherited_descriptors;
     std::array<std::string, 26> drive_directories;  // A: to Z:, empty for the default

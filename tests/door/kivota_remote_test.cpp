@@ -230,6 +230,29 @@ TEST_P(KivotaRemote, StoppedWhileWaitingForACaller) {
     }
 }
 
+// Esc or Ctrl-C at the local console ends the wait the same way.
+TEST_P(KivotaRemote, LeftWhileWaitingForACaller) {
+    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), ReadFileBytes(m_board.PathOf("KIVOTA.CTL")) + "LOGFILE " +
+                                                     m_board.PathOf("calls.log") + "\r\n");
+    const std::string waiting = "Waiting for a caller on 127.0.0.1:" + m_port;
+    for (const bool escape : {true, false}) {
+        std::remove(m_board.PathOf("calls.log").c_str());
+        auto door = StartDoor();
+        ASSERT_TRUE(door->WaitForText(waiting)) << door->ScreenText();
+        ASSERT_TRUE(m_reserved_port.WaitForListener());
+        door->SendText("x");  // any other key is no answer
+        if (escape)
+            door->SendKey(VTERM_KEY_ESCAPE);
+        else
+            door->SendCharacter(U'c', VTERM_MOD_CTRL);
+        EXPECT_EQ(door->WaitForExit(), 0) << escape;
+        EXPECT_EQ(CallLogEvents(m_board.PathOf("calls.log")),
+                  (std::vector<std::string>{"node 1: caller ANNA KARLSSON", "node 1: " + waiting,
+                                            "node 1: end no caller connected"}))
+            << escape;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaRemote, ::testing::Values(Driver::Fossil, Driver::Internal),
                          DriverName);
 

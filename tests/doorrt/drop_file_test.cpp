@@ -4,6 +4,7 @@
 
 #include "doorrt/config/command_line_switches.h"
 #include "doorrt/config/door_config.h"
+#include "doorrt/supervision/call_end.h"
 #include "doorrt/supervision/call_log.h"
 #include "runtime_fixture.h"
 #include "support/scripted_keys.h"
@@ -361,6 +362,18 @@ TEST_F(DropFile, LocalLogonAsksForTheLastNameAndTakesTheNodeArgument) {
     EXPECT_EQ(DoorInfo.LastName, "BONO");
     EXPECT_EQ(DoorInfo.Node, 3);
     EXPECT_NE(ScreenText().find(">cher\nPlease enter your last name:\n>bono\n"), std::string::npos) << ScreenText();
+}
+
+// Esc or Ctrl-C at either name question: nobody logged on, and the run ends as one without a
+// caller.
+TEST_F(DropFile, LocalLogonLeftWithEscapeOrCtrlC) {
+    DoorInfo.BbsType = 1;
+    for (const std::string keys : {"\x1B", "\x03", "mar\x1B", "cher\r\x03", "cher\rbo\x1B"}) {
+        ForgetCallEnd();
+        QueueText(keys);
+        EXPECT_EQ(Read(), 0) << testing::PrintToString(keys);
+        EXPECT_EQ(CallEndText(), "no caller connected") << testing::PrintToString(keys);
+    }
 }
 
 TEST_F(DropFile, SysopFastLogon) {
