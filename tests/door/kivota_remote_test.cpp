@@ -211,45 +211,38 @@ TEST_P(KivotaRemote, HangUpSignalEndsTheDoorWithoutItsMarks) {
         for (const int16_t tag : record.SeenTags) EXPECT_EQ(tag, EmptySlot);
 }
 
-// While nobody has dialled in, the sysop sees what the door waits on; stopped then by the BBS or
-// the sysop, the run is logged as one that no caller reached.
+// While nobody has dialled in, the sysop sees what the door waits on; stopped then by the BBS,
+// the sysop's kill, or Esc or Ctrl-C at the door's console (any other key is no answer), the
+// run is logged as one that no caller reached.
 TEST_P(KivotaRemote, StoppedWhileWaitingForACaller) {
     WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), ReadFileBytes(m_board.PathOf("KIVOTA.CTL")) + "LOGFILE " +
                                                      m_board.PathOf("calls.log") + "\r\n");
     const std::string waiting = "Waiting for a caller on 127.0.0.1:" + m_port;
-    for (const int signal_number : {SIGTERM, SIGHUP}) {
+    const struct {
+        std::string_view name;
+        void (*stop)(support::PtyProgram& door);
+    } stops[] = {
+        {"SIGTERM", [](support::PtyProgram& door) { kill(door.Pid(), SIGTERM); }},
+        {"SIGHUP", [](support::PtyProgram& door) { kill(door.Pid(), SIGHUP); }},
+        {"Esc", [](support::PtyProgram& door) {
+             door.SendText("x");
+             door.SendKey(VTERM_KEY_ESCAPE);
+         }},
+        {"Ctrl-C", [](support::PtyProgram& door) {
+             door.SendText("x");
+             door.SendCharacter(U'c', VTERM_MOD_CTRL);
+         }},
+    };
+    for (const auto& stop : stops) {
         std::remove(m_board.PathOf("calls.log").c_str());
         auto door = StartDoor();
         ASSERT_TRUE(door->WaitForText(waiting)) << door->ScreenText();
         ASSERT_TRUE(m_reserved_port.WaitForListener());
-        kill(door->Pid(), signal_number);
-        EXPECT_EQ(door->WaitForExit(), 0) << signal_number;
+        stop.stop(*door);
+        EXPECT_EQ(door->WaitForExit(), 0) << stop.name;
         EXPECT_EQ(CallLogEvents(m_board.PathOf("calls.log")), (std::vector<std::string>{"node 1: caller ANNA KARLSSON", "node 1: " + waiting,
                                                     "node 1: end no caller connected"}))
-            << signal_number;
-    }
-}
-
-// Esc or Ctrl-C at the local console ends the wait the same way.
-TEST_P(KivotaRemote, LeftWhileWaitingForACaller) {
-    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), ReadFileBytes(m_board.PathOf("KIVOTA.CTL")) + "LOGFILE " +
-                                                     m_board.PathOf("calls.log") + "\r\n");
-    const std::string waiting = "Waiting for a caller on 127.0.0.1:" + m_port;
-    for (const bool escape : {true, false}) {
-        std::remove(m_board.PathOf("calls.log").c_str());
-        auto door = StartDoor();
-        ASSERT_TRUE(door->WaitForText(waiting)) << door->ScreenText();
-        ASSERT_TRUE(m_reserved_port.WaitForListener());
-        door->SendText("x");  // any other key is no answer
-        if (escape)
-            door->SendKey(VTERM_KEY_ESCAPE);
-        else
-            door->SendCharacter(U'c', VTERM_MOD_CTRL);
-        EXPECT_EQ(door->WaitForExit(), 0) << escape;
-        EXPECT_EQ(CallLogEvents(m_board.PathOf("calls.log")),
-                  (std::vector<std::string>{"node 1: caller ANNA KARLSSON", "node 1: " + waiting,
-                                            "node 1: end no caller connected"}))
-            << escape;
+            << stop.name;
     }
 }
 
