@@ -22,7 +22,7 @@ constexpr platform::OptionDeclaration CheckOption[] = {
 constexpr platform::OptionGroup Groups[] = {{"", 23, CheckOption}};
 
 constexpr int ComPortCount = 4;
-constexpr std::string_view LineKinds = "(stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT or a serial device)";
+constexpr std::string_view LineKinds = "(stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a serial device)";
 
 std::string KeywordOfBbsType(uint8_t code) {
     for (const BbsTypeKeyword& type : BbsTypeKeywords())

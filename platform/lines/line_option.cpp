@@ -41,6 +41,11 @@ bool ParseKind(std::string_view kind, LineOption& option) {
         option.telnet = true;
         return SplitHostPort(kind.substr(7), option);
     }
+    if (kind.starts_with("unix:")) {
+        option.kind = LineOption::Kind::UnixSocket;
+        option.socket_path = kind.substr(5);
+        return !option.socket_path.empty();
+    }
     if (kind.starts_with("/")) {
         option.kind = LineOption::Kind::Device;
         option.device = kind;
@@ -56,7 +61,7 @@ std::optional<LineOption> ParseLineOption(std::string_view text, std::string& wh
     const size_t first_comma = text.find(',');
     if (!ParseKind(text.substr(0, first_comma), option)) {
         why_not = "unknown line \"" + std::string(text) +
-                  "\" (stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT or a device path, "
+                  "\" (stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a device path, "
                   "then ,telnet or ,utf8)";
         return std::nullopt;
     }

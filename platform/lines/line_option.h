@@ -2,6 +2,7 @@
 //
 //   line    = kind { "," suffix }
 //   kind    = "stdio" | "fd:" NUMBER | "tcp:" HOST ":" PORT | "listen:" HOST ":" PORT
+//           | "unix:" PATH                    (a UNIX-domain stream socket to connect to)
 //           | DEVICE                          (a path starting with "/", e.g. /dev/ttyS0)
 //   suffix  = "telnet" | "utf8"
 //
@@ -17,12 +18,13 @@
 namespace platform {
 
 struct LineOption {
-    enum class Kind { Stdio, Descriptor, Connect, Listen, Device };
+    enum class Kind { Stdio, Descriptor, Connect, Listen, UnixSocket, Device };
     Kind kind = Kind::Stdio;
     int descriptor = -1;  // fd:
     std::string host;     // tcp:, listen:
     std::string port;     // tcp:, listen:
     std::string device;   // a device path
+    std::string socket_path;  // unix:
     bool telnet = false;
     bool utf8 = false;
 

@@ -28,6 +28,8 @@ std::unique_ptr<HostLine> OpenKind(const LineOption& option, std::string& why_no
         return ConnectTcpLine(option.host, option.port, why_not);
     case LineOption::Kind::Listen:
         return AcceptTcpLine(option.host, option.port, why_not);
+    case LineOption::Kind::UnixSocket:
+        return ConnectUnixLine(option.socket_path, why_not);
     case LineOption::Kind::Device:
         return OpenSerialDeviceLine(option.device, why_not);
     }

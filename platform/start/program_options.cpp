@@ -20,6 +20,7 @@ constexpr OptionDeclaration ComOptions[] = {
      "  fd:N              an inherited descriptor, a socket or a terminal\n"
      "  tcp:HOST:PORT     connect to a door server\n"
      "  listen:HOST:PORT  wait for one caller to connect (telnet on)\n"
+     "  unix:PATH         connect to a UNIX-domain socket\n"
      "  DEVICE            a serial line such as /dev/ttyS0\n"
      "followed by \",telnet\" for telnet handling and \",utf8\" for a UTF-8 caller\n"
      "(default: every port is stdio when standard input is a socket; a\n"

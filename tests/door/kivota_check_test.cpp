@@ -96,7 +96,7 @@ TEST(BoardCheck, EachFaultOfTheDoorsBoardIsNamed) {
          [](const Board& b) {
              return b.PathOf("KIVOTA.CTL") +
                     " line 3: FORCECOM 1, but the door is given no line for COM1: start it with --com1=LINE (stdio, "
-                    "fd:N, tcp:HOST:PORT, listen:HOST:PORT or a serial device)";
+                    "fd:N, tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a serial device)";
          }},
         {"KIVOTA.CTL missing", [](const Board& b) { std::remove(b.PathOf("KIVOTA.CTL").c_str()); }, nullptr,
          [](const Board& b) {
@@ -207,8 +207,8 @@ TEST(BoardCheck, CallerLineForTheBbsType) {
     EXPECT_EQ(without_line.exit_code, 1);
     EXPECT_EQ(without_line.output, bbstype + " reads a drop file that names the caller's COM port, but the door is "
                                              "given no line for any port: start it with --com1=LINE (stdio, fd:N, "
-                                             "tcp:HOST:PORT, listen:HOST:PORT or a serial device), and add FORCECOM "
-                                             "1\nkivota --check: 1 problem\n");
+                                             "tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a serial device), and add "
+                                             "FORCECOM 1\nkivota --check: 1 problem\n");
     const CommandRun with_line = board.Check("kivota", board.DoorArguments());
     EXPECT_EQ(with_line.exit_code, 0);
     EXPECT_EQ(with_line.output, "note: " + bbstype + ": the COM port the drop file names picks the line; if the BBS "

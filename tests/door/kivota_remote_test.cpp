@@ -1,7 +1,8 @@
 // A remote call end to end: build/bin/kivota under a pseudo-terminal (the sysop's local screen)
 // with a DOOR.SYS for a caller on COM1 and the port as --com1=listen:127.0.0.1:PORT, and the
 // caller on Debian's telnet client under a second pseudo-terminal, its screen read through
-// libvterm. Through the FOSSIL and through the internal UART driver.
+// libvterm; and the other lines a BBS hands over. Through the FOSSIL and through the internal
+// UART driver.
 #include "bulletin_builder.h"
 #include "door_sys_caller.h"
 #include "call_log_events.h"
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -190,6 +192,35 @@ TEST_P(KivotaRemote, DoorConnectsToTheBbsOnLoopback) {
     ASSERT_TRUE(caller.ReceiveUntil("Beta")) << caller.Wire();
     ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
     caller.Send("\r");
+    EXPECT_TRUE(caller.ReceiveUntil("Returning To The Test Board")) << caller.Wire();
+    EXPECT_EQ(door.WaitForExit(), 0);
+    EXPECT_EQ(Callers().at(0).SeenTags[1], 9);
+}
+
+// WWIV's "Listen UNIX Socket" mode: the BBS listens on a UNIX-domain socket and the door
+// connects with --com1=unix:PATH; ,telnet and ,utf8 work on it as on every line.
+TEST_P(KivotaRemote, DoorConnectsToTheBbsOnAUnixSocket) {
+    const std::string path = m_board.PathOf("node1.sock");
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    ASSERT_EQ(listen(listener, 1), 0);
+    support::PtyProgram door("kivota", {.arguments = {"--com1=unix:" + path + ",telnet,utf8", "/P" + m_board.Path() + "/"},
+                                        .working_directory = m_board.Path()});
+    pollfd waiting{listener, POLLIN, 0};
+    ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the door never connected:\n" << door.ScreenText();
+    RawCaller caller(accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+    close(listener);
+    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
+    EXPECT_NE(caller.Wire().find("\xE2\x94\x82"), std::string::npos) << "box sides as U+2502";
+    EXPECT_NE(caller.Wire().find("price 100\xC2\xA0 yen"), std::string::npos);
+    caller.Send("\xFF\xF1\r" + std::string(1, '\0'));  // NOP, Enter as CR NUL
+    caller.Forget();
+    ASSERT_TRUE(caller.ReceiveUntil("Beta")) << caller.Wire();
+    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
+    caller.Send("\r\n");
     EXPECT_TRUE(caller.ReceiveUntil("Returning To The Test Board")) << caller.Wire();
     EXPECT_EQ(door.WaitForExit(), 0);
     EXPECT_EQ(Callers().at(0).SeenTags[1], 9);

@@ -41,8 +41,31 @@ TEST(LineOption, EveryKindWithItsSuffixes) {
     }
 }
 
+// The path is the rest up to the first comma, taken as it is (relative paths too).
+TEST(LineOption, UnixSocketPath) {
+    const struct {
+        const char* text;
+        const char* path;
+        bool telnet;
+        bool utf8;
+    } cases[] = {
+        {"unix:/run/wwiv/node1.sock", "/run/wwiv/node1.sock", false, false},
+        {"unix:node 1.sock,telnet,utf8", "node 1.sock", true, true},
+        {"unix:/tmp/a:b,utf8", "/tmp/a:b", false, true},
+    };
+    for (const auto& c : cases) {
+        std::string why_not;
+        const auto option = ParseLineOption(c.text, why_not);
+        ASSERT_TRUE(option) << c.text << ": " << why_not;
+        EXPECT_EQ(option->kind, LineOption::Kind::UnixSocket) << c.text;
+        EXPECT_EQ(option->socket_path, c.path) << c.text;
+        EXPECT_EQ(option->telnet, c.telnet) << c.text;
+        EXPECT_EQ(option->utf8, c.utf8) << c.text;
+    }
+}
+
 TEST(LineOption, MalformedOptionsAreRefusedWithAReason) {
-    for (const char* text : {"", "com1", "fd:", "fd:x", "fd:-1", "fd:3x", "tcp:", "tcp:host",
+    for (const char* text : {"", "com1", "fd:", "fd:x", "fd:-1", "fd:3x", "tcp:", "tcp:host", "unix:", "unix:,telnet",
                              "tcp::23", "tcp:host:", "listen:2323", "stdio,", "stdio,raw",
                              "stdio,telnet,bogus"}) {
         std::string why_not;

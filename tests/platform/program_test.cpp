@@ -129,7 +129,10 @@ TEST(ParsePlatformOptions, RefusesWhatItDoesNotKnow) {
         {{"--com3"}, true, "option --com3 needs LINE after it"},
         {{"--help=me"}, false, "option --help takes no value"},
         {{"--com2=serial"}, true,
-         "option --com2: unknown line \"serial\" (stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT or a "
+         "option --com2: unknown line \"serial\" (stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a "
+         "device path, then ,telnet or ,utf8)"},
+        {{"--com1=unix:"}, true,
+         "option --com1: unknown line \"unix:\" (stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a "
          "device path, then ,telnet or ,utf8)"},
         {{"--com=stdio,raw"}, true, "option --com: unknown line suffix \",raw\" (telnet or utf8)"},
         {{"--headless"}, false, "unknown option --headless"},

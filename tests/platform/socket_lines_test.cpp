@@ -1,11 +1,13 @@
 #include "platform/lines/socket_lines.h"
 #include "support/loopback_listener.h"
 #include "support/reserved_port.h"
+#include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -66,6 +68,53 @@ TEST(SocketLines, AcceptsOneCaller) {
     EXPECT_EQ(ReadSome(caller), "ok");
     EXPECT_LT(Connect(port), 0) << "only one caller is taken";
     close(caller);
+}
+
+// A door server on a UNIX-domain socket of the test's own.
+TEST(SocketLines, ConnectsToAUnixSocket) {
+    TemporaryDirectory directory;
+    const std::string path = directory.PathOf("bbs.sock");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    std::string why_not;
+    auto line = platform::ConnectUnixLine(path, why_not);
+    ASSERT_TRUE(line) << why_not;
+    const int bbs = accept(listener, nullptr, nullptr);
+    close(listener);
+    const uint8_t text[] = {'h', 'i', 0xFF};
+    EXPECT_EQ(line->Write(text), platform::LineStatus::Data);
+    EXPECT_EQ(ReadSome(bbs), "hi\xFF");
+    close(bbs);
+    std::vector<uint8_t> got;
+    for (int attempt = 0; attempt < 100 && line->Read(got) != platform::LineStatus::HungUp; ++attempt)
+        poll(nullptr, 0, 5);
+    EXPECT_FALSE(line->HasCarrier());
+}
+
+// A path that is not there, one that is a regular file, and one too long for a socket address.
+TEST(SocketLines, UnixSocketRefusalsSayWhy) {
+    TemporaryDirectory directory;
+    WriteFileBytes(directory.PathOf("plain.txt"), "not a socket");
+    const std::string long_path = directory.Path() + "/" + std::string(200 - directory.Path().size() - 1, 's');
+    const struct {
+        std::string path;
+        std::string why_not;
+    } cases[] = {
+        {directory.PathOf("missing.sock"), "connect to unix:" + directory.PathOf("missing.sock") +
+                                               ": No such file or directory"},
+        {directory.PathOf("plain.txt"), "connect to unix:" + directory.PathOf("plain.txt") + ": Connection refused"},
+        {long_path, "unix:" + long_path + ": the path is longer than the 107 bytes a socket address holds"},
+    };
+    for (const auto& c : cases) {
+        std::string why_not;
+        EXPECT_FALSE(platform::ConnectUnixLine(c.path, why_not)) << c.path;
+        EXPECT_EQ(why_not, c.why_not);
+    }
+    EXPECT_EQ(long_path.size(), 200u);
 }
 
 TEST(SocketLines, RefusalsSayWhy) {
