@@ -1,19 +1,32 @@
 # Every folder is one library of its .cpp files and those of its subfolders (main.cpp aside),
-# and a program folder also
-# builds its program from main.cpp. Sources are found by glob so that adding a file needs no
-# edit here.
+# and a program folder also builds its program from main.cpp. Sources are found by glob so that
+# adding a file needs no edit here.
+
+# A library's include path is its own include root, a directory in the build holding one
+# symbolic link, named for the folder, to the folder; the libraries it links add theirs. So
+# "common/records.h" is found from common/ and every layer above it, while an include of a layer
+# above ("doorrt/..." from common/) names no file and fails to compile: the build keeps the
+# layers' arrows, not only the layering test.
+function(suite_include_root out_root)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(root ${CMAKE_BINARY_DIR}/include_roots/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    set(${out_root} ${root} PARENT_SCOPE)
+endfunction()
 
 function(suite_library name)
     cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    suite_include_root(root)
     if(sources)
         add_library(${name} STATIC ${sources})
-        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_include_directories(${name} PUBLIC ${root})
         target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     else()
         add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_include_directories(${name} INTERFACE ${root})
         target_link_libraries(${name} INTERFACE ${ARG_LINKS})
     endif()
 endfunction()

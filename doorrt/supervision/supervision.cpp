@@ -5,6 +5,7 @@
 #include "doorrt/supervision/hot_keys.h"
 #include "doorrt/supervision/idle_limit.h"
 #include "doorrt/supervision/status_line.h"
+#include "platform/keyboard/console_keyboard.h"
 #include "platform/keyboard/pc_keys.h"
 
 #include <algorithm>

@@ -2,6 +2,8 @@
 // input, over whichever keyboard the console has (the terminal's, or none when headless).
 #pragma once
 
+#include "platform/keyboard/bios_key.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,14 +14,6 @@
 namespace platform {
 
 class Keyboard;
-
-// A BIOS key: character code, 0 for function and cursor keys, and the PC scan code.
-struct BiosKey {
-    uint8_t character = 0;
-    uint8_t scan = 0;
-    uint16_t Code() const { return uint16_t(scan << 8 | character); }
-    bool operator==(const BiosKey&) const = default;
-};
 
 // True when a key is waiting at the local keyboard (or ReadKey holds an extended key's scan
 // code); never blocks.

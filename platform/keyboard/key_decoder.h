@@ -9,7 +9,7 @@
 // and one that CP437 lacks becomes "?".
 #pragma once
 
-#include "platform/screen/console.h"
+#include "platform/keyboard/bios_key.h"
 
 #include <cstddef>
 #include <span>

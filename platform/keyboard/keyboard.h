@@ -2,7 +2,7 @@
 // a test's scripted keys are one thing to the console's key calls.
 #pragma once
 
-#include "platform/keyboard/console_keyboard.h"
+#include "platform/keyboard/bios_key.h"
 
 namespace platform {
 

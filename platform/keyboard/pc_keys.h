@@ -3,7 +3,7 @@
 // key script and the terminal key decoder, so both give a program the same keys.
 #pragma once
 
-#include "platform/screen/console.h"
+#include "platform/keyboard/bios_key.h"
 
 #include <cstdint>
 #include <optional>

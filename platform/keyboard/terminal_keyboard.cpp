@@ -1,5 +1,6 @@
 #include "platform/keyboard/terminal_keyboard.h"
 
+#include "platform/screen/console.h"
 #include "platform/screen/resize_signal.h"
 #include "platform/screen/terminal_console.h"
 #include "platform/start/clock.h"
