@@ -4,8 +4,8 @@
 // caller and leaves the caller's socket open in the door as DOOR32.SYS names it: the test plays
 // that BBS with its own terminal and a socket pair, and the hosts' own DOOR32.SYS files. There
 // the caller's hot-key sequences, typed on the terminal or on the socket, open no shell, chat or
-// help, the door never reads the socket, and the caller receives the page bytes only: the same
-// bytes a caller on a socket receives. From a shell in a terminal the console and the hot keys
+// help, at a page's prompt or at <More>, the door never reads the socket, and the caller receives
+// the page bytes only: the same bytes a caller on a socket receives. From a shell in a terminal the console and the hot keys
 // stay, and --console and --headless settle the choice either way.
 #include "bulletin_builder.h"
 #include "remote_caller.h"
@@ -80,8 +80,11 @@ protected:
     void SetUp() override {
         // SYSOPSHELL ON: were a caller's key a hot key, Alt+D would open the shell.
         WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE DOOR32\r\nSYSOPSHELL ON\r\n");
+        // Beta is long enough for a <More> pause, the other prompt a caller's keys meet.
+        std::vector<std::string_view> long_text(30, "a line of the long bulletin");
         WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
-                       BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"first text line"}, .every_logon = 1}}));
+                       BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"first text line"}, .every_logon = 1},
+                                          {.tag = 9, .title = "Beta", .lines = long_text, .every_logon = 1}}));
         WriteFileBytes(m_board.PathOf("shell.sh"), "#!/bin/sh\necho in the shell > shell.ran\n");
         chmod(m_board.PathOf("shell.sh").c_str(), 0755);
         mkdir(m_board.PathOf("node1").c_str(), 0755);
@@ -112,8 +115,9 @@ protected:
              .environment = {{"COMSPEC", m_board.PathOf("shell.sh")}},
              .session_leader = session_leader});
     }
-    // The bytes a caller on the socket receives for the call: the page, the caller's hot-key
-    // sequences, R for the page again and Enter, the door started from a shell with --com1=fd:4.
+    // The bytes a caller on the socket receives for the call, the door started from a shell
+    // with --com1=fd:4: the first page, the caller's hot-key sequences, R for the page again,
+    // Enter, the sequences at the long page's <More> and at its prompt, Enter.
     std::string BytesOfTheCallOnASocket() {
         CallerSocket socket;
         auto door = StartDoor(socket, {"--com1=fd:4"}, false);
@@ -122,6 +126,11 @@ protected:
         EXPECT_TRUE(caller.ReceiveUntil("m Next")) << caller.Wire();
         caller.Send(HotKeyBytes + "R");
         while (Occurrences(caller.Wire(), "m Next") < 2 && caller.ReceiveMore()) {
+        }
+        caller.Send("\r");
+        EXPECT_TRUE(caller.ReceiveUntil("<More>")) << caller.Wire();
+        caller.Send(HotKeyBytes);
+        while (Occurrences(caller.Wire(), "m Next") < 3 && caller.ReceiveMore()) {
         }
         caller.Send("\r");
         while (caller.ReceiveMore()) {
@@ -133,6 +142,15 @@ protected:
 
     TemporaryDirectory m_board;
 };
+
+// After the first page's Enter: Enter at the long page's <More> and at its prompt.
+void AnswerTheLongPage(RawCaller& caller) {
+    ASSERT_TRUE(caller.ReceiveUntil("<More>")) << caller.Wire();
+    caller.Forget();
+    caller.Send("\r");
+    ASSERT_TRUE(caller.ReceiveUntil("m Next")) << caller.Wire();
+    caller.Send("\r");
+}
 
 void ExpectNoConsole(std::string_view bytes, std::string_view what) {
     for (std::string_view mark : ConsoleMarks)
@@ -171,13 +189,19 @@ TEST_P(KivotaOnTheTerminalOfABbs, TheCallerGetsThePageOnlyAndReachesNoHotKey) {
     door->SendBytes("R");
     ASSERT_TRUE(door->WaitUntil([&] { return Occurrences(door->Output(), "m Next") == 2; })) << door->Output();
     door->SendBytes("\r");
+    ASSERT_TRUE(door->WaitUntil([&] { return door->Output().find("<More>") != std::string::npos; }))
+        << door->Output();
+    door->SendBytes(HotKeyBytes);
+    socket.caller->Send(HotKeyBytes);
+    ASSERT_TRUE(door->WaitUntil([&] { return Occurrences(door->Output(), "m Next") == 3; })) << door->Output();
+    door->SendBytes("\r");
     EXPECT_TRUE(door->WaitForText(Goodbye)) << door->ScreenText();
     EXPECT_EQ(door->WaitForExit(), 0);
 
     EXPECT_FALSE(ShellRan());
     ExpectNoConsole(door->Output(), "the caller's terminal");
     EXPECT_EQ(door->Output(), on_a_socket);
-    EXPECT_EQ(socket.UnreadByTheDoor(), HotKeyBytes.size()) << "the door read the socket the BBS relays";
+    EXPECT_EQ(socket.UnreadByTheDoor(), 2 * HotKeyBytes.size()) << "the door read the socket the BBS relays";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachHost, KivotaOnTheTerminalOfABbs, ::testing::ValuesIn(HostCases),
@@ -197,6 +221,12 @@ TEST_F(KivotaHostTerminal, WithAGivenSocketLineTheTerminalOfABbsGetsNothing) {
     door->SendBytes(HotKeyBytes);
     caller.Send(HotKeyBytes + "R");
     while (Occurrences(caller.Wire(), "m Next") < 2 && caller.ReceiveMore()) {
+    }
+    caller.Send("\r");
+    ASSERT_TRUE(caller.ReceiveUntil("<More>")) << caller.Wire();
+    door->SendBytes(HotKeyBytes);
+    caller.Send(HotKeyBytes);
+    while (Occurrences(caller.Wire(), "m Next") < 3 && caller.ReceiveMore()) {
     }
     caller.Send("\r");
     while (caller.ReceiveMore()) {
@@ -234,6 +264,7 @@ TEST_F(KivotaHostTerminal, FromAShellInATerminalTheConsoleAndTheHotKeysStay) {
     EXPECT_TRUE(caller.ReceiveUntil("Sysop dropping to Dos, please stand-by....")) << caller.Wire();
     EXPECT_TRUE(door->WaitUntil([&] { return ShellRan(); }));
     caller.Send("\r");
+    AnswerTheLongPage(caller);
     EXPECT_TRUE(caller.ReceiveUntil(Goodbye)) << caller.Wire();
     EXPECT_EQ(door->WaitForExit(), 0);
 }
@@ -252,6 +283,7 @@ TEST_F(KivotaHostTerminal, ConsoleAndHeadlessSettleTheChoice) {
             EXPECT_TRUE(door->WaitForText("Kivota 1.3 - Node 1")) << door->ScreenText();
         }
         caller.Send("\r");
+        AnswerTheLongPage(caller);
         EXPECT_TRUE(caller.ReceiveUntil(Goodbye)) << caller.Wire();
         EXPECT_EQ(door->WaitForExit(), 0);
         if (!session_leader) {
