@@ -83,7 +83,7 @@ protected:
         // Beta is long enough for a <More> pause, the other prompt a caller's keys meet.
         std::vector<std::string_view> long_text(30, "a line of the long bulletin");
         WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
-                       BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"first text line"}, .every_logon = 1},
+                       BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"price 100\xFF yen"}, .every_logon = 1},
                                           {.tag = 9, .title = "Beta", .lines = long_text, .every_logon = 1}}));
         WriteFileBytes(m_board.PathOf("shell.sh"), "#!/bin/sh\necho in the shell > shell.ran\n");
         chmod(m_board.PathOf("shell.sh").c_str(), 0755);
@@ -93,18 +93,23 @@ protected:
         WriteFileBytes(m_board.PathOf("node1/" + std::string(name)), HostFile(host, name));
     }
     // The door started as the hosts start it, with the caller's socket on descriptor 4, where
-    // the hosts' DOOR32.SYS files name it.
+    // the hosts' DOOR32.SYS files name it; with input_from_null standard input is /dev/null.
     std::unique_ptr<support::PtyProgram> StartDoor(const CallerSocket& socket, std::vector<std::string> options,
-                                                   bool session_leader) {
+                                                   bool session_leader, bool input_from_null = false) {
         std::vector<std::string> arguments{std::string(SUITE_BIN_DIR) + "/kivota"};
         arguments.insert(arguments.end(), options.begin(), options.end());
         arguments.push_back("/P" + m_board.PathOf("node1") + "/");
         arguments.push_back("/N1");
         const int door_end = socket.door_end;
         return support::PtyProgram::Fork(
-            [arguments, door_end]() mutable {
+            [arguments, door_end, input_from_null]() mutable {
                 dup2(door_end, 4);
                 close(door_end);
+                if (input_from_null) {
+                    const int null_input = open("/dev/null", O_RDONLY);
+                    dup2(null_input, STDIN_FILENO);
+                    close(null_input);
+                }
                 std::vector<char*> argv;
                 for (std::string& argument : arguments) argv.push_back(argument.data());
                 argv.push_back(nullptr);
@@ -267,6 +272,25 @@ TEST_F(KivotaHostTerminal, FromAShellInATerminalTheConsoleAndTheHotKeysStay) {
     AnswerTheLongPage(caller);
     EXPECT_TRUE(caller.ReceiveUntil(Goodbye)) << caller.Wire();
     EXPECT_EQ(door->WaitForExit(), 0);
+}
+
+// WWIV's "DOOR32 (Socket)" mode: standard input is /dev/null, the caller's raw telnet socket is
+// descriptor 4, and WWIV's DOOR32.SYS says comm type 0: a telnet call on the socket (0xFF
+// doubled), with nothing drawn anywhere else.
+TEST_F(KivotaHostTerminal, WwivsDoor32SocketModeIsATelnetCallOnTheSocket) {
+    UseDropFile("wwiv-stdio", "door32.sys");
+    CallerSocket socket;
+    auto door = StartDoor(socket, {}, false, true);
+    socket.CloseDoorEnd();
+    RawCaller& caller = *socket.caller;
+    ASSERT_TRUE(caller.ReceiveUntil("m Next")) << caller.Wire();
+    EXPECT_NE(caller.Wire().find("price 100\xFF\xFF yen"), std::string::npos) << caller.Wire();
+    caller.Send(HotKeyBytes + "\xFF\xF1\r" + std::string(1, '\0'));  // NOP, Enter as CR NUL
+    AnswerTheLongPage(caller);
+    EXPECT_TRUE(caller.ReceiveUntil(Goodbye)) << caller.Wire();
+    EXPECT_EQ(door->WaitForExit(), 0);
+    EXPECT_FALSE(ShellRan());
+    EXPECT_EQ(door->Output(), "");
 }
 
 // --console keeps the console on a terminal whose session the door leads (a sysop's "exec
