@@ -10,6 +10,7 @@
 #include "bulletin_builder.h"
 #include "remote_caller.h"
 #include "support/pty_program.h"
+#include "support/host_files.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -35,11 +36,6 @@ const std::string HotKeyBytes = std::string("\x1B" "d" "\x1B" "D" "\x1B" "c" "\x
 // system information window, its status line, and what the hot keys show.
 constexpr std::string_view ConsoleMarks[] = {"\x1B[?1049h", "Current System Information", "Kivota 1.3 - Node",
                                              "Sysop dropping to Dos", "Chat mode enabled", "Jambrel Hot-Key Help"};
-
-std::string HostFile(std::string_view host, std::string_view name) {
-    return ReadFileBytes(std::string(SUITE_SOURCE_DIR) + "/tests/support/hosts/" + std::string(host) + "/" +
-                         std::string(name));
-}
 
 size_t Occurrences(std::string_view text, std::string_view part) {
     size_t count = 0;

@@ -59,6 +59,15 @@ protected:
         });
     }
     std::vector<UserRecord> Callers() const { return ReadCallers(m_board.PathOf("KIVOTA.USR")); }
+    // After the Enter that answers the first page: the second page, answered with the Enter
+    // given, and the goodbye, on the wire.
+    static void AnswerTheSecondPage(RawCaller& caller, std::string_view enter) {
+        caller.Forget();
+        ASSERT_TRUE(caller.ReceiveUntil("Beta")) << caller.Wire();
+        ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
+        caller.Send(enter);
+        EXPECT_TRUE(caller.ReceiveUntil("Returning To The Test Board")) << caller.Wire();
+    }
 
     TemporaryDirectory m_board;
     ReservedPort m_reserved_port;
@@ -188,11 +197,7 @@ TEST_P(KivotaRemote, DoorConnectsToTheBbsOnLoopback) {
     ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
     EXPECT_NE(caller.Wire().find("\x1B[1;33mprice 100\xFF yen"), std::string::npos) << "no telnet doubling";
     caller.Send("\r");
-    caller.Forget();
-    ASSERT_TRUE(caller.ReceiveUntil("Beta")) << caller.Wire();
-    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
-    caller.Send("\r");
-    EXPECT_TRUE(caller.ReceiveUntil("Returning To The Test Board")) << caller.Wire();
+    AnswerTheSecondPage(caller, "\r");
     EXPECT_EQ(door.WaitForExit(), 0);
     EXPECT_EQ(Callers().at(0).SeenTags[1], 9);
 }
@@ -217,11 +222,7 @@ TEST_P(KivotaRemote, DoorConnectsToTheBbsOnAUnixSocket) {
     EXPECT_NE(caller.Wire().find("\xE2\x94\x82"), std::string::npos) << "box sides as U+2502";
     EXPECT_NE(caller.Wire().find("price 100\xC2\xA0 yen"), std::string::npos);
     caller.Send("\xFF\xF1\r" + std::string(1, '\0'));  // NOP, Enter as CR NUL
-    caller.Forget();
-    ASSERT_TRUE(caller.ReceiveUntil("Beta")) << caller.Wire();
-    ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
-    caller.Send("\r\n");
-    EXPECT_TRUE(caller.ReceiveUntil("Returning To The Test Board")) << caller.Wire();
+    AnswerTheSecondPage(caller, "\r\n");
     EXPECT_EQ(door.WaitForExit(), 0);
     EXPECT_EQ(Callers().at(0).SeenTags[1], 9);
 }

@@ -7,14 +7,10 @@
 #include "doorrt/supervision/call_log.h"
 #include "platform/start/com_lines.h"
 #include "runtime_fixture.h"
+#include "support/host_files.h"
 #include "support/standard_error_capture.h"
 
 namespace {
-
-std::string HostFile(std::string_view host, std::string_view name) {
-    return ReadFileBytes(std::string(SUITE_SOURCE_DIR) + "/tests/support/hosts/" + std::string(host) + "/" +
-                         std::string(name));
-}
 
 class HostDropFiles : public RuntimeFixture {
 protected:

@@ -34,20 +34,24 @@ std::string ReadSome(int descriptor) {
     return got > 0 ? std::string(buffer, size_t(got)) : "";
 }
 
+// What the door writes reaches the BBS's end as it is, and the BBS closing its end is a hang-up.
+void ExpectBytesReachTheBbsAndItsCloseHangsUp(platform::HostLine& line, int bbs) {
+    const uint8_t text[] = {'h', 'i', 0xFF};
+    EXPECT_EQ(line.Write(text), platform::LineStatus::Data);
+    EXPECT_EQ(ReadSome(bbs), "hi\xFF");
+    close(bbs);
+    std::vector<uint8_t> got;
+    for (int attempt = 0; attempt < 100 && line.Read(got) != platform::LineStatus::HungUp; ++attempt)
+        poll(nullptr, 0, 5);
+    EXPECT_FALSE(line.HasCarrier());
+}
+
 TEST(SocketLines, ConnectsToADoorServer) {
     LoopbackListener server;
     std::string why_not;
     auto line = platform::ConnectTcpLine("127.0.0.1", server.Port(), why_not);
     ASSERT_TRUE(line) << why_not;
-    const int bbs = server.Accept();
-    const uint8_t text[] = {'h', 'i', 0xFF};
-    EXPECT_EQ(line->Write(text), platform::LineStatus::Data);
-    EXPECT_EQ(ReadSome(bbs), "hi\xFF");
-    close(bbs);
-    std::vector<uint8_t> got;
-    for (int attempt = 0; attempt < 100 && line->Read(got) != platform::LineStatus::HungUp; ++attempt)
-        poll(nullptr, 0, 5);
-    EXPECT_FALSE(line->HasCarrier());
+    ExpectBytesReachTheBbsAndItsCloseHangsUp(*line, server.Accept());
 }
 
 TEST(SocketLines, AcceptsOneCaller) {
@@ -83,16 +87,8 @@ TEST(SocketLines, ConnectsToAUnixSocket) {
     std::string why_not;
     auto line = platform::ConnectUnixLine(path, why_not);
     ASSERT_TRUE(line) << why_not;
-    const int bbs = accept(listener, nullptr, nullptr);
+    ExpectBytesReachTheBbsAndItsCloseHangsUp(*line, accept(listener, nullptr, nullptr));
     close(listener);
-    const uint8_t text[] = {'h', 'i', 0xFF};
-    EXPECT_EQ(line->Write(text), platform::LineStatus::Data);
-    EXPECT_EQ(ReadSome(bbs), "hi\xFF");
-    close(bbs);
-    std::vector<uint8_t> got;
-    for (int attempt = 0; attempt < 100 && line->Read(got) != platform::LineStatus::HungUp; ++attempt)
-        poll(nullptr, 0, 5);
-    EXPECT_FALSE(line->HasCarrier());
 }
 
 // A path that is not there, one that is a regular file, and one too long for a socket address.
