@@ -35,6 +35,13 @@ void Save(const TextBuffer& text) {
     if (WriteSavedText(text)) ClearAndEnd();
 }
 
+// A file longer than the text holds is cut as it loads: the sysop is told how much, in the
+// status bar's place until the first key.
+std::string CutNotice(const LoadedFile& file) {
+    return " Not loaded: " + std::to_string(file.lines_cut) + " lines, " + std::to_string(file.characters_cut) +
+           " characters (a text holds " + std::to_string(TextCapacity) + ")";
+}
+
 }  // namespace
 
 void RunEditor(const std::vector<std::string>& arguments) {
@@ -42,16 +49,20 @@ void RunEditor(const std::vector<std::string>& arguments) {
     platform::ClrScr();
     if (arguments.size() != 1) platform::Halt(0);
 
-    EditorState state{LoadTextFile(arguments[0])};
+    LoadedFile file = LoadTextFile(arguments[0]);
+    EditorState state{std::move(file.text)};
     platform::ClrScr();
     ScreenEffects effects;
     DrawWholeScreen(state, effects);
     PaintEffects(effects);
+    const bool cut = file.lines_cut > 0 || file.characters_cut > 0;
+    if (cut) PaintStatusNotice(CutNotice(file));
     platform::BiosSetCursor(0, 0);
 
-    for (;;) {
+    for (bool notice_shown = cut;; notice_shown = false) {
         const platform::BiosKey key = platform::ReadBiosKey();
         effects.clear();
+        if (notice_shown) effects.push_back(DrawStatusBar());
         const KeyOutcome outcome = ApplyKey(state, key, effects);
         PaintEffects(effects);
         if (outcome == KeyOutcome::Save) Save(state.text);

@@ -24,15 +24,25 @@ bool WriteExchangeFile(std::string_view bytes) {
 
 }  // namespace
 
-TextBuffer LoadTextFile(std::string_view dos_name) {
+LoadedFile LoadTextFile(std::string_view dos_name) {
     LoadedText loaded;
     std::string text;
-    if (!platform::ReadHostText(dos_name, LongestLoadedFile, text)) return loaded.Finish();
-    for (const char byte : text) {
-        if (loaded.IsFull()) break;
-        loaded.Take(uint8_t(byte));
+    if (!platform::ReadHostText(dos_name, LongestLoadedFile, text)) return {loaded.Finish()};
+    size_t taken = 0;
+    for (; taken < text.size() && !loaded.IsFull(); ++taken) loaded.Take(uint8_t(text[taken]));
+    LoadedFile file{loaded.Finish()};
+    bool after_carriage_return = taken > 0 && text[taken - 1] == '\r';
+    for (const char byte : std::string_view(text).substr(taken)) {
+        if (byte == '\r' || (byte == '\n' && !after_carriage_return))
+            ++file.lines_cut;
+        else if (byte != '\n')
+            ++file.characters_cut;
+        after_carriage_return = byte == '\r';
     }
-    return loaded.Finish();
+    const platform::TextTail tail = platform::CountFileTailFrom(dos_name, LongestLoadedFile);
+    file.lines_cut += tail.lines;
+    file.characters_cut += tail.bytes;
+    return file;
 }
 
 bool WriteSavedText(const TextBuffer& text) { return WriteExchangeFile(EncodeSavedText(text)); }

@@ -60,3 +60,13 @@ void UseTextColours() {
 void PaintEffects(const ScreenEffects& effects) {
     for (const ScreenEffect& effect : effects) Paint(effect);
 }
+
+void PaintStatusNotice(std::string_view text) {
+    std::string bar(text.substr(0, StatusBarText.size()));
+    bar.resize(StatusBarText.size(), ' ');
+    platform::TextColor(White);
+    platform::TextBackground(Red);
+    platform::BiosSetCursor(StatusRow, 0);
+    platform::ConsoleWrite(bar);
+    UseTextColours();
+}

@@ -12,5 +12,8 @@ constexpr std::string_view StatusBarText =
     "F1:Save File                  Tessun For Kivota v1.3                  ESC:Abort";
 
 void PaintEffects(const ScreenEffects& effects);
+// A notice in the status bar's place (white on red, padded to the bar's 79 columns) until the
+// next effects draw the bar again.
+void PaintStatusNotice(std::string_view text);
 // Light grey on black, the colours of the text window.
 void UseTextColours();

@@ -87,4 +87,25 @@ bool ReadHostText(std::string_view dos_name, size_t max_file_bytes, std::string&
     return true;
 }
 
+TextTail CountFileTailFrom(std::string_view dos_name, size_t offset) {
+    TextTail tail;
+    ByteFileReader file;
+    if (!file.TryOpen(dos_name))
+        return tail;
+    std::vector<uint8_t> block(64 * 1024);
+    size_t position = 0;
+    bool after_carriage_return = false;
+    for (size_t got; (got = file.Read(block)) > 0; position += got)
+        for (size_t i = position < offset ? std::min(offset - position, got) : 0; i < got; ++i) {
+            const uint8_t byte = block[i];
+            if (byte == '\r' || (byte == '\n' && !after_carriage_return))
+                ++tail.lines;
+            else if (byte != '\n')
+                ++tail.bytes;
+            after_carriage_return = byte == '\r';
+        }
+    file.Close();
+    return tail;
+}
+
 }  // namespace platform

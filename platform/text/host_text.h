@@ -23,4 +23,12 @@ std::string HostTextToCp437(std::span<const uint8_t> bytes, bool cut_short = fal
 // and the UTF-8 question decided on what was read); false when the file cannot be opened.
 bool ReadHostText(std::string_view dos_name, size_t max_file_bytes, std::string& text);
 
+// What a file holds from byte offset on, read to its end in blocks: its lines (each line end,
+// CR LF counted once) and its other bytes; for the part of a long file that is not loaded.
+struct TextTail {
+    size_t lines = 0;
+    size_t bytes = 0;
+};
+TextTail CountFileTailFrom(std::string_view dos_name, size_t offset);
+
 }  // namespace platform

@@ -262,6 +262,35 @@ TEST(TessunOnATerminal, FilesComeBackUnchanged) {
     }
 }
 
+// A file longer than a text holds (15998 characters) is cut as it loads, and the status bar's
+// place says how much until the first key: here 5 MB of 60-character lines, 262 lines and 16
+// characters of the 263rd loaded.
+TEST(TessunOnATerminal, ALongFileSaysWhatWasNotLoaded) {
+    TemporaryDirectory directory;
+    std::string file;
+    for (int line = 0; line < 83333; ++line) file += std::string(60, 'a') + "\n";  // 5,000,000 characters with the last 20
+    file += std::string(20, 'b');
+    WriteFileBytes(directory.PathOf("big.txt"), file);
+    TessunRun run(directory, {"big.txt"});
+    PtyProgram& terminal = run.Terminal();
+    const std::string notice = " Not loaded: 83071 lines, 4984264 characters (a text holds 15998)";
+    ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.TrimmedRow(24) == notice; }, 5000)) << terminal.TrimmedRow(24);
+    EXPECT_EQ(terminal.CellAt(24, 0).PcAttribute(), 0x4F);
+    terminal.SendKey(VTERM_KEY_DOWN);
+    ASSERT_TRUE(run.Shows(24, StatusBar, 1, 0)) << terminal.TrimmedRow(24) << " " << terminal.CursorRow() << "," << terminal.CursorColumn();
+    terminal.SendFunctionKey(1);
+    EXPECT_EQ(run.ExitCode(), 0);
+    EXPECT_EQ(ReadFileBytes(directory.PathOf("temp.txt")).size(), 15998u + 262u);  // each CR saved as CR LF
+
+    // A file that fits says nothing.
+    TemporaryDirectory small;
+    WriteFileBytes(small.PathOf("small.txt"), std::string(15997, 'x') + "\n");
+    TessunRun fits(small, {"small.txt"});
+    ASSERT_TRUE(fits.Started());
+    fits.Terminal().SendKey(VTERM_KEY_ESCAPE);
+    EXPECT_EQ(fits.ExitCode(), 0);
+}
+
 TEST(TessunOnATerminal, BadFilesToLoad) {
     TemporaryDirectory directory;
     std::string binary;
