@@ -28,10 +28,13 @@ public:
 
     PtyProgram& Terminal() { return m_program; }
 
-    // The start-up screen is complete: the status bar drawn and the cursor at row 0, column 0.
+    // The start-up screen is complete: the status bar drawn (or, for a file longer than a text,
+    // the notice of what was not loaded in its place) and the cursor at row 0, column 0.
     bool Started() {
         return m_program.WaitUntil([&] {
-            return m_program.TrimmedRow(24) == StatusBar && m_program.CursorRow() == 0 && m_program.CursorColumn() == 0;
+            const std::string bar = m_program.TrimmedRow(24);
+            return (bar == StatusBar || bar.rfind(" Not loaded: ", 0) == 0) && m_program.CursorRow() == 0 &&
+                   m_program.CursorColumn() == 0;
         }, 5000);
     }
 
@@ -287,6 +290,7 @@ TEST(TessunOnATerminal, ALongFileSaysWhatWasNotLoaded) {
     WriteFileBytes(small.PathOf("small.txt"), std::string(15997, 'x') + "\n");
     TessunRun fits(small, {"small.txt"});
     ASSERT_TRUE(fits.Started());
+    EXPECT_EQ(fits.Terminal().TrimmedRow(24), StatusBar);
     fits.Terminal().SendKey(VTERM_KEY_ESCAPE);
     EXPECT_EQ(fits.ExitCode(), 0);
 }

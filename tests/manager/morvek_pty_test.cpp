@@ -62,7 +62,11 @@ protected:
             morvek.SendKey(VTERM_KEY_ENTER);
         else
             morvek.SendText(once_answer);
-        return morvek.WaitForText(TessunBar);
+        // A file longer than Tessun's text shows what was not loaded in the bar's place.
+        return morvek.WaitUntil([&] {
+            const std::string bar = morvek.TrimmedRow(24);
+            return bar.find(TessunBar) != std::string::npos || bar.rfind(" Not loaded: ", 0) == 0;
+        }, 5000);
     }
 
     // Tessun's F1 keeps the text; the menu then counts one bulletin, and Q ends MORVEK.
