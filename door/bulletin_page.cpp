@@ -3,11 +3,11 @@
 #include "common/bulletin_prompt.h"
 #include "common/posting_date.h"
 #include "doorrt/input/door_input.h"
+#include "doorrt/input/door_pause.h"
 #include "doorrt/output/door_colors.h"
 #include "doorrt/output/door_output.h"
 #include "doorrt/output/door_stream.h"
 #include "platform/screen/pc_colors.h"
-#include "platform/start/clock.h"
 
 #include <string>
 
@@ -93,11 +93,13 @@ void ShowTextBox(const BulletinRecord& bulletin, const ColorRecord& colors) {
     WriteLnIn(colors.Shaded, Run(TextBoxInside + 1, UpperHalfBlock));
 }
 
+// The caller is given time to read: keys typed meanwhile would otherwise answer the prompt
+// below, and the next pages' prompts, unseen.
 void ShowCountdown(const ColorRecord& colors) {
     DoorWriteLn();
     WriteIn(colors.Delay, "Read This  ");
     for (int step = 1; step <= CountdownSteps; ++step) {
-        platform::Delay(CountdownStepMs);
+        DoorPauseDroppingCallerKeys(CountdownStepMs);
         DoorOutput << step << "...   ";
     }
     DoorClearEol();

@@ -1,9 +1,9 @@
 #include "door/door_header.h"
 
+#include "doorrt/input/door_pause.h"
 #include "doorrt/output/door_colors.h"
 #include "doorrt/output/door_output.h"
 #include "platform/screen/pc_colors.h"
-#include "platform/start/clock.h"
 
 #include <array>
 #include <string>
@@ -72,7 +72,7 @@ void ShowDoorHeader() {
     DoorSetFore(LightBlue);
     DoorWrite("Processing ");
     for (int dot = 0; dot < ProcessingDots; ++dot) {
-        platform::Delay(ProcessingDotMs);
+        DoorPause(ProcessingDotMs);
         DoorWrite(".");
     }
 }

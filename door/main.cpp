@@ -10,6 +10,7 @@
 #include "door/news_progress.h"
 #include "doorrt/config/door_arguments.h"
 #include "doorrt/config/door_info.h"
+#include "doorrt/input/door_pause.h"
 #include "doorrt/link/link.h"
 #include "doorrt/output/door_colors.h"
 #include "doorrt/output/door_output.h"
@@ -18,7 +19,6 @@
 #include "platform/dos/command_interpreter.h"
 #include "platform/screen/console.h"
 #include "platform/screen/pc_colors.h"
-#include "platform/start/clock.h"
 #include "platform/start/exit_chain.h"
 #include "platform/start/program.h"
 
@@ -71,7 +71,7 @@ void SayGoodbye(const ColorRecord& colors) {
     DoorWriteLn();
     DoorSetFore(uint16_t(colors.Delay));
     DoorOutput << "Returning To " << DoorInfo.BbsName << " ...";
-    platform::Delay(500);
+    DoorPause(500);
     DoorWriteLn();
 }
 

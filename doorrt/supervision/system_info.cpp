@@ -2,8 +2,8 @@
 
 #include "doorrt/config/bbs_types.h"
 #include "doorrt/config/door_info.h"
+#include "doorrt/input/door_pause.h"
 #include "platform/screen/console.h"
-#include "platform/start/clock.h"
 
 #include <algorithm>
 #include <string>
@@ -46,5 +46,5 @@ void SystemInfo() {
     platform::ConsoleWriteLn("Drop file...: " + DropFileOfNode());
     platform::ConsoleWriteLn("Drop Path...: " + DoorInfo.DropPath);
     platform::ConsoleWriteLn();
-    platform::Delay(250);
+    DoorPause(250);
 }

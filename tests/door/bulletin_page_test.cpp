@@ -5,6 +5,7 @@
 #include "doorrt/output/door_stream.h"
 #include "support/door_fixture.h"
 #include "support/door_link_fixture.h"
+#include "support/scripted_clock.h"
 #include "support/scripted_keys.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,23 @@ TEST_F(BulletinPageBytes, ATitleLengthByteOf255TakesTheWholeField) {
     const std::string received = Received();
     EXPECT_NE(received.find(" \xDA" + Repeat(257, '\xC4') + "\xBF\r\n"), std::string::npos);
     EXPECT_NE(received.find(Fore("1;37") + "T" + Repeat(254, 't') + " "), std::string::npos);
+}
+
+// The Enter typed ahead and the three typed while the caller is asked to read are dropped: the
+// prompt waits for a key typed after the countdown, and the R typed then shows the page again.
+TEST_F(BulletinPageBytes, KeysTypedDuringTheCountdownDoNotAnswerThePrompt) {
+    OpenDoorOutput();
+    ScriptedClock& clock = ScriptedClock::Install({21, 30, 15, 50});
+    pair.Send("\r");
+    clock.At(3'000, [this] { pair.Send("\r\r\r"); });
+    clock.At(20'000, [this] { pair.Send("R"); });
+    clock.At(40'000, [this] { pair.Send("\r"); });
+    ShowBulletinUntilAcknowledged(MakeBulletin({.title = "Hi", .lines = {"ok"}, .end_delay = 1}), DoorDefaultColors);
+    EXPECT_GE(clock.ElapsedMs(), 40'000);
+    const std::string bytes = Received();
+    const size_t first = bytes.find("Read This");
+    ASSERT_NE(first, std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("Read This", first + 1), std::string::npos) << bytes;
 }
 
 TEST_F(BulletinPageBytes, TheCountdownEndsWithClearToEndOfLine) {
