@@ -50,8 +50,8 @@ void ShowStats(const BulletinRecord& bulletin, const ColorRecord& colors) {
     WriteIn(colors.StatsDescription, "  Read: ");
     WriteLnIn(colors.Stats, bulletin.EveryLogon == 1 ? "Every Logon" : "One Time Only");
     WriteIn(colors.StatsDescription, "Posted: ");
-    DoorSetFore(uint16_t(colors.Stats));
-    DoorOutput << PostingDateText(bulletin) << '\n';
+    // A line of the page like any other: the paging prompt counts it.
+    WriteLnIn(colors.Stats, PostingDateText(bulletin));
     DoorWriteLn();
 }
 

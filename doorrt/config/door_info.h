@@ -22,6 +22,8 @@ struct DoorInfoRecord : DoorSettings {
     uint32_t BaudRate = 0;
     uint8_t Node = 1;
     bool LocalMode = false;
+    // The rows of the caller's screen when the drop file says (DOOR.SYS line 21); 0 when not.
+    uint16_t ScreenLength = 0;
     uint8_t Graphics = 0;
     bool Ansi = false;
     std::string DropPath;  // string[255]

@@ -1,8 +1,12 @@
 // DOOR.SYS: line 1 the port ("COM1:", "COM0:" for a local call), 5 the rate, 10 the caller's
-// name, 15 the security level, 19 the minutes left, 20 GR for ANSI graphics.
+// name, 15 the security level, 19 the minutes left, 20 GR for ANSI graphics, 21 the rows of the
+// caller's screen (the page length; a file of 20 lines leaves it unsaid).
 #include "doorrt/drop_files/text_drop_files.h"
 
 #include "doorrt/drop_files/drop_conversions.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -21,6 +25,7 @@ void ParseDoorSys(DoorInfoRecord& info, const DropLines& lines) {
     info.AccessLevel = uint16_t(DropNumber(lines.Line(15)));
     info.TimeAllowed = DropMinutes(DropNumber(lines.Line(19)));
     info.Graphics = lines.Line(20) == "GR" ? 3 : 1;
+    info.ScreenLength = uint16_t(std::clamp<int32_t>(DropNumber(lines.Line(21)), 0, UINT16_MAX));
 }
 
 }  // namespace

@@ -13,8 +13,15 @@ using namespace platform::control;
 
 namespace {
 
-// The line count at which the paging prompt comes: 23 lines fit above the status row.
-constexpr uint16_t MoreLineCount = 24;
+// The paging prompt follows the 23rd line after a clear or a key read: 23 lines and the prompt
+// fill a screen of 24 rows, the least a BBS caller has, and the local screen above its status
+// row. A caller whose drop file gives fewer rows gets the prompt one line before the last row.
+constexpr uint16_t MostLinesBeforeMore = 23;
+
+uint16_t LinesBeforeMore() {
+    if (DoorInfo.ScreenLength < 2) return MostLinesBeforeMore;
+    return std::min<uint16_t>(uint16_t(DoorInfo.ScreenLength - 1), MostLinesBeforeMore);
+}
 
 // The sysop's Quiet setting silences the local speaker; the caller still gets the bells.
 void WriteLocally(std::string_view text) {
@@ -48,7 +55,8 @@ void DoorWriteLn(std::string_view text) {
     std::string line(text);
     line += "\r\n";
     DoorWrite(line);
-    if (++DoorInfo.LineCount >= MoreLineCount) {
+    // LineCount is 1 after a clear or a key read, so it is one more than the lines written.
+    if (++DoorInfo.LineCount > LinesBeforeMore()) {
         DoorInfo.LineCount = 1;
         if (DoorInfo.MorePrompt)
             MorePause();

@@ -13,8 +13,9 @@ void SendText(std::string_view text);
 void SendToCaller(std::string_view text);
 
 void DoorWrite(std::string_view text);
-// Text and CR LF to both ends; every 23rd line without a key read in between is followed by
-// the "<More>" pause when DoorInfo.MorePrompt is on.
+// Text and CR LF to both ends; every 23rd line without a key read in between (one line before
+// the last row of a caller whose drop file gives a shorter screen) is followed by the "<More>"
+// pause when DoorInfo.MorePrompt is on.
 void DoorWriteLn(std::string_view text = {});
 void MorePause();
 

@@ -2,6 +2,7 @@
 
 #include "bulletin_builder.h"
 #include "common/data_files.h"
+#include "doorrt/link/link.h"
 #include "doorrt/output/door_stream.h"
 #include "support/door_fixture.h"
 #include "support/door_link_fixture.h"
@@ -155,6 +156,32 @@ TEST_F(BulletinPageBytes, KeysTypedDuringTheCountdownDoNotAnswerThePrompt) {
     const size_t first = bytes.find("Read This");
     ASSERT_NE(first, std::string::npos) << bytes;
     EXPECT_NE(bytes.find("Read This", first + 1), std::string::npos) << bytes;
+}
+
+// The paging prompt follows the 23rd line after the page's clear, and one line before the last
+// row of a caller whose drop file gives a screen length.
+TEST_F(BulletinPageBytes, ThePagingPromptFollowsThe23rdLineOrTheLastButOneOfTheCallersScreen) {
+    OpenDoorOutput();
+    DoorInfo.MorePrompt = true;
+    const struct {
+        uint16_t screen_length;
+        size_t lines_before_more;
+    } cases[] = {{0, 23}, {1, 23}, {25, 23}, {24, 23}, {60, 23}, {22, 21}, {10, 9}, {2, 1}};
+    const std::vector<std::string_view> text(40, "news");
+    for (const auto& c : cases) {
+        DoorInfo.ScreenLength = c.screen_length;
+        pair.Send(std::string(100, ' '));  // a key for each paging prompt
+        ShowBulletinPage(MakeBulletin({.title = "Long", .lines = text}), DoorDefaultColors);
+        const std::string bytes = Received();
+        const std::string first_screen = bytes.substr(0, bytes.find("<More>"));
+        ASSERT_NE(first_screen.size(), bytes.size()) << c.screen_length;
+        EXPECT_EQ(first_screen.rfind('\f'), 0u);
+        size_t lines = 0;
+        for (size_t at = first_screen.find("\r\n"); at != std::string::npos; at = first_screen.find("\r\n", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, c.lines_before_more) << c.screen_length;
+        while (LinkCharReady()) LinkReadChar();  // the keys left over
+    }
 }
 
 TEST_F(BulletinPageBytes, TheCountdownEndsWithClearToEndOfLine) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -176,6 +177,20 @@ TEST(DoorSysDropFile, PortLineAndGraphics) {
         EXPECT_EQ(info.ComPort, c.port) << c.port_line;
         EXPECT_EQ(info.LocalMode, c.local) << c.port_line;
         EXPECT_EQ(info.Graphics, c.graphics) << c.graphics_line;
+    }
+}
+
+// Line 21, the page length, is the rows of the caller's screen; a DOOR.SYS of 20 lines (the
+// least the door reads) or a line that is no number says nothing of it.
+TEST(DoorSysDropFile, ScreenLengthFromLine21) {
+    const struct {
+        std::optional<std::string> line_21;
+        uint16_t screen_length;
+    } cases[] = {{"24", 24}, {"22", 22}, {" 23", 23}, {"0", 0}, {"rows", 0}, {"-5", 0}, {"99999", 65535}, {{}, 0}};
+    for (const auto& c : cases) {
+        auto lines = DoorSys();
+        if (c.line_21) lines[21] = *c.line_21;
+        EXPECT_EQ(Parsed(DoorSysDropFile, Lines(lines)).ScreenLength, c.screen_length) << c.line_21.value_or("none");
     }
 }
 
