@@ -18,14 +18,16 @@ uint16_t CallFossil(uint8_t function, uint16_t index, uint8_t al = 0, uint16_t b
 
 }  // namespace
 
-uint8_t FossilRateCode(uint32_t bits_per_second) {
+std::optional<uint8_t> FossilRateCode(uint32_t bits_per_second) {
     switch (bits_per_second) {
     case 300: return 0x40;
     case 1200: return 0x80;
     case 2400: return 0xA0;
     case 4800: return 0xC0;
     case 9600: return 0xE0;
-    default: return 0x00;  // 19200, and every rate the table lacks
+    case 19200: return 0x00;
+    case 38400: return 0x20;
+    default: return std::nullopt;
     }
 }
 
@@ -34,8 +36,12 @@ bool FossilOpen(uint16_t previous_index, uint16_t index) {
     return CallFossil(platform::fossil::Initialise, index, 0, 0) == platform::fossil::Signature;
 }
 
+// A rate without a code is not set: sending the code of 19200 for it, as the door once did,
+// lowered a port locked at 57600 or 115200 to 19200. The port keeps the rate it was left at,
+// as with a FOSSIL whose port rate is locked.
 void FossilSetBaud(uint16_t index, uint32_t bits_per_second) {
-    CallFossil(platform::fossil::SetRate, index, uint8_t(FossilRateCode(bits_per_second) + Line8N1));
+    if (const std::optional<uint8_t> code = FossilRateCode(bits_per_second))
+        CallFossil(platform::fossil::SetRate, index, uint8_t(*code + Line8N1));
 }
 
 void FossilSendChar(uint16_t index, uint8_t byte) {

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-// The FOSSIL rate code for a rate, in AL bits 5-7; rates the table lacks get 19200's code.
-uint8_t FossilRateCode(uint32_t bits_per_second);
+// The FOSSIL rate code for a rate, in AL bits 5-7 (300 to 38400); none for a rate the codes do
+// not express (14400, 57600, 115200).
+std::optional<uint8_t> FossilRateCode(uint32_t bits_per_second);
 
 bool FossilOpen(uint16_t previous_index, uint16_t index);
+// Function 00h with the rate's code and 8N1; nothing for a rate without a code.
 void FossilSetBaud(uint16_t index, uint32_t bits_per_second);
 void FossilSendChar(uint16_t index, uint8_t byte);
 uint8_t FossilReadChar(uint16_t index);

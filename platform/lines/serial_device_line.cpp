@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -21,12 +22,13 @@ constexpr struct {
               {4800, B4800},   {9600, B9600},   {19200, B19200}, {38400, B38400},
               {57600, B57600}, {115200, B115200}};
 
-// The nearest listed rate at or above the one asked for (a divisor of 115200 rarely gives a
-// round rate).
-speed_t SpeedFor(int bits_per_second) {
+// The device's speed for exactly the rate asked for. A rate it has not (14400 from a divisor of
+// 8, a modem's connect rate) has no speed: a neighbouring one would break a line whose DTE rate
+// the BBS locked, so the line keeps the speed the BBS left.
+std::optional<speed_t> SpeedFor(int bits_per_second) {
     for (const auto& entry : Speeds)
-        if (entry.bits_per_second >= bits_per_second) return entry.speed;
-    return B115200;
+        if (entry.bits_per_second == bits_per_second) return entry.speed;
+    return std::nullopt;
 }
 
 // DCD is read at the poll points and after a failed write, never per byte sent.
@@ -54,10 +56,11 @@ public:
     }
 
     void SetRate(int bits_per_second) override {
+        const std::optional<speed_t> speed = SpeedFor(bits_per_second);
         termios settings{};
-        if (tcgetattr(Descriptor(), &settings) != 0) return;
-        cfsetispeed(&settings, SpeedFor(bits_per_second));
-        cfsetospeed(&settings, SpeedFor(bits_per_second));
+        if (!speed || tcgetattr(Descriptor(), &settings) != 0) return;
+        cfsetispeed(&settings, *speed);
+        cfsetospeed(&settings, *speed);
         tcsetattr(Descriptor(), TCSADRAIN, &settings);
     }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <cerrno>
 #include <fcntl.h>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,13 +25,16 @@ inline std::string DriverName(const ::testing::TestParamInfo<Driver>& info) {
     return info.param == Driver::Fossil ? "Fossil" : "Internal";
 }
 
-// KIVOTA.CTL for a DOOR.SYS board (INTERNAL for the internal driver) and the caller's DOOR.SYS.
-inline void WriteDoorSysCaller(const TemporaryDirectory& board, Driver driver) {
+// KIVOTA.CTL for a DOOR.SYS board (INTERNAL for the internal driver) and the caller's DOOR.SYS,
+// with the rate on its line 5.
+inline void WriteDoorSysCaller(const TemporaryDirectory& board, Driver driver, std::string_view rate = "38400") {
     const std::string internal = driver == Driver::Internal ? "INTERNAL\r\n" : "";
     WriteFileBytes(board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n" + internal);
     std::string door_sys;
-    for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange", "555",
-                             "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
+    for (const std::string_view line :
+         std::initializer_list<std::string_view>{"COM1:", "0", "8", "1", rate, "Y", "Y", "Y", "Y", "ANNA KARLSSON",
+                                                 "Borlange", "555", "555", "secret", "100", "3", "01/01/26", "3600",
+                                                 "60", "GR"})
         door_sys += std::string(line) + "\r\n";
     WriteFileBytes(board.PathOf("DOOR.SYS"), door_sys);
 }

@@ -15,38 +15,46 @@ protected:
 };
 
 TEST_F(FossilDriverTest, RateCodes) {
+    // The FOSSIL's codes in AL bits 5-7: 010 300, 100 1200, 101 2400, 110 4800, 111 9600,
+    // 000 19200, 001 38400.
     const struct {
-        uint16_t rate;
-        uint8_t code;
-    } cases[] = {{300, 0x40}, {1200, 0x80}, {2400, 0xA0}, {4800, 0xC0}, {9600, 0xE0},
-                 {19200, 0x00}, {38400, 0x00}, {14400, 0x00}, {57600, 0x00}, {0, 0x00}};
+        uint32_t rate;
+        std::optional<uint8_t> code;
+    } cases[] = {{300, 0x40},          {1200, 0x80},          {2400, 0xA0},          {4800, 0xC0},
+                 {9600, 0xE0},         {19200, 0x00},         {38400, 0x20},         {14400, std::nullopt},
+                 {57600, std::nullopt}, {115200, std::nullopt}, {0, std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(FossilRateCode(c.rate), c.code) << c.rate;
 }
 
-// A pseudo-terminal as the serial device shows the rate the FOSSIL was asked for: code 0x03
-// (19200, 8N1) for 38400 and 14400 alike.
-TEST_F(FossilDriverTest, UnlistedRatesSetTheLineTo19200) {
+// A pseudo-terminal as the serial device, left at 115200 by the BBS before each rate is set: a
+// rate with a code sets the line; one without (above 38400, or between the codes) leaves it
+// where the BBS left it, never lower.
+TEST_F(FossilDriverTest, RatesWithoutACodeLeaveTheLineAtTheSpeedTheBbsLeft) {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     grantpt(master);
     unlockpt(master);
     const std::string device = ptsname(master);
+    const int slave = open(device.c_str(), O_RDWR | O_NOCTTY);
     std::string why_not;
     Bind(1, platform::OpenSerialDeviceLine(device, why_not));
     ASSERT_TRUE(LinkOpen(1)) << why_not;
     const struct {
-        uint16_t rate;
+        uint32_t rate;
         speed_t speed;
-    } cases[] = {{38400, B19200}, {14400, B19200}, {2400, B2400}, {300, B300}, {9600, B9600}};
+    } cases[] = {{38400, B38400}, {115200, B115200}, {57600, B115200}, {14400, B115200},
+                 {19200, B19200}, {2400, B2400},     {300, B300},      {9600, B9600}};
     for (const auto& c : cases) {
-        LinkSetBaud(c.rate);
-        const int slave = open(device.c_str(), O_RDWR | O_NOCTTY);
         termios settings{};
+        ASSERT_EQ(tcgetattr(slave, &settings), 0);
+        cfsetspeed(&settings, B115200);
+        ASSERT_EQ(tcsetattr(slave, TCSANOW, &settings), 0);
+        LinkSetBaud(c.rate);
         ASSERT_EQ(tcgetattr(slave, &settings), 0);
         EXPECT_EQ(cfgetospeed(&settings), c.speed) << c.rate;
         EXPECT_EQ(settings.c_cflag & CSIZE, speed_t(CS8));
-        close(slave);
     }
     LinkClose();
+    close(slave);
     close(master);
 }
 

@@ -57,6 +57,28 @@ TEST_F(SerialDeviceLineTest, RateSetsTheLineSpeed) {
     close(slave);
 }
 
+// A rate the device has not exactly (the divisor 8's 14400, 31250) leaves the speed it had:
+// the nearest rate up or down would break a line whose DTE rate the BBS locked.
+TEST_F(SerialDeviceLineTest, ARateTheDeviceHasNotLeavesTheSpeedItHad) {
+    std::string why_not;
+    auto line = platform::OpenSerialDeviceLine(device, why_not);
+    ASSERT_TRUE(line) << why_not;
+    const int slave = open(device.c_str(), O_RDWR | O_NOCTTY);
+    termios settings{};
+    ASSERT_EQ(tcgetattr(slave, &settings), 0);
+    cfsetspeed(&settings, B57600);
+    ASSERT_EQ(tcsetattr(slave, TCSANOW, &settings), 0);
+    for (const int rate : {14400, 31250, 0, 230400}) {
+        line->SetRate(rate);
+        ASSERT_EQ(tcgetattr(slave, &settings), 0);
+        EXPECT_EQ(cfgetospeed(&settings), speed_t(B57600)) << rate;
+    }
+    line->SetRate(115200);
+    ASSERT_EQ(tcgetattr(slave, &settings), 0);
+    EXPECT_EQ(cfgetospeed(&settings), speed_t(B115200));
+    close(slave);
+}
+
 TEST(SerialDeviceLine, MissingDeviceIsRefusedWithAReason) {
     std::string why_not;
     EXPECT_FALSE(platform::OpenSerialDeviceLine("/dev/no-such-serial-port", why_not));
