@@ -6,6 +6,8 @@
 #include "doorrt/link/link_start.h"
 #include "doorrt/supervision/idle_limit.h"
 #include "doorrt/supervision/supervision.h"
+#include "platform/keyboard/key_decoder.h"
+#include "platform/keyboard/pc_keys.h"
 #include "platform/screen/console.h"
 #include "platform/screen/control_characters.h"
 #include "platform/start/clock.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 using namespace platform::control;
 
@@ -60,29 +63,42 @@ bool KeyFollows(int pause_ms) {
     return true;
 }
 
-// The final letter of an ANSI cursor sequence as the WordStar control key the door reads for
-// it; 0 for any other sequence, which is dropped.
-uint8_t CursorKeyOf(uint8_t final_letter) {
-    switch (final_letter) {
-    case 'A': return 5;   // up: Ctrl-E
-    case 'B': return 24;  // down: Ctrl-X
-    case 'C': return 4;   // right: Ctrl-D
-    case 'D': return 19;  // left: Ctrl-S
+// The WordStar control key the door reads for a cursor key; 0 for any other key, which is
+// dropped.
+uint8_t CursorKeyOf(const platform::BiosKey& key) {
+    if (key.character != 0) return 0;
+    switch (key.scan) {
+    case platform::scan::Up: return 5;      // Ctrl-E
+    case platform::scan::Down: return 24;   // Ctrl-X
+    case platform::scan::Right: return 4;   // Ctrl-D
+    case platform::scan::Left: return 19;   // Ctrl-S
     default: return 0;
     }
 }
 
+// The sequences terminals send for their keys, as the local keyboard knows them.
+const platform::KeyDecoder& TerminalSequences() {
+    static const platform::KeyDecoder decoder;
+    return decoder;
+}
+
+// After an Escape with more behind it: "ESC [" and "ESC O" begin a key's sequence, read whole by
+// the keyboard's own decoder (F5's "ESC [ 1 5 ~" leaves no "~" behind, Ctrl-Up's "ESC [ 1 ; 5 A"
+// is the up arrow); a cursor key becomes the door's control key and any other sequence, or one
+// cut off, is dropped. Anything else after the Escape is a key of its own, read next.
 uint8_t ReadEscapeSequence() {
     const uint8_t second = DoorWaitKey();
-    if (second != '[') {
+    if (second != '[' && second != 'O') {
         DoorInfo.PendingKey = second;
         return Escape;
     }
-    uint8_t final_letter = DoorWaitKey();
-    // "ESC [ 2 ~" and its kin: the digit is passed over and the sequence ends as unknown.
-    if (final_letter >= '1' && final_letter <= '9' && KeyFollows(EscapeSequencePauseMs))
-        final_letter = DoorWaitKey();
-    return CursorKeyOf(final_letter);
+    std::vector<uint8_t> sequence{Escape, second};
+    for (;;) {
+        const platform::DecodedKey decoded = TerminalSequences().DecodeKey(sequence);
+        if (decoded.status == platform::DecodedKey::Key) return CursorKeyOf(decoded.key);
+        if (decoded.status == platform::DecodedKey::NotAKey || !KeyFollows(EscapeSequencePauseMs)) return 0;
+        sequence.push_back(DoorWaitKey());
+    }
 }
 
 }  // namespace

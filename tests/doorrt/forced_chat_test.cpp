@@ -42,6 +42,16 @@ TEST_F(ForcedChatTest, KeysFromEachEndInTheirColoursOnBothEnds) {
     EXPECT_EQ(DoorInfo.LocalFore, 7);
 }
 
+// A caller's F5 and Ctrl-Delete between letters are whole keys the door has no use for:
+// nothing of their sequences is echoed.
+TEST_F(ForcedChatTest, CallersFunctionAndEditingKeysLeaveNothingBehind) {
+    pair.Send("h\x1B[15~i\x1B[3;5~!");
+    clock->At(0, [] { QueueText("\x1B"); });
+    ForcedChat();
+    EXPECT_EQ(Received(), std::string(Notice) + "\x1B[1;33mhi!\x1B[1;34m\x1B\x1B[0;37m");
+    EXPECT_EQ(Row(2).substr(0, 3), "hi!");
+}
+
 TEST_F(ForcedChatTest, EnterStartsANewLineOnBothEnds) {
     QueueText("ab\rc\x1B");
     ForcedChat();
