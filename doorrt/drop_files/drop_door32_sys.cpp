@@ -8,13 +8,14 @@
 // doors on a pseudo-terminal instead (ENiGMA½) writes -1 or leaves the number out, and the
 // caller is then on standard input and output. So COM1 becomes the descriptor when the door was
 // started with it open, and stdio otherwise (a stale number may meanwhile name a descriptor of
-// the door's own, such as its signal pipe); a --com1= option still wins over both. Synchronet's
-// standard I/O writes comm type 0 with handle -1, which reads as a local call: a COM1 line
-// given on the command line makes the call remote on that line whatever the comm type says.
-// WWIV writes comm type 0 in every mode, also with the caller's telnet socket as the handle: a
-// handle that is an open socket the door was given is such a call. On the terminal of a BBS
-// every port is settled on that terminal (WWIV's STDIO mode writes the same file), so the
-// handle is then not looked at.
+// the door's own, such as its signal pipe), unless the terminal is the sysop's console, which
+// no drop file hands to a caller. A line settled before the drop file wins over both: given
+// with --com1=, or the terminal of a BBS (the door leads its session), where the socket the BBS
+// also leaves open is its relay's to read. Comm type 0 reads as a local call, but a settled COM1
+// line makes it remote on that line (Synchronet's standard I/O writes 0 with handle -1, WWIV's
+// STDIO mode 0 with the socket's number); and WWIV writes 0 in its socket mode too, with the
+// caller's telnet socket as the handle: a handle that is an open socket the door was given is
+// such a call.
 #include "doorrt/drop_files/text_drop_files.h"
 
 #include "doorrt/config/door_config.h"
@@ -68,6 +69,7 @@ void ParseDoor32Sys(DoorInfoRecord& info, const DropLines& lines) {
     info.TimeAllowed = DropMinutes(WrittenByWwiv(lines.Line(4)) ? time_left / 60 : time_left);
     info.Graphics = DropNumber(lines.Line(10)) == 0 ? 1 : 3;
     info.Node = uint8_t(DropNumber(lines.Line(11)));
+    // WWIV's socket mode: comm type 0 with the caller's telnet socket.
     if (comm_type == LocalCommType && !platform::ComLineSettled(CallerPort) && HandleIsInheritedSocket(lines.Line(2)))
         comm_type = TelnetCommType;
     switch (comm_type) {
