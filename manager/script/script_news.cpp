@@ -35,11 +35,6 @@ std::vector<BulletinRecord> ReadBulletins() {
     return bulletins;
 }
 
-std::string DirectoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
-
 // The page replaces a regular file, or is a new one; a link's target is what is replaced.
 platform::OutputTarget CheckedPageTarget(const std::string& name) {
     using Kind = platform::OutputTarget::Kind;
@@ -82,7 +77,7 @@ void WriteNewsPage(const ScriptRequest& request) {
         return;
     }
     const platform::OutputTarget target = CheckedPageTarget(name);
-    RequireWritable({DirectoryOf(target.host_path)});
+    RequireWritable({target.directory});
     platform::ReplacementFile page(target.host_path);
     page.Write(html);
     page.Commit();

@@ -35,13 +35,13 @@ OutputTarget::Kind KindOf(mode_t mode) {
 }  // namespace
 
 OutputTarget LookAtOutputTarget(std::string_view dos_name) {
-    OutputTarget target{OutputTarget::Kind::LinkLoop, HostPath(dos_name)};
+    OutputTarget target{OutputTarget::Kind::LinkLoop, HostPath(dos_name), {}};
     for (int links = 0; links <= MostLinksFollowed; ++links) {
+        target.directory = DirectoryOf(target.host_path);
         struct stat status {};
         if (lstat(target.host_path.c_str(), &status) != 0) {
             struct stat directory {};
-            const bool has_directory =
-                stat(DirectoryOf(target.host_path).c_str(), &directory) == 0 && S_ISDIR(directory.st_mode);
+            const bool has_directory = stat(target.directory.c_str(), &directory) == 0 && S_ISDIR(directory.st_mode);
             target.kind = has_directory ? OutputTarget::Kind::NewFile : OutputTarget::Kind::MissingDirectory;
             return target;
         }
@@ -54,7 +54,7 @@ OutputTarget LookAtOutputTarget(std::string_view dos_name) {
         if (length < 0 || size_t(length) >= sizeof link)
             return target;
         const std::string points_to(link, size_t(length));
-        target.host_path = points_to.front() == '/' ? points_to : DirectoryOf(target.host_path) + "/" + points_to;
+        target.host_path = points_to.front() == '/' ? points_to : target.directory + "/" + points_to;
     }
     target.kind = OutputTarget::Kind::LinkLoop;
     return target;
