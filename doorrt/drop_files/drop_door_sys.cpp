@@ -31,4 +31,4 @@ void ParseDoorSys(DoorInfoRecord& info, const DropLines& lines) {
 }  // namespace
 
 const TextDropFile DoorSysDropFile{"DOOR.SYS", "Opening \"DOOR.SYS\".", "Cannot load DOOR.SYS", 20,
-                                   ParseDoorSys};
+                                   ParseDoorSys, 1};

@@ -49,7 +49,8 @@ void ReadTextDropFile(const TextDropFile& drop_file) {
     platform::TextFileReader file;
     if (!file.TryOpen(name)) StopOnMissingDropFile(drop_file.fatal_notice, drop_file.file_name);
     std::vector<std::string> lines;
-    while (lines.size() < drop_file.lines_used && !file.AtEnd()) lines.push_back(file.ReadLine(DropLineLength));
+    const size_t lines_wanted = drop_file.lines_used + drop_file.lines_also_read;
+    while (lines.size() < lines_wanted && !file.AtEnd()) lines.push_back(file.ReadLine(DropLineLength));
     file.Close();
     if (lines.size() < drop_file.lines_used) StopOnShortDropFile(drop_file, name, lines.size());
     drop_file.parse(DoorInfo, DropLines(std::move(lines)));

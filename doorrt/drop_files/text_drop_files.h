@@ -31,8 +31,9 @@ struct TextDropFile {
     std::string file_name;
     std::string opening_line;  // empty: none
     std::string fatal_notice;  // shown after "ERROR: "
-    size_t lines_used = 0;
+    size_t lines_used = 0;  // the file must have this many
     DropLineParser parse = nullptr;
+    size_t lines_also_read = 0;  // after lines_used, read when the file has them
 };
 
 // DORINFOx.DEF (QuickBBS, RBBS-PC): the node number is part of the name, without leading

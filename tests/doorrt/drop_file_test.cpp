@@ -49,6 +49,21 @@ TEST_F(DropFile, DoorSysFromALinuxBbs) {
     EXPECT_EQ(ScreenText().find("Opening \"DOOR.SYS\".\n"), 0u);
 }
 
+// The 52-line DOOR.SYS of most BBSes gives the caller's screen length on line 21; the 20 lines
+// the door needs still do without it.
+TEST_F(DropFile, DoorSysScreenLengthWhenTheFileHasIt) {
+    DoorInfo.BbsType = 11;
+    const struct {
+        std::string after_line_20;
+        uint16_t screen_length;
+    } cases[] = {{"22\nY\n", 22}, {"24\n", 24}, {"", 0}};
+    for (const auto& c : cases) {
+        Write("door.sys", std::string(LinuxDoorSys) + c.after_line_20);
+        EXPECT_EQ(Read(), std::nullopt);
+        EXPECT_EQ(DoorInfo.ScreenLength, c.screen_length) << c.after_line_20;
+    }
+}
+
 TEST_F(DropFile, NamesInAnyCaseAndAnUpperCasedDropPath) {
     // /P upper-cases the directory; the files are found all the same.
     ApplyCommandLine(DoorInfo, {"/P" + m_directory.Path()});
