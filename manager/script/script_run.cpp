@@ -123,10 +123,16 @@ BulletinRecord ChosenBulletin(const platform::TypedFile& bulletins, const Script
 }
 
 void RequireWritable(std::initializer_list<std::string_view> names) {
-    for (const std::string_view name : names)
-        if (!platform::CanWrite(name))
-            RefuseRequest(name == "." ? std::string("the board's directory cannot be written: run morvek as its owner")
-                                      : std::string(name) + " cannot be written: run morvek as its owner");
+    for (const std::string_view name : names) {
+        if (platform::CanWrite(name))
+            continue;
+        const platform::FileFacts facts = platform::LookAtFile(name);
+        const std::string what = name == "." ? "the board's directory " + facts.host_path : facts.host_path;
+        if (!facts.exists)
+            RefuseRequest(what + " cannot be written: " + facts.why_not);
+        RefuseRequest(what + " cannot be written by user " + platform::RunningUserName() + " (owner " + facts.owner +
+                      "): " + platform::PermissionFix(facts, true));
+    }
 }
 
 ColorRecord BoardColors() {

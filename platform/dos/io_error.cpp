@@ -3,6 +3,9 @@
 // a missing file from a full disk.
 #include "platform/dos/io_error.h"
 
+#include "platform/dos/dos_path.h"
+#include "platform/dos/file_access.h"
+#include "platform/dos/io_error_advice.h"
 #include "platform/start/exit_chain.h"
 #include "platform/start/standard_error.h"
 
@@ -75,23 +78,35 @@ int DosErrorFromErrno(int error_number, int other_error) {
     return other_error;
 }
 
-void StopOnIoError(int dos_error, std::string_view operation, std::string_view file,
-                   std::string_view host_reason) {
+namespace {
+
+// The advice is left out when the caller gave a reason of its own (a drop file cut short): it
+// says more than the error code does.
+[[noreturn]] void Stop(int dos_error, std::string_view operation, std::string_view file, std::string_view reason,
+                       bool with_advice) {
     RestoreTerminal();
-    std::string message = "Runtime error " + std::to_string(dos_error) + ": " +
-                          std::string(operation) + " " + std::string(file) + ": " +
-                          NameOf(dos_error);
-    if (!host_reason.empty())
-        message += " (" + std::string(host_reason) + ")";
+    std::string message = "Runtime error " + std::to_string(dos_error) + ": " + std::string(operation) + " " +
+                          FullHostPath(file) + ": " + NameOf(dos_error);
+    if (!reason.empty())
+        message += " (" + std::string(reason) + ")";
+    message += "; running as user " + RunningUserName();
+    if (const std::string advice = with_advice ? IoErrorAdvice(dos_error, file) : ""; !advice.empty())
+        message += ": " + advice;
     WriteStandardErrorNow(message);
     NoteHaltMessage(message);
     Halt(dos_error);
 }
 
+}  // namespace
+
+void StopOnIoError(int dos_error, std::string_view operation, std::string_view file,
+                   std::string_view host_reason) {
+    Stop(dos_error, operation, file, host_reason, host_reason.empty());
+}
+
 void StopOnHostError(int error_number, int other_error, std::string_view operation,
                      std::string_view file) {
-    StopOnIoError(DosErrorFromErrno(error_number, other_error), operation, file,
-                  std::strerror(error_number));
+    Stop(DosErrorFromErrno(error_number, other_error), operation, file, std::strerror(error_number), true);
 }
 
 void StopOnOpenError(int error_number, std::string_view operation, std::string_view file,

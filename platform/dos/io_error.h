@@ -27,13 +27,16 @@ enum DosError : int {
 // error for opens and reads, the write error for writes.
 int DosErrorFromErrno(int error_number, int other_error = DosDiskReadError);
 
-// "Runtime error <code>: <operation> <file>: <the DOS name of the error>" on standard error,
-// with the host's own reason in parentheses when one is given, then Halt(code). The terminal
-// is restored before the message, so it is not drawn over.
+// "Runtime error <code>: <operation> <full path>: <the DOS name of the error>" on standard
+// error, with the reason in parentheses when one is given, the user the program runs as and,
+// unless the reason is the caller's own, what to do ("; running as user bbs: give user bbs
+// write access ..."), then Halt(code).
+// The terminal is restored before the message, so it is not drawn over.
 [[noreturn]] void StopOnIoError(int dos_error, std::string_view operation, std::string_view file,
                                 std::string_view host_reason = {});
 
-// StopOnIoError for a failed host call: the DOS code from errno and strerror as the reason.
+// StopOnIoError for a failed host call: the DOS code from errno, strerror as the reason, and
+// what to do.
 [[noreturn]] void StopOnHostError(int error_number, int other_error, std::string_view operation,
                                   std::string_view file);
 // The same for a failed open or create of host_path. Linux says ENOENT both for a missing file

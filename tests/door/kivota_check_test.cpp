@@ -5,22 +5,18 @@
 #include "bulletin_builder.h"
 #include "support/child_process.h"
 #include "support/morvek_command.h"
+#include "support/running_user.h"
 #include "support/temporary_directory.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::string RunningUser() {
-    const passwd* entry = getpwuid(geteuid());
-    return entry ? entry->pw_name : std::to_string(geteuid());
-}
 
 // A DOOR.SYS board with one bulletin, one caller, the caller's COM1 forced, its log in the
 // board, and the drop-file directory node1.

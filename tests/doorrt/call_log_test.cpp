@@ -10,6 +10,7 @@
 #include "platform/dos/io_error.h"
 #include "platform/text/utf8.h"
 #include "runtime_fixture.h"
+#include "support/running_user.h"
 #include "support/child_process.h"
 #include "support/door_link_fixture.h"
 #include "support/halt_throws.h"
@@ -95,8 +96,11 @@ TEST_F(CallLog, EndsOfTheRuntimesStopPaths) {
     } cases[] = {
         {[] { StopWithError("Cannot load DOOR32.SYS", "/bbs/DOOR32.SYS cannot be opened"); }, "end error: Cannot load DOOR32.SYS",
          "notice /bbs/DOOR32.SYS cannot be opened"},
-        {[] { platform::StopOnIoError(platform::DosDiskWriteError, "cannot write", "KIVOTA.USR"); },
-         "end error: Runtime error 101: cannot write KIVOTA.USR: Disk write error"},
+        {[] { platform::StopOnIoError(platform::DosDiskWriteError, "cannot write", "/bbs/KIVOTA.USR"); },
+         "end error: Runtime error 101: cannot write /bbs/KIVOTA.USR: Disk write error; running as user " +
+             RunningUser() +
+             ": free space on the file system that holds it (or raise the user's disk quota or file size limit), "
+             "then run again"},
         {[] { platform::Halt(5); }, "end exit code 5"},
         {[] {
              DoorInfo.TimeAllowed = 0;

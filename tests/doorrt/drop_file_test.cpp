@@ -7,6 +7,7 @@
 #include "doorrt/supervision/call_end.h"
 #include "doorrt/supervision/call_log.h"
 #include "runtime_fixture.h"
+#include "support/running_user.h"
 #include "support/scripted_keys.h"
 #include "support/standard_error_capture.h"
 
@@ -254,7 +255,8 @@ TEST_F(ShortDropFile, OneLinePcboardSys) {
         StandardErrorCapture standard_error;
         EXPECT_EQ(Read(), 100) << int(type);
         const std::string message = "Runtime error 100: cannot read " + m_directory.PathOf("PCBOARD.SYS") +
-                                    ": Disk read error (it holds 7 of the 128 bytes of a PCBOARD.SYS; " + m_check + ")";
+                                    ": Disk read error (it holds 7 of the 128 bytes of a PCBOARD.SYS; " + m_check +
+                                    "); running as user " + RunningUser();
         EXPECT_EQ(standard_error.Text(), message + "\n");
         EXPECT_EQ(LogEvents(), (std::vector<std::string>{"end error: " + message}));
     }

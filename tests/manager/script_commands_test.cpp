@@ -5,6 +5,7 @@
 #include "manager_fixture.h"
 #include "message_base_bytes.h"
 #include "support/morvek_command.h"
+#include "support/running_user.h"
 
 #include "manager/data/working_state.h"
 #include "manager/screens/process_qwk_areas.h"
@@ -619,9 +620,11 @@ TEST_F(ScriptCommandTest, NewsFilesThatCannotBeWrittenStopTheRebuild) {
         std::string_view what;
         std::string_view directory_in_place;
         rlim_t file_size_limit;
-        std::string_view message;
+        std::string message;
     } cases[] = {
-        {"KIVOTA.AVT a directory", "KIVOTA.AVT", RLIM_INFINITY, "Runtime error 5: cannot copy KIVOTA.ASC to KIVOTA.AVT"},
+        {"KIVOTA.AVT a directory", "KIVOTA.AVT", RLIM_INFINITY,
+         "Runtime error 5: cannot copy KIVOTA.ASC to " + board + "/KIVOTA.AVT: File access denied (Is a directory); "
+         "running as user " + RunningUser() + ": it is a directory, not a file: move it out of the way"},
         {"a full disk", "", 100000, "Runtime error 101"},
     };
     for (const auto& c : cases) {
@@ -693,7 +696,11 @@ TEST_F(ScriptCommandTest, UnwritableDirectoryIsRefusedBeforeAnyChange) {
         const auto files = BoardFiles();
         const CommandRun run = RunMorvek(board, arguments, "", Permissions::WithoutOverride);
         EXPECT_EQ(run.exit_code, 1) << arguments[0] << ": " << run.error;
-        EXPECT_NE(run.error.find("the board's directory cannot be written"), std::string::npos) << run.error;
+        // The owner runs it: the fix is its own permission, not "run morvek as its owner".
+        EXPECT_EQ(run.error, "morvek: the board's directory " + board + " cannot be written by user " + RunningUser() +
+                                 " (owner " + RunningUser() + "): give its owner " + RunningUser() +
+                                 " write permission (chmod u+w " + board + ")\n")
+            << arguments[0];
         EXPECT_TRUE(BoardFiles() == files) << arguments[0];
     }
     chmod(board.c_str(), 0755);

@@ -5,6 +5,8 @@
 #include "support/halt_throws.h"
 #include "support/temporary_directory.h"
 
+#include "support/running_user.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -49,7 +51,9 @@ TEST(StopOnIoError, RestoresTheTerminalThenNamesTheOperationAndTheFile) {
     EXPECT_EQ(exit_code, 2);
     // The Halt that follows restores once more, as every Halt does last (a no-op by then).
     EXPECT_EQ(message, "[terminal restored]\n"
-                       "Runtime error 2: cannot open KIVOTA.DAT: File not found "
-                       "(No such file or directory)\n"
+                       "Runtime error 2: cannot open " + directory.PathOf("KIVOTA.DAT") + ": File not found "
+                       "(No such file or directory); running as user " + RunningUser() +
+                       ": start the program in the directory that holds it (it was looked for in " +
+                       directory.Path() + ")\n"
                        "[terminal restored]\n");
 }

@@ -22,16 +22,28 @@ struct ProgramFiles {
     std::string error = "/dev/null";
 };
 
-// Starts a program of the build (kivota, morvek, ...) and returns at once.
-inline pid_t StartSuiteProgram(const std::string& program_name, const std::string& board,
-                               std::vector<std::string> arguments, const ProgramFiles& files,
-                               Permissions permissions = Permissions::AsGiven) {
+struct ProgramLine {
+    std::string program;  // a full path
+    std::vector<std::string> arguments;
+};
+
+// A program of the build (kivota, morvek, ...) with its arguments, as the permissions say.
+inline ProgramLine SuiteProgramLine(const std::string& program_name, std::vector<std::string> arguments,
+                                    Permissions permissions) {
     std::string program = std::string(SUITE_BIN_DIR) + "/" + program_name;
     if (permissions == Permissions::WithoutOverride && geteuid() == 0) {
         arguments.insert(arguments.begin(), {"--bounding-set=-dac_override,-dac_read_search", program});
         program = "/usr/bin/setpriv";
     }
-    return StartChild([=]() mutable {
+    return {program, arguments};
+}
+
+// Starts a program of the build and returns at once.
+inline pid_t StartSuiteProgram(const std::string& program_name, const std::string& board,
+                               std::vector<std::string> given_arguments, const ProgramFiles& files,
+                               Permissions permissions = Permissions::AsGiven) {
+    const ProgramLine line = SuiteProgramLine(program_name, std::move(given_arguments), permissions);
+    return StartChild([=, program = line.program, arguments = line.arguments]() mutable {
         const int input = open(files.input.c_str(), O_RDONLY);
         const int output = open(files.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int error = open(files.error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
