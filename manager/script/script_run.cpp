@@ -26,7 +26,8 @@ void RequireOutputWritten() {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return;
     const std::string reason = errno != 0 ? std::strerror(errno) : "write error";
-    RefuseRequest("standard output could not be written (" + reason + "): the command's report is lost");
+    RefuseRequest("standard output could not be written (" + reason +
+                  "): the command was carried out, but what it printed is lost");
 }
 
 // A command ended by SIGTERM, SIGHUP or SIGINT (Ctrl-C) was not carried out: the script must

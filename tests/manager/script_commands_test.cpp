@@ -604,10 +604,12 @@ TEST_F(ScriptCommandTest, OutputThatCannotBeWrittenIsARefusal) {
             WaitForChild(StartSuiteProgram("morvek", board, arguments, {.output = "/dev/full", .error = error_file}));
         const std::string error = ReadFileBytes(error_file);
         EXPECT_EQ(exit_code, 1) << arguments[0];
-        EXPECT_EQ(error, "morvek: standard output could not be written (No space left on device): the command's "
-                         "report is lost\n")
+        EXPECT_EQ(error, "morvek: standard output could not be written (No space left on device): the command was "
+                         "carried out, but what it printed is lost\n")
             << arguments[0];
     }
+    // The change itself was made: a script that retries must not delete twice.
+    EXPECT_EQ(DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"))[0].Active, 0);
 }
 
 TEST_F(ScriptCommandTest, NewsFilesThatCannotBeWrittenStopTheRebuild) {
