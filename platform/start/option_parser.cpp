@@ -7,10 +7,11 @@ namespace platform {
 namespace {
 
 bool NameMatches(std::string_view declared, std::string_view given) {
-    if (declared.size() >= 2 && declared.substr(declared.size() - 2) == "-X")
-        return given.size() == declared.size() && given.substr(0, given.size() - 1) == declared.substr(0, declared.size() - 1) &&
-               std::isalpha(static_cast<unsigned char>(given.back()));
-    return declared == given;
+    if (!declared.ends_with("-X"))
+        return declared == given;
+    declared.remove_suffix(1);
+    return given.size() == declared.size() + 1 && given.starts_with(declared) &&
+           std::isalpha(static_cast<unsigned char>(given.back()));
 }
 
 const OptionDeclaration* FindDeclaration(std::span<const OptionGroup> groups, std::string_view name) {
