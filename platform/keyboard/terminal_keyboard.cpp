@@ -29,6 +29,7 @@ bool IsLinuxVirtualConsole(int descriptor) {
 TerminalKeyboard::TerminalKeyboard(int descriptor, KeyDecoder decoder)
     : m_descriptor(descriptor),
       m_escape_wait_ms(IsLinuxVirtualConsole(descriptor) ? LocalConsoleEscapeWaitMs : OtherTerminalEscapeWaitMs),
+      m_look(descriptor),
       m_decoder(std::move(decoder)) {}
 
 bool TerminalKeyboard::KeyPressed() {
@@ -72,13 +73,13 @@ void TerminalKeyboard::StopForJobControl() {
     ResumeConsole();
 }
 
+// A read only where the latest wait (or a look) saw bytes: the terminal stays blocking.
 void TerminalKeyboard::ReadWaitingBytes() {
-    for (;;) {
-        pollfd ready{m_descriptor, POLLIN, 0};
-        if (poll(&ready, 1, 0) <= 0) return;
-        uint8_t buffer[256];
+    while (m_look.MayHaveInput()) {
+        uint8_t buffer[4096];
         const ssize_t count = read(m_descriptor, buffer, sizeof buffer);
         if (count > 0) {
+            m_look.Took(size_t(count), sizeof buffer);
             m_bytes.insert(m_bytes.end(), buffer, buffer + count);
             continue;
         }

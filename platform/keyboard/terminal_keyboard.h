@@ -8,6 +8,7 @@
 
 #include "platform/keyboard/key_decoder.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/start/wait_record.h"
 
 #include <deque>
 #include <vector>
@@ -36,6 +37,7 @@ private:
 
     int m_descriptor;
     int m_escape_wait_ms;
+    InputLook m_look;
     KeyDecoder m_decoder;
     std::vector<uint8_t> m_bytes;  // received, not yet decoded
     std::deque<BiosKey> m_keys;

@@ -1,10 +1,14 @@
-// Reading never blocks: poll() with no timeout says whether a read() would return, so the
-// descriptors keep their blocking mode (stdin and stdout of a pseudo-terminal share one open
-// file, and O_NONBLOCK on one would hit the console's writes on the other). A write to a
-// terminal or pipe is made non-blocking for the one call only, so that a peer who does not read
-// leaves the program waiting on the clock, where it is still watched, never inside write().
+// Reading never blocks: a read is made only when the latest wait saw input there, or a poll()
+// with no timeout says so (wait_record.h), so the input keeps its blocking mode. A write never
+// blocks either, so that a peer who does not read leaves the program waiting on the clock,
+// where it is still watched, never inside write(): a socket is sent to with MSG_DONTWAIT, and a
+// terminal or pipe is non-blocking from the line's start to its end. That mode belongs to the
+// open file, which an inherited descriptor shares with the BBS (and standard output with
+// standard input), so the mode it had is given back at the line's end and at every end of the
+// program, after the output still queued has gone.
 #include "platform/lines/fd_line.h"
 
+#include "platform/chips/com_ports.h"
 #include "platform/screen/console.h"
 #include "platform/start/clock.h"
 #include "platform/start/exit_chain.h"
@@ -16,12 +20,13 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
 
-constexpr size_t ReadChunkBytes = 4096;
-// One Read takes at most this much, so a flood from the caller cannot hold the program.
+// One Read takes at most this much, in one read(), so a flood from the caller costs one system
+// call per block and cannot hold the program.
 constexpr size_t ReadLimitBytes = 64 * 1024;
 constexpr int WatchIntervalMs = 1000;
 constexpr int UnwatchedWriteWaitMs = 2000;
@@ -43,9 +48,17 @@ bool IsSocket(int descriptor) {
     return fstat(descriptor, &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
-bool Readable(int descriptor) {
-    pollfd entry{descriptor, POLLIN, 0};
-    return poll(&entry, 1, 0) > 0;
+std::vector<std::pair<int, int>>& FlagsToRestore() { return TheMachine().descriptor_flags_to_restore; }
+
+void RestoreDescriptorFlags() {
+    if (FlagsToRestore().empty()) return;
+    PushComOutput();
+    for (const auto& [descriptor, flags] : FlagsToRestore()) fcntl(descriptor, F_SETFL, flags);
+    FlagsToRestore().clear();
+}
+
+void ForgetDescriptorFlags(int descriptor) {
+    std::erase_if(FlagsToRestore(), [descriptor](const auto& saved) { return saved.first == descriptor; });
 }
 
 }  // namespace
@@ -56,37 +69,64 @@ FdLine::FdLine(int input_descriptor, int output_descriptor, bool owns_descriptor
     : m_input(input_descriptor),
       m_output(output_descriptor),
       m_owns(owns_descriptors),
-      m_is_socket(IsSocket(output_descriptor)) {}
+      m_is_socket(IsSocket(output_descriptor)),
+      m_input_look(input_descriptor),
+      m_chunk(ReadLimitBytes) {
+    if (!m_is_socket) MakeOutputNonBlocking();
+}
 
 FdLine::~FdLine() {
+    if (m_restore_flags) {
+        fcntl(m_output, F_SETFL, m_output_flags);
+        ForgetDescriptorFlags(m_output);
+    }
     if (!m_owns) return;
     close(m_input);
     if (m_output != m_input) close(m_output);
 }
 
+// A descriptor whose mode cannot be read or set is no line to write to.
+void FdLine::MakeOutputNonBlocking() {
+    m_output_flags = fcntl(m_output, F_GETFL);
+    if (m_output_flags < 0) {
+        m_hung_up = true;
+        return;
+    }
+    if (m_output_flags & O_NONBLOCK) return;
+    if (fcntl(m_output, F_SETFL, m_output_flags | O_NONBLOCK) != 0) {
+        m_hung_up = true;
+        return;
+    }
+    if (m_owns) return;  // an open file of the line's own ends with it
+    m_restore_flags = true;
+    if (!std::exchange(TheMachine().descriptor_flags_restore_installed, true))
+        InstallExitProcedure(RestoreDescriptorFlags);
+    FlagsToRestore().emplace_back(m_output, m_output_flags);
+}
+
 LineStatus FdLine::Read(std::vector<uint8_t>& append_to) {
     if (m_hung_up) return LineStatus::HungUp;
-    size_t taken = 0;
-    while (taken < ReadLimitBytes && Readable(m_input)) {
-        uint8_t chunk[ReadChunkBytes];
-        const ssize_t got = read(m_input, chunk, sizeof chunk);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (got <= 0) {
-            m_hung_up = true;
-            break;
-        }
-        append_to.insert(append_to.end(), chunk, chunk + got);
-        taken += size_t(got);
+    if (!m_input_look.MayHaveInput()) return LineStatus::Empty;
+    ssize_t got;
+    do
+        got = read(m_input, m_chunk.data(), m_chunk.size());
+    while (got < 0 && errno == EINTR);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        m_input_look.Took(0, m_chunk.size());
+        return LineStatus::Empty;
     }
-    if (taken > 0) return LineStatus::Data;
-    return m_hung_up ? LineStatus::HungUp : LineStatus::Empty;
+    if (got <= 0) {
+        m_hung_up = true;
+        return LineStatus::HungUp;
+    }
+    m_input_look.Took(size_t(got), m_chunk.size());
+    append_to.insert(append_to.end(), m_chunk.begin(), m_chunk.begin() + got);
+    return LineStatus::Data;
 }
 
 void FdLine::WatchCarrier() {
     if (m_hung_up) return;
-    pollfd entry{m_input, POLLIN | POLLRDHUP, 0};
-    if (poll(&entry, 1, 0) > 0 && (entry.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) != 0)
-        m_hung_up = true;
+    if (m_input_look.Events(POLLIN | POLLRDHUP) & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) m_hung_up = true;
 }
 
 // A peer that does not read fills the buffers; the write then waits. Watched, it waits on the
@@ -120,13 +160,7 @@ bool FdLine::WaitUnwatched() {
 
 ssize_t FdLine::PutSome(std::span<const uint8_t> bytes) {
     if (m_is_socket) return send(m_output, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-    const int flags = fcntl(m_output, F_GETFL);
-    fcntl(m_output, F_SETFL, flags | O_NONBLOCK);
-    const ssize_t put = write(m_output, bytes.data(), bytes.size());
-    const int error = errno;
-    fcntl(m_output, F_SETFL, flags);
-    errno = error;
-    return put;
+    return write(m_output, bytes.data(), bytes.size());
 }
 
 LineStatus FdLine::Write(std::span<const uint8_t> bytes) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/lines/host_line.h"
+#include "platform/start/wait_record.h"
 
 #include <sys/types.h>
 
@@ -30,6 +31,7 @@ protected:
     int OutputDescriptor() const { return m_output; }
 
 private:
+    void MakeOutputNonBlocking();
     bool WaitWritable();
     bool WaitUnwatched();
     // One write that takes what fits and never blocks.
@@ -40,6 +42,10 @@ private:
     bool m_owns;
     bool m_is_socket;
     bool m_hung_up = false;
+    int m_output_flags = 0;       // the output's file status flags at the start
+    bool m_restore_flags = false;  // O_NONBLOCK was set by the line
+    InputLook m_input_look;
+    std::vector<uint8_t> m_chunk;  // what one read() takes
 };
 
 }  // namespace platform

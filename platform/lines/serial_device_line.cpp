@@ -31,7 +31,8 @@ std::optional<speed_t> SpeedFor(int bits_per_second) {
     return std::nullopt;
 }
 
-// DCD is read at the poll points and after a failed write, never per byte sent.
+// DCD is read at the poll points and after a failed write, never per byte sent; a device that
+// has no modem lines (a pseudo-terminal) is asked once.
 class SerialDeviceLine : public FdLine {
 public:
     explicit SerialDeviceLine(int descriptor) : FdLine(descriptor, descriptor, true) { ReadDcd(); }
@@ -67,19 +68,26 @@ public:
     void Drain() override { tcdrain(Descriptor()); }
 
 private:
-    // A device without modem lines (a pseudo-terminal) has its carrier while it is there.
+    // A device without modem lines has its carrier while it is there.
     void ReadDcd() {
+        if (!m_has_modem_lines) return;
         int modem_lines = 0;
-        m_dcd = ioctl(Descriptor(), TIOCMGET, &modem_lines) != 0 || (modem_lines & TIOCM_CD) != 0;
+        if (ioctl(Descriptor(), TIOCMGET, &modem_lines) == 0) {
+            m_dcd = (modem_lines & TIOCM_CD) != 0;
+            return;
+        }
+        m_dcd = true;
+        if (errno == ENOTTY || errno == EINVAL) m_has_modem_lines = false;
     }
 
     bool m_dcd = true;
+    bool m_has_modem_lines = true;
 };
 
 }  // namespace
 
 std::unique_ptr<HostLine> OpenSerialDeviceLine(const std::string& path, std::string& why_not) {
-    // O_NONBLOCK only for the open, which would otherwise wait for the carrier.
+    // O_NONBLOCK also lets the open go on without waiting for the carrier.
     const int descriptor = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     termios settings{};
     if (descriptor < 0 || tcgetattr(descriptor, &settings) != 0) {
@@ -87,7 +95,6 @@ std::unique_ptr<HostLine> OpenSerialDeviceLine(const std::string& path, std::str
         if (descriptor >= 0) close(descriptor);
         return nullptr;
     }
-    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     cfmakeraw(&settings);
     settings.c_cflag |= CLOCAL | CREAD;
     settings.c_cflag &= ~(HUPCL | CRTSCTS);

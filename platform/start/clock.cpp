@@ -5,6 +5,7 @@
 
 #include "platform/start/exit_chain.h"
 #include "platform/start/machine.h"
+#include "platform/start/wait_record.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -30,12 +31,13 @@ int64_t HostMonotonicMs() {
     return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
-// The descriptors to wait on, with the signal pipe last (poll() skips it while it is -1).
+// The descriptors to wait on, with the signal pipe last (poll() skips it while it is -1). A
+// socket's peer that has shut down counts as ready, so the wait's record shows a hang-up.
 std::vector<pollfd> PollSet(std::span<const int> descriptors) {
     std::vector<pollfd> set;
     set.reserve(descriptors.size() + 1);
     for (const int descriptor : descriptors)
-        set.push_back({descriptor, POLLIN, 0});
+        set.push_back({descriptor, POLLIN | POLLRDHUP, 0});
     set.push_back({SignalDescriptor(), POLLIN, 0});
     return set;
 }
@@ -56,10 +58,13 @@ int FirstReady(const std::vector<pollfd>& set) {
     return -1;
 }
 
-// The virtual clock's wait: an entry of set ready now, or the whole timeout passed.
+// The virtual clock's wait: an entry of set ready now, or the whole timeout passed. Only a wait
+// that ends at once keeps its record: while the virtual time passes, input may arrive.
 int VirtualWait(VirtualClock& clock, std::vector<pollfd>& set, int timeout_ms) {
     HaltIfSignalled();
+    BeginWaitRecord();
     if (poll(set.data(), set.size(), 0) > 0) {
+        KeepWaitRecord(set);
         HaltIfSignalled();
         const int ready = FirstReady(set);
         if (ready >= 0)
@@ -95,6 +100,7 @@ public:
     void Pause(int pause_ms) override {
         RunWaitHooks();
         HaltIfSignalled();
+        BeginWaitRecord();
         if (m_pauses == HostPauses::Skipped) {
             m_skipped_ms += std::max(pause_ms, 0);
             return;
@@ -123,10 +129,12 @@ private:
     // timeout_ms pass.
     static int WaitReady(std::vector<pollfd>& set, int timeout_ms) {
         HaltIfSignalled();
+        BeginWaitRecord();
         const int64_t deadline = HostMonotonicMs() + timeout_ms;
         int remaining = timeout_ms;
         for (;;) {
             const int ready = poll(set.data(), set.size(), remaining);
+            if (ready >= 0) KeepWaitRecord(set);
             HaltIfSignalled();
             if (ready > 0) {
                 const int ready_entry = FirstReady(set);
@@ -226,6 +234,7 @@ int64_t VirtualClock::WallClockDays() const {
 void VirtualClock::Pause(int pause_ms) {
     RunWaitHooks();
     HaltIfSignalled();
+    BeginWaitRecord();
     Advance(std::max(pause_ms, 0));
 }
 

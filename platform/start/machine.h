@@ -38,6 +38,18 @@ struct ClockState {
     bool running_wait_hooks = false;
 };
 
+// What the latest wait saw (wait_record.h).
+struct WaitRecordState {
+    struct Seen {
+        int descriptor;
+        int events;
+        bool by_wait;  // false: a look since the wait found it ready
+    };
+    uint64_t wait_number = 1;  // waits begun, from 1: a reader's 0 is "never"
+    std::vector<Seen> seen;
+    int64_t kept_at_ms = 0;    // when the latest wait returned (monotonic)
+};
+
 struct ExitChainState {
     ~ExitChainState();  // closes the signal pipe
     std::vector<ExitProcedure> chain;
@@ -86,6 +98,7 @@ struct Machine {
     Machine& operator=(const Machine&) = delete;
 
     ClockState clock;
+    WaitRecordState wait_record;
     ExitChainState exit_chain;
     ConsoleState console;
     std::unique_ptr<TerminalConsole> terminal;
@@ -100,6 +113,8 @@ struct Machine {
     std::vector<int> inherited_descriptors;
     std::array<std::string, 26> drive_directories;  // A: to Z:, empty for the default
     std::vector<std::pair<int, termios>> saved_terminal_settings;
+    std::vector<std::pair<int, int>> descriptor_flags_to_restore;  // inherited lines' F_GETFL
+    bool descriptor_flags_restore_installed = false;
     int resize_pipe[2] = {-1, -1};
     volatile std::sig_atomic_t resize_count = 0;      // SIGWINCHs so far, for the renderer
     volatile std::sig_atomic_t stop_requested = 0;    // a SIGTSTP not yet acted on

@@ -1,10 +1,14 @@
 #include "platform/lines/fd_line.h"
 
+#include "platform/start/exit_chain.h"
+#include "support/halt_throws.h"
 #include "support/socket_pair.h"
 
 #include <gtest/gtest.h>
 #include <chrono>
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +27,29 @@ TEST(FdLine, ReadNeverWaitsAndHangUpIsCarrierLoss) {
     EXPECT_FALSE(line.HasCarrier());
     const uint8_t more[] = {'x'};
     EXPECT_EQ(line.Write(more), platform::LineStatus::HungUp);
+}
+
+bool NonBlocking(int descriptor) { return (fcntl(descriptor, F_GETFL) & O_NONBLOCK) != 0; }
+
+// An inherited pipe (its open file shared with the BBS): the line's writes need it non-blocking,
+// set once for the whole call, and the mode it had is given back at the line's end and at a
+// stop of the program, whichever comes first.
+TEST(FdLine, AnInheritedOutputIsNonBlockingForTheCallAndGivenBackAtItsEnd) {
+    for (const bool stop_first : {false, true}) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        {
+            platform::FdLine line(ends[0], ends[1], false);
+            EXPECT_TRUE(NonBlocking(ends[1])) << stop_first;
+            if (stop_first) {
+                EXPECT_THROW(platform::Halt(0), ProgramHalted);
+                EXPECT_FALSE(NonBlocking(ends[1])) << "given back at the stop";
+            }
+        }
+        EXPECT_FALSE(NonBlocking(ends[1])) << stop_first;
+        close(ends[0]);
+        close(ends[1]);
+    }
 }
 
 TEST(FdLine, WriteToACallerWhoHasGoneIsAHangUpNotASignal) {
