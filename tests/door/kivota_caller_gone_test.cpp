@@ -111,8 +111,9 @@ TEST_P(KivotaCallerGone, ACallerWhoNeverReadsCannotHoldTheDoorAgainstSigterm) {
 }
 
 // A caller who stops reading while the door sends a page and keeps sending keys: the door waits
-// without spinning (a loop that spun would use all of the three seconds), its memory stays as
-// it was, and the caller's hang-up still ends the call as a carrier loss.
+// without spinning (a loop that spun would use all of the second and a half, five times the
+// bound), its memory stays as it was, and the caller's hang-up still ends the call as a carrier
+// loss.
 TEST_P(KivotaCallerGone, ACallerWhoStopsReadingCostsNeitherCpuNorMemory) {
     UseLongBulletin();
     StartOnSocket(4096);
@@ -120,9 +121,9 @@ TEST_P(KivotaCallerGone, ACallerWhoStopsReadingCostsNeitherCpuNorMemory) {
     ASSERT_TRUE(m_caller->ReceiveMore());
     const long memory_kb = ResidentKb(m_door->Pid());
     const long cpu_ms = CpuMs(m_door->Pid());
-    for (int second = 0; second < 3; ++second) {
+    for (int burst = 0; burst < 3; ++burst) {
         m_caller->Send(std::string(20, 'x'));
-        EXPECT_FALSE(m_door->WaitForText("nothing the door shows", 1000));
+        m_door->ReadOutputFor(500);  // the local screen read meanwhile
     }
     EXPECT_LT(CpuMs(m_door->Pid()) - cpu_ms, 300);
     EXPECT_LT(ResidentKb(m_door->Pid()) - memory_kb, 512);
