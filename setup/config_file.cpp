@@ -4,9 +4,7 @@
 
 #include <string>
 
-namespace {
-
-std::vector<std::string> OldLines(std::string_view dos_name) {
+std::vector<std::string> ReadOldConfigLines(std::string_view dos_name) {
     std::vector<std::string> lines;
     platform::TextFileReader file;
     if (!file.TryOpen(dos_name)) return lines;
@@ -14,10 +12,8 @@ std::vector<std::string> OldLines(std::string_view dos_name) {
     return lines;
 }
 
-}  // namespace
-
 void WriteConfigFile(std::string_view dos_name, const std::vector<ConfigSetting>& settings) {
-    const std::vector<std::string> lines = MergeConfigLines(OldLines(dos_name), settings);
+    const std::vector<std::string> lines = MergeConfigLines(ReadOldConfigLines(dos_name), settings);
     platform::ReplacementFile file(dos_name);
     for (const std::string& line : lines) file.WriteLn(line);
     file.Commit();

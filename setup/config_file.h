@@ -9,4 +9,7 @@
 #include <string_view>
 #include <vector>
 
+// The file's lines as they are, none when there is no file.
+std::vector<std::string> ReadOldConfigLines(std::string_view dos_name);
+
 void WriteConfigFile(std::string_view dos_name, const std::vector<ConfigSetting>& settings);

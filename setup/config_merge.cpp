@@ -52,6 +52,16 @@ std::string ConfigKeyword(std::string_view line) {
     return keyword;
 }
 
+std::string ConfigRest(std::string_view line) {
+    const size_t start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    const size_t after_keyword = line.find(' ', start);
+    if (after_keyword == std::string_view::npos) return {};
+    const size_t first = line.find_first_not_of(' ', after_keyword);
+    if (first == std::string_view::npos) return {};
+    return std::string(line.substr(first, line.find_last_not_of(' ') - first + 1));
+}
+
 std::vector<std::string> MergeConfigLines(const std::vector<std::string>& old_lines,
                                           const std::vector<ConfigSetting>& settings) {
     std::vector<MergedLine> merged;

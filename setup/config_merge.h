@@ -23,6 +23,8 @@ struct ConfigSetting {
 
 // The line's keyword in upper case; empty for a line the door ignores.
 std::string ConfigKeyword(std::string_view line);
+// What follows the keyword, blanks around it removed, as the door takes a name's value.
+std::string ConfigRest(std::string_view line);
 
 std::vector<std::string> MergeConfigLines(const std::vector<std::string>& old_lines,
                                           const std::vector<ConfigSetting>& settings);

@@ -5,6 +5,7 @@
 #include "platform/start/exit_chain.h"
 #include "setup/com_port_answer.h"
 #include "setup/config_file.h"
+#include "setup/old_answers.h"
 #include "setup/setup_choices.h"
 
 #include <optional>
@@ -68,13 +69,16 @@ char WaitForKey(std::string_view wanted, std::string_view file_name) {
     }
 }
 
-std::string Ask(std::string_view prompt, std::string_view file_name) {
+// The file's old answer, when it has one, is shown after the prompt in brackets, and Enter alone
+// keeps it.
+std::string Ask(std::string_view prompt, std::string_view file_name, const std::optional<std::string>& old_answer) {
     platform::TextColor(Yellow);
     platform::ConsoleWrite(prompt);
+    if (old_answer) platform::ConsoleWrite("[" + *old_answer + "] ");
     platform::TextColor(LightRed);
     const std::optional<std::string> answer = platform::ReadLineUnlessLeft(255, LeaveKeys);
     if (!answer) Leave(file_name);
-    return *answer;
+    return answer->empty() && old_answer ? *old_answer : *answer;
 }
 
 std::string_view ChooseDoorFile() {
@@ -97,7 +101,7 @@ std::string_view ChooseDoorFile() {
     return {};
 }
 
-std::string_view AskBbsType(std::string_view file_name) {
+std::string_view AskBbsType(std::string_view file_name, std::optional<std::string_view> old_type) {
     platform::ClrScr();
     platform::TextColor(LightBlue);
     std::string keys;
@@ -109,7 +113,17 @@ std::string_view AskBbsType(std::string_view file_name) {
     platform::ConsoleWriteLn();
     platform::TextColor(Yellow);
     platform::ConsoleWrite("BBS Type : ");
+    if (old_type) {
+        platform::ConsoleWrite("[" + std::string(*old_type) + "] ");
+        keys += '\r';
+    }
     const char key = WaitForKey(keys, file_name);
+    if (key == '\r') {
+        platform::TextColor(LightBlue);
+        platform::ConsoleWriteLn();
+        platform::ConsoleWriteLn(*old_type);
+        return *old_type;
+    }
     for (const BbsTypeChoice& type : BbsTypeChoices()) {
         if (type.keys.find(key) == std::string_view::npos) continue;
         platform::TextColor(LightBlue);
@@ -121,16 +135,17 @@ std::string_view AskBbsType(std::string_view file_name) {
 }
 
 // Asked again until the answer is a port the door can read.
-std::string AskComPort(std::string_view file_name) {
+std::string AskComPort(std::string_view file_name, const std::optional<std::string>& old_port) {
     for (;;) {
-        const std::optional<std::string> port = ComPortNumber(Ask("Modem Commport : ", file_name));
+        const std::optional<std::string> port = ComPortNumber(Ask("Modem Commport : ", file_name, old_port));
         if (port) return *port;
         platform::TextColor(LightBlue);
         platform::ConsoleWriteLn("Type COM1 to COM4, or the port's number (0 to 255).");
     }
 }
 
-bool AskInternalRoutines(std::string_view file_name) {
+// Enter keeps the file's old answer; without a file it is No.
+bool AskInternalRoutines(std::string_view file_name, bool old_internal) {
     platform::ClrScr();
     platform::TextColor(LightBlue);
     platform::ConsoleWriteLn("Selecting this option will cause jambrel to use it's internal");
@@ -138,19 +153,20 @@ bool AskInternalRoutines(std::string_view file_name) {
     platform::ConsoleWriteLn("idea to use this option.");
     platform::ConsoleWriteLn();
     platform::TextColor(Yellow);
-    platform::ConsoleWrite("Internal (No): ");
+    platform::ConsoleWrite(old_internal ? "Internal (Yes): " : "Internal (No): ");
     const char key = WaitForKey("YyNn\r", file_name);
-    const bool internal = key == 'Y' || key == 'y';
+    const bool internal = key == '\r' ? old_internal : key == 'Y' || key == 'y';
     platform::TextColor(LightRed);
     platform::ConsoleWriteLn(internal ? "Yes" : "No");
     return internal;
 }
 
-bool AskMono(std::string_view file_name) {
+// Enter keeps the file's old answer; without a file it is Yes.
+bool AskMono(std::string_view file_name, bool old_mono) {
     platform::TextColor(Yellow);
-    platform::ConsoleWrite("Do you have COLOR? (Yes): ");
+    platform::ConsoleWrite(old_mono ? "Do you have COLOR? (No): " : "Do you have COLOR? (Yes): ");
     const char key = WaitForKey("YyNn\r", file_name);
-    const bool mono = key == 'N' || key == 'n';
+    const bool mono = key == '\r' ? old_mono : key == 'N' || key == 'n';
     platform::TextColor(LightRed);
     platform::ConsoleWriteLn(mono ? "No" : "Yes");
     return mono;
@@ -203,14 +219,15 @@ void RunSetupDialogue() {
     const std::string_view file_name = ChooseDoorFile();
     platform::TextColor(LightRed);
 
+    const OldAnswers old = OldAnswersOf(ReadOldConfigLines(file_name));
     SetupAnswers answers;
     platform::ClrScr();
-    answers.first_name = Ask("SysOps First Name : ", file_name);
-    answers.last_name = Ask("SysOps Last Name  : ", file_name);
-    answers.bbs_name = Ask("BBS Name          : ", file_name);
-    answers.bbs_type = AskBbsType(file_name);
-    answers.com_port = AskComPort(file_name);
-    answers.internal = AskInternalRoutines(file_name);
-    answers.mono = AskMono(file_name);
+    answers.first_name = Ask("SysOps First Name : ", file_name, old.first_name);
+    answers.last_name = Ask("SysOps Last Name  : ", file_name, old.last_name);
+    answers.bbs_name = Ask("BBS Name          : ", file_name, old.bbs_name);
+    answers.bbs_type = AskBbsType(file_name, old.bbs_type);
+    answers.com_port = AskComPort(file_name, old.com_port);
+    answers.internal = AskInternalRoutines(file_name, old.internal);
+    answers.mono = AskMono(file_name, old.mono);
     WriteAndShowDone(answers, file_name);
 }

@@ -47,7 +47,7 @@ std::string RunVelarin(const Answers& answers, std::string& shown) {
     Answer(velarin, "Modem Commport : ", answers.port);
     EXPECT_TRUE(velarin.WaitForText("Internal (No):")) << velarin.ScreenText();
     Press(velarin, answers.internal);
-    EXPECT_TRUE(velarin.WaitForText("Do you have COLOR? (Yes):")) << velarin.ScreenText();
+    EXPECT_TRUE(velarin.WaitForText("Do you have COLOR?")) << velarin.ScreenText();
     shown = velarin.TrimmedRow(4);
     Press(velarin, answers.color);
     EXPECT_EQ(velarin.WaitForExit(), 0);
@@ -126,7 +126,7 @@ void AnswerUpTo(support::PtyProgram& velarin, std::string_view question) {
     ASSERT_TRUE(velarin.WaitForText("Internal (No):")) << velarin.ScreenText();
     if (question == "Internal (No):") return;
     velarin.SendText("y");
-    ASSERT_TRUE(velarin.WaitForText("Do you have COLOR? (Yes):")) << velarin.ScreenText();
+    ASSERT_TRUE(velarin.WaitForText("Do you have COLOR?")) << velarin.ScreenText();
 }
 
 TEST(VelarinProgram, EscOrCtrlCAtAnyQuestionLeavesTheOldFileAsItWas) {
@@ -139,8 +139,8 @@ TEST(VelarinProgram, EscOrCtrlCAtAnyQuestionLeavesTheOldFileAsItWas) {
         {"SysOps First Name :", "\x03", "Left without writing: KIVOTA.CTL is as it was."},
         {"BBS Type :", "\x1B", "Left without writing: KIVOTA.CTL is as it was."},
         {"Modem Commport :", "\x03", "Left without writing: KIVOTA.CTL is as it was."},
-        {"Do you have COLOR? (Yes):", "\x1B", "Left without writing: KIVOTA.CTL is as it was."},
-        {"Do you have COLOR? (Yes):", "\x03", "Left without writing: KIVOTA.CTL is as it was."},
+        {"Do you have COLOR?", "\x1B", "Left without writing: KIVOTA.CTL is as it was."},
+        {"Do you have COLOR?", "\x03", "Left without writing: KIVOTA.CTL is as it was."},
     };
     for (const auto& c : cases) {
         TemporaryDirectory directory;
@@ -169,7 +169,7 @@ TEST(VelarinProgram, KeepsEveryLineItDoesNotAskAbout) {
     TemporaryDirectory directory;
     WriteFileBytes(directory.PathOf("KIVOTA.CTL"), BoardConfig);
     support::PtyProgram velarin("velarin", {.working_directory = directory.Path()});
-    AnswerUpTo(velarin, "Do you have COLOR? (Yes):");
+    AnswerUpTo(velarin, "Do you have COLOR?");
     velarin.SendKey(VTERM_KEY_ENTER);
     EXPECT_EQ(velarin.WaitForExit(), 0);
     EXPECT_EQ(ReadFileBytes(directory.PathOf("KIVOTA.CTL")),
@@ -183,10 +183,64 @@ TEST(VelarinProgram, KeepsEveryLineItDoesNotAskAbout) {
               "FORCECOM 2\r\n"
               "COMPORT 3\r\n"
               "INTERNAL\r\n"
+              "MONO\r\n"  // Enter at the colour question keeps the file's answer
               "STATUS ON\r\n"
               "STATFORE 3\r\n"
               "STATBACK 7\r\n");
     EXPECT_EQ(FileNamesIn(directory.Path()), std::vector<std::string>{"KIVOTA.CTL"});
+}
+
+// Run again on a file that holds every answer: each old answer is shown as the default, and
+// Enter at every question keeps them all (the names with their inner blanks).
+TEST(VelarinProgram, EnterKeepsWhatTheFileHolds) {
+    TemporaryDirectory directory;
+    const std::string config = "SYSOPFIRST  Mary  Ann \r\nSYSOPLAST van der Berg\r\nBBSNAME The Fortress\r\n"
+                               "BBSTYPE pcb14\r\nCOMPORT 2\r\nINTERNAL\r\nMONO\r\nSTATUS ON\r\nSTATFORE 0\r\n"
+                               "STATBACK 7\r\n";
+    WriteFileBytes(directory.PathOf("KIVOTA.CTL"), config);
+    support::PtyProgram velarin("velarin", {.working_directory = directory.Path()});
+    ASSERT_TRUE(velarin.WaitForText("Command Number :")) << velarin.ScreenText();
+    velarin.SendText("1");
+    for (const std::string_view shown :
+         {"SysOps First Name : [Mary  Ann]", "SysOps Last Name  : [van der Berg]", "BBS Name          : [The Fortress]"}) {
+        ASSERT_TRUE(velarin.WaitForText(shown)) << velarin.ScreenText();
+        velarin.SendKey(VTERM_KEY_ENTER);
+    }
+    ASSERT_TRUE(velarin.WaitForText("BBS Type : [PCB14]")) << velarin.ScreenText();
+    velarin.SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(velarin.WaitForText("Modem Commport : [2]")) << velarin.ScreenText();
+    velarin.SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(velarin.WaitForText("Internal (Yes):")) << velarin.ScreenText();
+    velarin.SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(velarin.WaitForText("Do you have COLOR? (No):")) << velarin.ScreenText();
+    velarin.SendKey(VTERM_KEY_ENTER);
+    EXPECT_EQ(velarin.WaitForExit(), 0);
+    EXPECT_EQ(ReadFileBytes(directory.PathOf("KIVOTA.CTL")),
+              "SYSOPFIRST Mary  Ann\r\nSYSOPLAST van der Berg\r\nBBSNAME The Fortress\r\nBBSTYPE PCB14\r\n"
+              "COMPORT 2\r\nINTERNAL\r\nMONO\r\nSTATUS ON\r\nSTATFORE 0\r\nSTATBACK 7\r\n");
+}
+
+// A typed answer still replaces the old one, and the yes/no questions take their keys.
+TEST(VelarinProgram, TypedAnswersReplaceTheOldOnes) {
+    TemporaryDirectory directory;
+    WriteFileBytes(directory.PathOf("KIVOTA.CTL"), "SYSOPFIRST Old\r\nBBSTYPE WWIV\r\nCOMPORT 1\r\nINTERNAL\r\n");
+    support::PtyProgram velarin("velarin", {.working_directory = directory.Path()});
+    ASSERT_TRUE(velarin.WaitForText("Command Number :")) << velarin.ScreenText();
+    velarin.SendText("1");
+    Answer(velarin, "SysOps First Name : [Old]", "New");
+    Answer(velarin, "SysOps Last Name  :", "Last");
+    Answer(velarin, "BBS Name          :", "Board");
+    ASSERT_TRUE(velarin.WaitForText("BBS Type : [WWIV]")) << velarin.ScreenText();
+    velarin.SendText("8");
+    Answer(velarin, "Modem Commport : [1]", "COM4");
+    ASSERT_TRUE(velarin.WaitForText("Internal (Yes):")) << velarin.ScreenText();
+    velarin.SendText("n");
+    ASSERT_TRUE(velarin.WaitForText("Do you have COLOR? (Yes):")) << velarin.ScreenText();
+    velarin.SendKey(VTERM_KEY_ENTER);
+    EXPECT_EQ(velarin.WaitForExit(), 0);
+    EXPECT_EQ(ReadFileBytes(directory.PathOf("KIVOTA.CTL")),
+              "SYSOPFIRST New\r\nSYSOPLAST Last\r\nBBSNAME Board\r\nBBSTYPE DOORSYS\r\nCOMPORT 4\r\n"
+              "STATUS ON\r\nSTATFORE 0\r\nSTATBACK 7\r\n");
 }
 
 }  // namespace
