@@ -5,6 +5,7 @@
 // previous news, after it the new.
 #include "common/news_files.h"
 
+#include "common/board_file.h"
 #include "common/data_files.h"
 #include "common/news_area_reference.h"
 #include "common/news_listing.h"
@@ -52,7 +53,10 @@ private:
 constexpr int64_t RecordsPerRead = 64;
 
 void WriteBulletinBlocks(NewsFileWriter& writer) {
-    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
+    // Read under the shared lock from start to end: the news show one version of the board.
+    BoardFile board(BulletinFileName, BulletinRecordSize);
+    board.OpenToReadOrStop();
+    const platform::TypedFile& bulletins = board.Records();
     std::vector<uint8_t> block(RecordsPerRead * BulletinRecordSize);
     const int64_t count = bulletins.Count();
     for (int64_t first = 0; first < count; first += RecordsPerRead) {
@@ -65,7 +69,7 @@ void WriteBulletinBlocks(NewsFileWriter& writer) {
             writer.WriteWhenFull();
         }
     }
-    bulletins.Close();
+    board.Close();
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Where a new bulletin goes and which tag it gets; see choose_slot.h.
 #include "manager/data/choose_slot.h"
 
+#include "common/records.h"
 #include "manager/data/record_io.h"
 
 #include <algorithm>
-#include <vector>
 
 BulletinSlot ChooseSlotAmong(std::span<const SlotFacts> records) {
     const auto first_deleted =
@@ -13,17 +13,25 @@ BulletinSlot ChooseSlotAmong(std::span<const SlotFacts> records) {
     slot.position = first_deleted - records.begin();
     const auto same_tag = std::count_if(records.begin(), records.end(),
                                         [&](const SlotFacts& r) { return r.tag == slot.position; });
-    slot.tag = int16_t(slot.position + same_tag);
+    slot.tag = FreeTagFrom(records, int16_t(slot.position + same_tag));
     return slot;
 }
 
-BulletinSlot ChooseSlot(bool file_existed, const platform::TypedFile& bulletins) {
-    if (!file_existed)
-        return {};
+int16_t FreeTagFrom(std::span<const SlotFacts> records, int16_t first) {
+    const auto carried = [&](int16_t tag) {
+        return std::ranges::any_of(records, [tag](const SlotFacts& r) { return r.active == 1 && r.tag == tag; });
+    };
+    int16_t tag = first;
+    while (tag == EmptySlot || carried(tag))
+        ++tag;
+    return tag;
+}
+
+std::vector<SlotFacts> ReadSlotFacts(const platform::TypedFile& bulletins) {
     std::vector<SlotFacts> records;
     for (int64_t position = 0; position < bulletins.Count(); ++position) {
         const BulletinRecord record = ReadBulletin(bulletins, position);
         records.push_back({record.Active, record.Tag});
     }
-    return ChooseSlotAmong(records);
+    return records;
 }

@@ -1,23 +1,19 @@
-// KIVOTA.DAT as Create and Import hold it: opened, or created empty when it is missing (keeping
-// what another program created meanwhile), and
-// deleted again at the end when the screen created it and wrote no record into it, so that no
-// data file without records is left behind. TEMP.TXT goes at the end as well.
+// A new bulletin stored in KIVOTA.DAT, as Create, Import and the script command --add store
+// one. The slot is chosen only when the record is written, under the exclusive lock: another
+// program that added a bulletin or purged the file while the sysop was in Tessun has its change
+// kept, and the new bulletin goes where the file as it is now has room, with a tag that no live
+// bulletin there carries. A missing KIVOTA.DAT is created then, so that a screen left without a
+// bulletin leaves no file behind.
 #pragma once
 
 #include "common/records.h"
-#include "platform/dos/typed_file.h"
 
 #include <cstdint>
+#include <optional>
 
-struct NewBulletinFile {
-    platform::TypedFile file;
-    bool existed = false;
-    bool written = false;
-};
-
-void OpenNewBulletinFile(NewBulletinFile& bulletins);
-void WriteNewBulletin(NewBulletinFile& bulletins, int64_t position, const BulletinRecord& record);
-// Closes the file, and deletes it when this run created it and wrote nothing into it.
-void CloseNewBulletinFile(NewBulletinFile& bulletins);
-// CloseNewBulletinFile, then TEMP.TXT goes.
-void FinishNewBulletinFile(NewBulletinFile& bulletins);
+// Stops, as opening KIVOTA.DAT for writing stops, when this run could not store a new bulletin
+// (a file or directory it may not write): asked before the sysop writes the text, not after.
+void CheckNewBulletinCanBeStored();
+// The bulletin takes the chosen tag, or given_tag; the position where the record went, or none,
+// with nothing written, when a live bulletin already carries given_tag.
+std::optional<int64_t> StoreNewBulletin(BulletinRecord& bulletin, std::optional<int16_t> given_tag);

@@ -1,5 +1,5 @@
-// "Create News Bulletin": a new bulletin written in Tessun from an empty text.
-#include "manager/data/choose_slot.h"
+// "Create News Bulletin": a new bulletin written in Tessun from an empty text. Its place and
+// tag are chosen when it is stored (StoreNewBulletin).
 #include "manager/data/exchange_file.h"
 #include "manager/data/new_bulletin_file.h"
 #include "manager/data/working_state.h"
@@ -11,10 +11,7 @@
 
 void CreateBulletin() {
     platform::ClrScr();
-    NewBulletinFile bulletins;
-    OpenNewBulletinFile(bulletins);
-    const BulletinSlot slot = ChooseSlot(bulletins.existed, bulletins.file);
-    CurrentBulletin.Tag = slot.tag;
+    CheckNewBulletinCanBeStored();
     CurrentBulletin.Active = 1;
     CurrentBulletin.EndDelay = 0;
 
@@ -30,7 +27,7 @@ void CreateBulletin() {
         platform::ConsoleWriteLn();
         RunEditor("Temp.Txt");
         if (!ReadExchangeFile(false))
-            WriteNewBulletin(bulletins, slot.position, CurrentBulletin);
+            StoreNewBulletin(CurrentBulletin, std::nullopt);
     }
-    FinishNewBulletinFile(bulletins);
+    RemoveExchangeFile();
 }

@@ -2,18 +2,20 @@
 // keeps its position and its text, so it can be undeleted until a purge removes it. The callers'
 // seen slots are emptied where they hold the bulletin's position, not its Tag: new and undeleted
 // bulletins take their tag from a position, so a bulletin whose tag the tag editor has changed
-// leaves the slots with that tag as they are.
+// leaves the slots with that tag as they are. Nothing is changed when another program changed
+// KIVOTA.DAT or the bulletin while the question was asked.
 #include "manager/data/bulletin_changes.h"
+#include "manager/data/held_bulletin.h"
 #include "manager/data/record_io.h"
 #include "manager/data/seen_tags.h"
 #include "manager/data/working_state.h"
+#include "manager/prompts/changed_meanwhile_notice.h"
 #include "manager/prompts/choose_bulletin.h"
 #include "manager/prompts/colored_text.h"
 #include "manager/prompts/prompts.h"
 #include "manager/screens/screens.h"
 
 #include "common/data_files.h"
-#include "platform/dos/typed_file.h"
 #include "platform/screen/console.h"
 #include "platform/screen/pc_colors.h"
 
@@ -42,7 +44,11 @@ void DeleteBulletin() {
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     WriteColored(Blink + White, "Deleting Bulletin And Updating Records...");
-    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
-    DeleteBulletinAt(bulletins, position);
-    bulletins.Close();
+    HeldBulletin held;
+    if (!HoldChosenBulletin(held, position) || !LockHeldBulletin(held)) {
+        ShowChangedMeanwhile("");
+        return;
+    }
+    DeleteBulletinAt(held.file.Records(), position);
+    held.file.Close();
 }

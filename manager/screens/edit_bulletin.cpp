@@ -1,12 +1,18 @@
 // "Edit News Bulletin": a live bulletin's title, settings and text reworked in Tessun. The text
 // goes to the editor through AAA.TXT, removed once Tessun's answer has been read back, so no
 // copy of the text is left in the board directory. The bulletin keeps its position and its tag;
-// it counts as posted today.
+// it counts as posted today. The questions offer the bulletin's own settings as their
+// defaults. KIVOTA.DAT is not locked while the sysop answers and edits; the text is stored only
+// if the file and the bulletin are still as they were chosen, and kept in a file of its own
+// otherwise.
 #include "manager/data/bulletin_text_file.h"
 #include "manager/data/exchange_file.h"
+#include "manager/data/held_bulletin.h"
+#include "manager/data/kept_text_file.h"
 #include "manager/data/record_io.h"
 #include "manager/data/seen_tags.h"
 #include "manager/data/working_state.h"
+#include "manager/prompts/changed_meanwhile_notice.h"
 #include "manager/prompts/choose_bulletin.h"
 #include "manager/prompts/colored_text.h"
 #include "manager/prompts/posting_prompt.h"
@@ -15,7 +21,6 @@
 
 #include "common/data_files.h"
 #include "platform/dos/command_interpreter.h"
-#include "platform/dos/typed_file.h"
 #include "platform/screen/console.h"
 #include "platform/screen/pc_colors.h"
 
@@ -32,8 +37,8 @@ bool ChooseLiveBulletin() {
 }
 
 void AskEditSettings() {
-    CurrentBulletin.EndDelay = AskYesNo("End With 5 Second Delay?", false) ? 1 : 0;
-    CurrentBulletin.EveryLogon = AskYesNo("Display Only Once To Each Caller?", true) ? 0 : 1;
+    CurrentBulletin.EndDelay = AskYesNo("End With 5 Second Delay?", CurrentBulletin.EndDelay == 1) ? 1 : 0;
+    CurrentBulletin.EveryLogon = AskYesNo("Display Only Once To Each Caller?", CurrentBulletin.EveryLogon != 1) ? 0 : 1;
     if (AskYesNo("Make Everyone Re-View This Edited Version?", false) && FileExists(UserFileName)) {
         platform::GotoXY(1, 6);
         WriteColored(Blink + White, "Resetting User Tags;  Please Wait...");
@@ -41,9 +46,11 @@ void AskEditSettings() {
     }
 }
 
-void EditChosenBulletin(platform::TypedFile& bulletins) {
-    const int64_t position = *ChosenNumber;
-    CurrentBulletin = ReadBulletin(bulletins, position);
+void EditChosenBulletin(HeldBulletin& held) {
+    if (!HoldChosenBulletin(held, *ChosenNumber)) {
+        ShowChangedMeanwhile("");
+        return;
+    }
     platform::ClrScr();
     TakeTodaysDate();
     if (!AskTitle())
@@ -55,8 +62,14 @@ void EditChosenBulletin(platform::TypedFile& bulletins) {
     RunEditor(ScratchFileName);
     const bool abandoned = ReadExchangeFile(true);
     platform::DeleteFile(ScratchFileName);
-    if (!abandoned)
-        WriteBulletin(bulletins, position, CurrentBulletin);
+    if (abandoned)
+        return;
+    if (!LockHeldBulletin(held)) {
+        ShowChangedMeanwhile(KeepBulletinText(CurrentBulletin));
+        return;
+    }
+    WriteBulletin(held.file.Records(), held.position, CurrentBulletin);
+    held.file.Close();
 }
 
 }  // namespace
@@ -64,12 +77,15 @@ void EditChosenBulletin(platform::TypedFile& bulletins) {
 void EditBulletin() {
     if (FileExists(BulletinFileName)) {
         platform::ClrScr();
-        platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize,
-                                      platform::TypedFile::Mode::ReadWrite);
-        platform::ClrScr();
-        ScreenHeading("Edit News Bulletin", 29);
-        if (ChooseLiveBulletin())
-            EditChosenBulletin(bulletins);
+        // Opened first, as the screen always has: a board this run may not write stops here.
+        HeldBulletin held;
+        if (held.file.OpenToChange(false)) {
+            held.file.Unlock();
+            platform::ClrScr();
+            ScreenHeading("Edit News Bulletin", 29);
+            if (ChooseLiveBulletin())
+                EditChosenBulletin(held);
+        }
     }
     if (!FileExists(BulletinFileName))
         ShowMissingFile(BulletinFileName, 500, 500);

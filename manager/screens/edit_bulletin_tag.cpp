@@ -10,9 +10,11 @@
 // which those callers could record no other bulletin. The new tag is then in nobody's slots, so
 // every caller is shown the bulletin once more, whichever way the re-view question went.
 #include "manager/data/bulletin_changes.h"
+#include "manager/data/held_bulletin.h"
 #include "manager/data/record_io.h"
 #include "manager/data/seen_tags.h"
 #include "manager/data/working_state.h"
+#include "manager/prompts/changed_meanwhile_notice.h"
 #include "manager/prompts/choose_bulletin.h"
 #include "manager/prompts/colored_text.h"
 #include "manager/prompts/key_wait.h"
@@ -20,7 +22,6 @@
 #include "manager/screens/screens.h"
 
 #include "common/data_files.h"
-#include "platform/dos/typed_file.h"
 #include "platform/screen/console.h"
 #include "platform/screen/pc_colors.h"
 
@@ -56,15 +57,20 @@ void UpdateCallers(int16_t old_tag, int16_t new_tag, bool review) {
     ReplaceSeenTag(old_tag, review ? EmptySlot : new_tag);
 }
 
+// The duplicate check is made on the file as chosen and again under the lock after the
+// questions: another program may have given the tag to a bulletin meanwhile.
 void ChangeTag(int64_t position, int16_t new_tag) {
     platform::ConsoleWriteLn();
     WriteColored(Blink + White, "Checking For Duplicate Tags");
-    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
-    if (new_tag == EmptySlot || LiveBulletinCarries(bulletins, new_tag)) {
+    HeldBulletin held;
+    if (!HoldChosenBulletin(held, position)) {
+        ShowChangedMeanwhile("");
+        return;
+    }
+    if (new_tag == EmptySlot || LiveBulletinCarries(held.file.Records(), new_tag)) {
         RefuseDuplicate();
         return;
     }
-    CurrentBulletin = ReadBulletin(bulletins, position);
     platform::GotoXY(1, platform::WhereY());
     platform::ClrEol();
     const int16_t old_tag = CurrentBulletin.Tag;
@@ -72,8 +78,16 @@ void ChangeTag(int64_t position, int16_t new_tag) {
     const bool review = AskYesNo("Make Users Re-View This Bulletin?", false);
     if (!AskYesNo("Are Your Sure?", false))
         return;
-    RetagBulletinAt(bulletins, position, old_tag, CurrentBulletin, review);
-    bulletins.Close();
+    if (!LockHeldBulletin(held)) {
+        ShowChangedMeanwhile("");
+        return;
+    }
+    if (LiveBulletinCarries(held.file.Records(), new_tag)) {
+        RefuseDuplicate();
+        return;
+    }
+    RetagBulletinAt(held.file.Records(), position, old_tag, CurrentBulletin, review);
+    held.file.Close();
 }
 
 }  // namespace

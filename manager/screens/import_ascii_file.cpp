@@ -1,6 +1,6 @@
 // "Importing Ascii File": a new bulletin made from a text file that the sysop names, passed
-// through Tessun; its empty lines are stored as one blank.
-#include "manager/data/choose_slot.h"
+// through Tessun; its empty lines are stored as one blank. Its place and tag are chosen when it
+// is stored (StoreNewBulletin).
 #include "manager/data/exchange_file.h"
 #include "manager/data/new_bulletin_file.h"
 #include "manager/data/working_state.h"
@@ -60,10 +60,8 @@ void ImportAsciiFile() {
     platform::ClrScr();
     ScreenHeading("Importing Ascii File", 28);
     platform::ConsoleWriteLn();
-    NewBulletinFile bulletins;
-    OpenNewBulletinFile(bulletins);
+    CheckNewBulletinCanBeStored();
     TakeTodaysDate();
-    const BulletinSlot slot = ChooseSlot(bulletins.existed, bulletins.file);
     CurrentBulletin.Active = 1;
 
     const std::string file_name = AskFileName();
@@ -74,16 +72,15 @@ void ImportAsciiFile() {
             CurrentBulletin.Title.SetText("");
             if (AskTitle()) {
                 AskNewBulletinSettings();
-                CurrentBulletin.Tag = slot.tag;
                 RunEditor(file_name);
                 TextCut cut;
                 if (!ReadExchangeFile(true, &cut)) {
-                    WriteNewBulletin(bulletins, slot.position, CurrentBulletin);
+                    StoreNewBulletin(CurrentBulletin, std::nullopt);
                     if (cut.lines > 0 || cut.characters > 0)
                         ShowTextCut(cut, file_name);
                 }
             }
         }
     }
-    FinishNewBulletinFile(bulletins);
+    RemoveExchangeFile();
 }

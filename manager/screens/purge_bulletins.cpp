@@ -2,14 +2,19 @@
 // durable, and then renamed over KIVOTA.DAT: the rename replaces the file in one step, so a
 // purge stopped at any moment leaves either the old KIVOTA.DAT or the purged one, never a
 // half-written file and never neither. This has the same result on disk as deleting
-// KIVOTA.DAT, copying KIVOTA.DOT to it and deleting KIVOTA.DOT.
+// KIVOTA.DAT, copying KIVOTA.DOT to it and deleting KIVOTA.DOT. KIVOTA.DAT is held under the
+// exclusive lock from the first read to the rename, so no other program changes the old file
+// after it has been read: a bulletin added meanwhile would be lost with it. A purge that stops
+// before the rename (a full disk) removes KIVOTA.DOT, which would otherwise keep the space.
 #include "manager/data/record_io.h"
 #include "manager/prompts/colored_text.h"
 #include "manager/prompts/prompts.h"
 #include "manager/screens/start_up.h"
 
+#include "common/board_file.h"
 #include "common/data_files.h"
 #include "platform/dos/command_interpreter.h"
+#include "platform/dos/file_beside.h"
 #include "platform/dos/typed_file.h"
 #include "platform/screen/console.h"
 #include "platform/screen/pc_colors.h"
@@ -37,15 +42,14 @@ bool SysopConfirms() {
 
 void WritePurgedFile(const platform::TypedFile& bulletins) {
     platform::TypedFile kept(PurgeFileName, BulletinRecordSize, platform::TypedFile::Mode::Create);
+    const platform::RemovedAtStop work_file(PurgeFileName);
     WriteColored(Blink + White, "Purging Bulletin Records...");
     int64_t kept_count = 0;
-    int64_t position = 0;
-    do {
+    for (int64_t position = 0; position < bulletins.Count(); ++position) {
         const BulletinRecord record = ReadBulletin(bulletins, position);
         if (record.Active == 1)
             WriteBulletin(kept, kept_count++, PurgedCopy(record));
-        ++position;
-    } while (position < bulletins.Count());
+    }
     kept.Flush();
     kept.Close();
 }
@@ -69,7 +73,6 @@ void WritePurgedFile(const platform::TypedFile& bulletins) {
 BulletinRecord PurgedCopy(const BulletinRecord& record) {
     BulletinRecord copy = record;
     copy.Lines.back().SetText("/S");
-    copy.EveryLogon = 0;
     return copy;
 }
 
@@ -84,8 +87,10 @@ void PurgeBulletins(bool ask_first) {
     platform::ClrScr();
     if (ask_first && !SysopConfirms())
         return;
-    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
-    const bool replaced = PurgeDeletedBulletins(bulletins);
+    BoardFile bulletins(BulletinFileName, BulletinRecordSize);
+    if (!bulletins.OpenToChange(false))
+        return;  // deleted meanwhile
+    const bool replaced = PurgeDeletedBulletins(bulletins.Records());
     bulletins.Close();
     if (!replaced)
         ReportFailedReplacement();

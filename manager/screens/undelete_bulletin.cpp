@@ -3,14 +3,15 @@
 // tag is never greater than its position. Whether another live bulletin already carries that
 // tag is not checked, and the callers' records are not touched.
 #include "manager/data/bulletin_changes.h"
+#include "manager/data/held_bulletin.h"
 #include "manager/data/record_io.h"
 #include "manager/data/working_state.h"
+#include "manager/prompts/changed_meanwhile_notice.h"
 #include "manager/prompts/choose_bulletin.h"
 #include "manager/prompts/prompts.h"
 #include "manager/screens/screens.h"
 
 #include "common/data_files.h"
-#include "platform/dos/typed_file.h"
 #include "platform/screen/console.h"
 
 namespace {
@@ -42,7 +43,11 @@ void UndeleteBulletin() {
     platform::ConsoleWriteLn();
     if (!AskYesNo("Are Your Sure?", true))
         return;
-    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
-    UndeleteBulletinAt(bulletins, *ChosenNumber);
-    bulletins.Close();
+    HeldBulletin held;
+    if (!HoldChosenBulletin(held, *ChosenNumber) || !LockHeldBulletin(held)) {
+        ShowChangedMeanwhile("");
+        return;
+    }
+    UndeleteBulletinAt(held.file.Records(), *ChosenNumber);
+    held.file.Close();
 }

@@ -1,8 +1,6 @@
 // --add: a new bulletin from a text file or standard input, placed and tagged as Create and
 // Import place and tag one, its text read as Import reads a file. Everything given is checked
 // before KIVOTA.DAT is touched; a request refused after that leaves the file as it was.
-#include "manager/data/bulletin_changes.h"
-#include "manager/data/choose_slot.h"
 #include "manager/data/new_bulletin_file.h"
 #include "manager/data/working_state.h"
 #include "manager/script/script_commands.h"
@@ -36,24 +34,20 @@ void AddBulletin(const ScriptRequest& request) {
     TakeScriptText(request.values[0]);
     RequireWritable({FileExists(BulletinFileName) ? BulletinFileName : "."});
 
-    NewBulletinFile bulletins;
-    OpenNewBulletinFile(bulletins);
-    OpenBulletinFile(bulletins.file, true);
-    bulletins.existed = bulletins.existed || bulletins.file.Count() > 0;
-    const BulletinSlot slot = ChooseSlot(true, bulletins.file);
-    if (tag && LiveBulletinCarries(bulletins.file, *tag)) {
-        CloseNewBulletinFile(bulletins);
-        RefuseRequest("tag " + std::to_string(*tag) + " is already in use by a live bulletin (--list shows the tags)");
+    if (FileExists(BulletinFileName)) {
+        platform::TypedFile bulletins;
+        OpenBulletinFile(bulletins, false);  // refused when it ends in part of a record
+        bulletins.Close();
     }
     CurrentBulletin.Active = 1;
-    CurrentBulletin.Tag = tag.value_or(slot.tag);
     CurrentBulletin.PostedMonth = uint16_t(date.month);
     CurrentBulletin.PostedDay = uint16_t(date.day);
     CurrentBulletin.PostedYear = uint16_t(date.year - 1900);
     CurrentBulletin.Title.SetText(title);
     CurrentBulletin.EndDelay = request.end_delay.value_or(false) ? 1 : 0;
     CurrentBulletin.EveryLogon = request.every_logon.value_or(false) ? 1 : 0;
-    WriteNewBulletin(bulletins, slot.position, CurrentBulletin);
-    CloseNewBulletinFile(bulletins);
-    WriteOutput("added bulletin " + std::to_string(slot.position) + " with tag " + std::to_string(CurrentBulletin.Tag) + "\n");
+    const std::optional<int64_t> position = StoreNewBulletin(CurrentBulletin, tag);
+    if (!position)
+        RefuseRequest("tag " + std::to_string(*tag) + " is already in use by a live bulletin (--list shows the tags)");
+    WriteOutput("added bulletin " + std::to_string(*position) + " with tag " + std::to_string(CurrentBulletin.Tag) + "\n");
 }

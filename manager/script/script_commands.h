@@ -44,8 +44,9 @@ int ParseNumberIn(std::string_view text, std::string_view what, int lowest, int 
 std::string CheckedTitle(const std::string& given);
 // "YYYY-MM-DD" as a date, refused when it is of another form or does not exist.
 platform::Date CheckedDate(const std::string& text);
-// KIVOTA.DAT open for reading (locked: for reading and writing, exclusively, against the other
-// commands that change it), refused when it is missing or ends in part of a record.
+// KIVOTA.DAT open for reading under the shared lock (locked: for reading and writing, under the
+// exclusive lock, against every other program that changes it), refused when it is missing or
+// ends in part of a record.
 void OpenBulletinFile(platform::TypedFile& bulletins, bool locked);
 // The position a command names: a record of KIVOTA.DAT, refused when there is none.
 int64_t BulletinPosition(const platform::TypedFile& bulletins, std::string_view text);

@@ -95,13 +95,13 @@ void OpenBulletinFile(platform::TypedFile& bulletins, bool locked) {
         RequireWritable({BulletinFileName});
     bulletins.Open(BulletinFileName, BulletinRecordSize, mode);
     // A purge may rename its result over the file while this one waits for the lock: the lock
-    // must be held on the file that the name now gives.
-    while (locked) {
+    // follows to the file that the name now gives.
+    if (locked)
         bulletins.LockExclusive();
-        if (bulletins.StillNamed())
-            break;
-        bulletins.Open(BulletinFileName, BulletinRecordSize, mode);
-    }
+    else
+        bulletins.LockShared();
+    if (!bulletins.IsOpen())
+        RefuseRequest("KIVOTA.DAT was deleted by another program meanwhile: nothing changed");
     if (const int64_t partial = bulletins.PartialRecordBytes())
         RefuseRequest("KIVOTA.DAT ends in " + std::to_string(partial) +
                       " bytes of a cut record (records are 15267 bytes): restore it from a backup");

@@ -4,6 +4,7 @@
 // get link(2), which refuses an existing name too, and then the old name is removed.
 #include "platform/dos/file_beside.h"
 
+#include "platform/dos/dos_path.h"
 #include "platform/start/machine.h"
 
 #include <algorithm>
@@ -43,6 +44,12 @@ void RemoveTemporaryFilesInProgress() {
         unlink(path.c_str());
     TheMachine().temporary_files.clear();
 }
+
+RemovedAtStop::RemovedAtStop(std::string_view dos_name) : m_path(HostPath(dos_name)) {
+    TheMachine().temporary_files.push_back(m_path);
+}
+
+RemovedAtStop::~RemovedAtStop() { ForgetTemporaryFile(m_path); }
 
 bool PlaceWithoutReplacing(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)

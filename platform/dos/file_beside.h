@@ -18,6 +18,19 @@ void ForgetTemporaryFile(const std::string& temporary_path);
 // Halt's step: the temporary files of the writes still in progress are removed.
 void RemoveTemporaryFilesInProgress();
 
+// A work file under a fixed name (the purge's KIVOTA.DOT) counts as a write in progress while
+// this object lives: a stop meanwhile (a full disk) removes it like a temporary file.
+class RemovedAtStop {
+public:
+    explicit RemovedAtStop(std::string_view dos_name);
+    ~RemovedAtStop();
+    RemovedAtStop(const RemovedAtStop&) = delete;
+    RemovedAtStop& operator=(const RemovedAtStop&) = delete;
+
+private:
+    std::string m_path;
+};
+
 // Gives the file at from the name to, unless a file has that name already: false then, with
 // errno EEXIST, and both files are left as they are.
 bool PlaceWithoutReplacing(const std::string& from, const std::string& to);

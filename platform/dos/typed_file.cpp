@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,11 +34,15 @@ std::string RecordOperation(const char* verb, int64_t record) {
     return std::string(verb) + " record " + std::to_string(record) + " of";
 }
 
+// Open file description locks: they belong to this descriptor alone, so closing another
+// descriptor of the same file (a probe whether it exists, a second reader) does not drop them,
+// as it drops a classic POSIX record lock. They conflict with classic record locks too, so a
+// program that still takes those is kept out all the same. l_pid must be 0.
 bool SetLock(int descriptor, short type) {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;  // l_start 0 and l_len 0: the whole file, however it grows
-    return fcntl(descriptor, F_SETLKW, &lock) == 0;
+    return fcntl(descriptor, F_OFD_SETLKW, &lock) == 0;
 }
 
 }  // namespace
@@ -94,6 +97,15 @@ int64_t TypedFile::PartialRecordBytes() const {
 }
 
 void TypedFile::Read(int64_t record, std::span<uint8_t> into) const {
+    if (ReadBytes(record, into) < into.size())
+        StopOnIoError(DosDiskReadError, RecordOperation("cannot read", record), m_name, "past the end of the file");
+}
+
+int64_t TypedFile::ReadAvailable(int64_t record, std::span<uint8_t> into) const {
+    return int64_t(ReadBytes(record, into) / m_record_size);
+}
+
+size_t TypedFile::ReadBytes(int64_t record, std::span<uint8_t> into) const {
     if (!IsOpen())
         StopOnIoError(DosFileNotOpen, RecordOperation("cannot read", record), m_name);
     const off_t start = off_t(record) * off_t(m_record_size);
@@ -105,10 +117,10 @@ void TypedFile::Read(int64_t record, std::span<uint8_t> into) const {
         if (got < 0)
             StopOnHostError(errno, DosDiskReadError, RecordOperation("cannot read", record), m_name);
         if (got == 0)
-            StopOnIoError(DosDiskReadError, RecordOperation("cannot read", record), m_name,
-                          "past the end of the file");
+            break;
         done += size_t(got);
     }
+    return done;
 }
 
 void TypedFile::Write(int64_t record, std::span<const uint8_t> from) {
@@ -147,14 +159,20 @@ bool TypedFile::LockExclusive() { return Lock(F_WRLCK); }
 
 bool TypedFile::LockShared() { return Lock(F_RDLCK); }
 
+void TypedFile::LockSharedWhereOpen() { WaitForLock(F_RDLCK); }
+
+void TypedFile::WaitForLock(short type) {
+    if (!IsOpen())
+        StopOnIoError(DosFileNotOpen, "cannot lock", m_name);
+    while (!SetLock(m_descriptor, type))
+        if (errno != EINTR)
+            StopOnHostError(errno, DosLockViolation, "cannot lock", m_name);
+}
+
 bool TypedFile::Lock(short type) {
     bool same_file = true;
     for (;;) {
-        if (!IsOpen())
-            StopOnIoError(DosFileNotOpen, "cannot lock", m_name);
-        while (!SetLock(m_descriptor, type))
-            if (errno != EINTR)
-                StopOnHostError(errno, DosLockViolation, "cannot lock", m_name);
+        WaitForLock(type);
         if (StillNamed())
             return same_file;
         // The lock is on a file that has lost its name: whatever it holds, nobody reads it.
@@ -180,32 +198,6 @@ bool TypedFile::StillNamed() const {
 void TypedFile::Unlock() {
     if (IsOpen())
         SetLock(m_descriptor, F_UNLCK);
-}
-
-MappedRecords::MappedRecords(const TypedFile& file, int64_t first, int64_t count)
-    : m_record_size(file.m_record_size), m_count(count) {
-    if (!file.IsOpen())
-        StopOnIoError(DosFileNotOpen, RecordOperation("cannot read", first), file.m_name);
-    if (count <= 0)
-        return;
-    // A mapping starts on a page boundary: the page holding the first record's first byte.
-    const off_t start = off_t(first) * off_t(m_record_size);
-    const off_t page = off_t(sysconf(_SC_PAGESIZE));
-    const off_t mapped_from = start - start % page;
-    m_mapped_bytes = size_t(start - mapped_from) + size_t(count) * m_record_size;
-    m_mapping = mmap(nullptr, m_mapped_bytes, PROT_READ, MAP_SHARED, file.m_descriptor, mapped_from);
-    if (m_mapping == MAP_FAILED) {
-        m_mapping = nullptr;
-        StopOnHostError(errno, DosDiskReadError, RecordOperation("cannot read", first), file.m_name);
-    }
-    // Scanned once from start to end: the kernel reads further ahead of the scan.
-    madvise(m_mapping, m_mapped_bytes, MADV_SEQUENTIAL);
-    m_records = static_cast<const uint8_t*>(m_mapping) + (start - mapped_from);
-}
-
-MappedRecords::~MappedRecords() {
-    if (m_mapping)
-        munmap(m_mapping, m_mapped_bytes);
 }
 
 }  // namespace platform

@@ -38,16 +38,22 @@ public:
     int64_t SizeInBytes() const;
     // A span of several records' size reads them all in one call.
     void Read(int64_t record, std::span<uint8_t> into) const;
+    // Reads up to into.size() bytes of records from record on, as far as the file reaches now:
+    // the number of whole records read, fewer (0 past the end) when the file ends sooner, as
+    // it may when another program cuts it short in place meanwhile. A read error still stops.
+    int64_t ReadAvailable(int64_t record, std::span<uint8_t> into) const;
     // Overwrites a record or, at record Count(), appends one; further on is a write error.
     void Write(int64_t record, std::span<const uint8_t> from);
     // Make the written records durable (fsync) before a rename puts the file in place.
     void Flush();
 
-    // Advisory POSIX record locks over the whole file (fcntl, also honoured over NFS); they
-    // wait. The exclusive lock needs a file open for writing (any mode but Read), the shared
-    // one a file open for reading. Released by Unlock or Close; POSIX also releases them when
-    // the process closes any other descriptor of the same file, so a locked file is not opened
-    // a second time meanwhile. A signal that arrives while waiting is acted on once the lock
+    // Advisory record locks over the whole file (fcntl open file description locks, also
+    // honoured over NFS); they wait. The exclusive lock needs a file open for writing (any mode
+    // but Read), the shared one a file open for reading. Released by Unlock or Close only:
+    // closing another descriptor of the same file leaves them held. They belong to this open
+    // file, not to the process, so two TypedFiles of one program on the same file exclude each
+    // other as two programs would: a program never waits for a lock that it holds itself
+    // through another TypedFile. A signal that arrives while waiting is acted on once the lock
     // is held.
     //
     // Another program may have deleted the file, or replaced it whole under its name, while
@@ -57,6 +63,10 @@ public:
     // closed. True when the file held is still the one opened.
     bool LockExclusive();
     bool LockShared();
+    // The shared lock on the file as opened, even when it has lost its name: a reader that
+    // goes through it record by record, waiting in between, keeps reading one version of the
+    // file. A file that has lost its name is written by nobody any more.
+    void LockSharedWhereOpen();
     void Unlock();
 
     // True while the file's name still leads to the open file. A file renamed over the name
@@ -67,41 +77,14 @@ public:
     const std::string& Name() const { return m_name; }
 
 private:
-    friend class MappedRecords;
     bool Lock(short type);
+    size_t ReadBytes(int64_t record, std::span<uint8_t> into) const;  // as far as the file reaches
+    void WaitForLock(short type);
 
     int m_descriptor = -1;
     Mode m_mode = Mode::Read;
     size_t m_record_size = 0;
     std::string m_name;  // as the program spelled it, for messages
-};
-
-// Records of an open typed file mapped read-only, for a scan that looks at a few bytes of each:
-// the pages are the page cache's own, so the scan touches only the bytes it compares instead of
-// copying every record, and several processes scanning the same file at once share them. The
-// records mapped must lie within the file for as long as the mapping is read (under a lock
-// that keeps other programs from cutting the file short), and the file stays mapped after it is
-// closed until the mapping ends.
-class MappedRecords {
-public:
-    // Records [first, first + count); a failure to map is the stop on I/O errors.
-    MappedRecords(const TypedFile& file, int64_t first, int64_t count);
-    ~MappedRecords();
-    MappedRecords(const MappedRecords&) = delete;
-    MappedRecords& operator=(const MappedRecords&) = delete;
-
-    int64_t Count() const { return m_count; }
-    // Record first + index.
-    std::span<const uint8_t> Record(int64_t index) const {
-        return {m_records + size_t(index) * m_record_size, m_record_size};
-    }
-
-private:
-    void* m_mapping = nullptr;
-    size_t m_mapped_bytes = 0;
-    const uint8_t* m_records = nullptr;
-    size_t m_record_size = 0;
-    int64_t m_count = 0;
 };
 
 }  // namespace platform

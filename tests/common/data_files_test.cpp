@@ -80,7 +80,12 @@ TEST_F(DataFiles, TheCleanUpWaitsForTheNodeThatHoldsTheLock) {
     WriteFileBytes("KIVOTA.USR", "");
     platform::TypedFile creating("KIVOTA.USR", UserRecordSize, platform::TypedFile::Mode::ReadWrite);
     creating.LockExclusive();
-    const pid_t other_node = StartChild([] { CleanUpEmptyDataFiles(); });
+    // The child lets go of its inherited copy of the locked descriptor: an open file
+    // description lock is held until every descriptor of it is closed.
+    const pid_t other_node = StartChild([&] {
+        creating.Close();
+        CleanUpEmptyDataFiles();
+    });
     ASSERT_TRUE(WaitUntilBlockedOnLock(other_node));
     creating.Write(0, EncodeUserRecord(NewUserRecord("FIRST CALLER")));
     creating.Close();

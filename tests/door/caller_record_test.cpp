@@ -138,7 +138,10 @@ TEST_F(CallerRecordTest, ALookupWhoseFileIsDeletedMeanwhileWritesToTheFileUnderT
     WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), "");
     platform::TypedFile other_node("KIVOTA.USR", UserRecordSize, platform::TypedFile::Mode::ReadWrite);
     other_node.LockExclusive();
-    const pid_t caller = StartChild([] {
+    // The child lets go of its inherited copy of the locked descriptor: an open file
+    // description lock is held until every descriptor of it is closed.
+    const pid_t caller = StartChild([&] {
+        other_node.Close();
         platform::TypedFile user_file;
         CallerRecord found = FindOrAppendCaller(user_file, "ANNA LIND");
         found.User.SeenTags[0] = 4;

@@ -165,7 +165,7 @@ TEST_F(CompositionTest, ImportTakesTheSlotRule) {
     ImportAsciiFile();
     const auto bulletins = ReadBulletinFile();
     ASSERT_EQ(bulletins.size(), 3u);
-    EXPECT_EQ(bulletins[2].Tag, 3) << "position 2 plus the one record tagged 2";
+    EXPECT_EQ(bulletins[2].Tag, 4) << "position 2 plus the one record tagged 2 is 3, which B carries";
 }
 
 TEST_F(CompositionTest, ImportOfAMissingFileOrADirectoryShowsTheNotice) {

@@ -301,7 +301,7 @@ TEST_F(MorvekOnATerminal, PurgeAskingAnsweredYes) {
     EXPECT_EQ(kept[0].Title.Text(), "Kept Zero");
     EXPECT_EQ(kept[1].Title.Text(), "Kept Two");
     EXPECT_EQ(kept[1].Tag, 2);
-    EXPECT_EQ(kept[1].EveryLogon, 0);
+    EXPECT_EQ(kept[1].EveryLogon, 1) << "a welcome shown at every logon stays one";
     EXPECT_EQ(kept[1].Lines[199].Text(), "/S");
     EXPECT_FALSE(Exists("KIVOTA.DOT"));
 }

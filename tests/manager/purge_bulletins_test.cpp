@@ -2,10 +2,13 @@
 #include "manager_fixture.h"
 
 #include "manager/screens/start_up.h"
+#include "support/child_process.h"
 #include "support/halt_throws.h"
 #include "support/scripted_keys.h"
 
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -34,13 +37,12 @@ std::string RecordBytes(uint8_t active, int16_t tag, uint8_t every_logon, uint8_
     return bytes;
 }
 
-// What the purge keeps of a record: line 200 becomes "/S" (its bytes after that stay) and
-// EveryLogon becomes 0.
+// What the purge keeps of a record: line 200 becomes "/S" (its bytes after that stay); every
+// other byte, EveryLogon and EndDelay among them, is kept.
 std::string Purged(std::string bytes) {
     bytes[Line200Offset] = 2;
     bytes[Line200Offset + 1] = '/';
     bytes[Line200Offset + 2] = 'S';
-    bytes[EveryLogonOffset] = 0;
     return bytes;
 }
 
@@ -128,13 +130,38 @@ TEST_F(PurgeTest, WriteFailureKeepsTheBulletinFile) {
     EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), file);
 }
 
-TEST(PurgedCopy, ChangesOnlyLine200AndEveryLogon) {
+TEST_F(PurgeTest, AFailedPurgeRemovesItsWorkFile) {
+    // A file size limit below two records: the second write to KIVOTA.DOT fails as on a full
+    // disk, and the part written must not keep the space.
+    const std::string file = RecordBytes(1, 0, 0, 1) + RecordBytes(1, 1, 0, 2) + RecordBytes(0, 100, 0, 3);
+    WriteFileBytes("KIVOTA.DAT", file);
+    const pid_t purge = StartChild([] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{BulletinRecordSize + 100, BulletinRecordSize + 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        PurgeBulletins(false);
+    });
+    EXPECT_NE(WaitForChild(purge), 0);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), file);
+    EXPECT_FALSE(PathExists("KIVOTA.DOT"));
+}
+
+TEST_F(PurgeTest, AFileWithoutRecordsIsPurgedWithoutAReadPastItsEnd) {
+    WriteFileBytes("KIVOTA.DAT", "");
+    PurgeBulletins(false);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), "");
+    EXPECT_FALSE(PathExists("KIVOTA.DOT"));
+}
+
+TEST(PurgedCopy, ChangesOnlyLine200) {
     BulletinRecord record = Bulletin(1, 7, "Title", {"a", "b"});
     record.EveryLogon = 1;
+    record.EndDelay = 1;
     record.Lines[199].SetText("leftover text");
     const BulletinRecord copy = PurgedCopy(record);
     EXPECT_EQ(copy.Lines[199].Text(), "/S");
-    EXPECT_EQ(copy.EveryLogon, 0);
+    EXPECT_EQ(copy.EveryLogon, 1);
+    EXPECT_EQ(copy.EndDelay, 1);
     EXPECT_EQ(copy.Tag, 7);
     EXPECT_EQ(copy.Lines[2].Text(), "/s");
 }

@@ -51,28 +51,18 @@ TEST_F(TypedFileTest, CountIsWholeRecordsAndRecordsAreAddressedByNumber) {
     EXPECT_EQ(ReadFileBytes("records.dat"), "AAAAXYZWCCCCDD");
 }
 
-// Mapped records are the file's bytes, from a first record that starts inside a page as well as
-// on a boundary, and stay readable after the file is closed.
-TEST_F(TypedFileTest, MappedRecordsAreTheRecordsOfTheFile) {
-    constexpr size_t RecordSize = 454;  // a caller's record: most records start inside a page
-    std::string bytes;
-    for (int record = 0; record < 40; ++record)
-        bytes += std::string(RecordSize, char('A' + record % 26));
-    WriteFileBytes("users.dat", bytes + "tail");
-    TypedFile file("USERS.DAT", RecordSize, TypedFile::Mode::Read);
-    for (const int64_t first : {0, 9, 27}) {
-        const platform::MappedRecords records(file, first, file.Count() - first);
-        ASSERT_EQ(records.Count(), 40 - first);
-        for (int64_t i = 0; i < records.Count(); ++i) {
-            const std::span<const uint8_t> record = records.Record(i);
-            EXPECT_EQ(std::string(record.begin(), record.end()), bytes.substr(size_t(first + i) * RecordSize, RecordSize))
-                << "record " << first + i;
-        }
+// A read that asks for more than the file holds gets the whole records that are there and no
+// stop: a file cut short by another program ends the reader's scan, not its run.
+TEST_F(TypedFileTest, ReadAvailableReadsTheWholeRecordsThatAreThere) {
+    WriteFileBytes("users.dat", "AAAABBBBCCCCDD");  // three records of 4 and a partial one
+    TypedFile file("USERS.DAT", 4, TypedFile::Mode::Read);
+    std::array<uint8_t, 16> block{};
+    const struct { int64_t first; int64_t records; std::string_view bytes; } cases[] = {
+        {0, 3, "AAAABBBBCCCC"}, {1, 2, "BBBBCCCC"}, {3, 0, ""}, {9, 0, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(file.ReadAvailable(c.first, block), c.records) << c.first;
+        EXPECT_EQ(std::string(block.begin(), block.begin() + long(c.bytes.size())), c.bytes) << c.first;
     }
-    const platform::MappedRecords last(file, 39, 1);
-    EXPECT_EQ(platform::MappedRecords(file, 40, 0).Count(), 0);
-    file.Close();
-    EXPECT_EQ(std::string(last.Record(0).begin(), last.Record(0).end()), std::string(RecordSize, 'N'));
 }
 
 TEST_F(TypedFileTest, FailuresStopWithTheirDosCodes) {

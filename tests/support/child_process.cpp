@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <poll.h>
-#include <sstream>
 #include <csignal>
 #include <sys/inotify.h>
 #include <sys/syscall.h>
@@ -18,18 +18,18 @@
 
 namespace {
 
-// A waiter's row in /proc/locks: "3: -> POSIX  ADVISORY  WRITE 4242 08:01:917 0 EOF", the
-// arrow after the number and the process id fifth after it.
+// The system call a process is blocked in, from /proc/PID/syscall ("72 0x3 0x26 ...": the
+// number, then the arguments; "running" while it runs): fcntl with a waiting lock command, the
+// classic one or the open file description one. /proc/locks cannot tell: it shows open file
+// description locks with the process id -1.
 bool ListedAsWaiting(pid_t pid) {
-    std::ifstream locks("/proc/locks");
-    for (std::string row; std::getline(locks, row);) {
-        std::istringstream fields(row);
-        std::string number, arrow, kind, advice, mode;
-        pid_t holder = 0;
-        if (fields >> number >> arrow >> kind >> advice >> mode >> holder && arrow == "->" && holder == pid)
-            return true;
-    }
-    return false;
+    std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    std::string descriptor, command;
+    if (!(call >> number >> descriptor >> command) || number != SYS_fcntl)
+        return false;
+    const long cmd = std::stol(command, nullptr, 16);
+    return cmd == F_SETLKW || cmd == F_OFD_SETLKW;
 }
 
 }  // namespace
