@@ -2,12 +2,14 @@
 // (found next to morvek) composing the text: what a sysop does at the console, end to end.
 #include "manager_fixture.h"
 
+#include "support/morvek_command.h"
 #include "support/pty_program.h"
 
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -442,5 +444,96 @@ TEST_F(MorvekOnATerminal, UnwritableDirectory) {
     EXPECT_NE(create->Output().find("KIVOTA.DAT"), std::string::npos);
     chmod(work.c_str(), 0755);
 }
+
+// Other programs change the board while the sysop is in Tessun: a script adds a bulletin and a
+// cron job purges the file, in either order. The script's bulletin and the purge stay, and the
+// sysop's work is not lost: Edit, whose bulletin may have moved, keeps its text in a file that
+// its notice names; Create stores its bulletin in the file as it is now, with a tag of its own.
+struct MeanwhileOrder {
+    const char* name;
+    bool purge_first;
+};
+
+class ChangedWhileInTessun : public MorvekOnATerminal, public testing::WithParamInterface<MeanwhileOrder> {
+protected:
+    // A board whose purge moves the bulletin at position 2 to position 1.
+    void PutBoard() { Put("KIVOTA.DAT", EncodeBulletins({Bulletin(1, 0, "Rules"), Bulletin(0, 100, "Gone"),
+                                                           Bulletin(1, 2, "Board News", {"Old line"})})); }
+    void ChangeTheBoard() {
+        const std::vector<std::vector<std::string>> runs = {{"--purge", "--yes"},
+                                                            {"--add", "-", "--title", "From The Script"}};
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const auto& run = runs[GetParam().purge_first ? i : 1 - i];
+            const CommandRun done = RunMorvek(directory.Path(), run, "script text\n");
+            ASSERT_EQ(done.exit_code, 0) << done.error;
+        }
+    }
+    // In alphabetical order: the add takes the deleted record's place when it comes first.
+    std::vector<std::string> Titles() {
+        std::vector<std::string> titles;
+        for (const BulletinRecord& bulletin : DecodeBulletins(File("KIVOTA.DAT")))
+            titles.emplace_back(bulletin.Title.Text());
+        std::sort(titles.begin(), titles.end());
+        return titles;
+    }
+};
+
+TEST_P(ChangedWhileInTessun, EditKeepsTheTextInAFileItNames) {
+    PutBoard();
+    auto morvek = Start();
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("2");
+    ASSERT_TRUE(morvek->WaitForText("Bulletin Number? [Quit]:"));
+    morvek->SendText("2");
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText("[Title]: Board News"));
+    morvek->SendKey(VTERM_KEY_ENTER);
+    for (const char* question : {"End With 5 Second Delay? [No]:", "Display Only Once To Each Caller? [Yes]:",
+                                 "Make Everyone Re-View This Edited Version? [No]:"}) {
+        ASSERT_TRUE(morvek->WaitForText(question));
+        morvek->SendKey(VTERM_KEY_ENTER);
+    }
+    ASSERT_TRUE(morvek->WaitForText("Old line"));
+    morvek->SendKey(VTERM_KEY_END);
+    morvek->SendText(", edited");
+    ASSERT_TRUE(morvek->WaitForText("Old line, edited"));
+    ChangeTheBoard();
+    morvek->SendFunctionKey(1);
+    ASSERT_TRUE(morvek->WaitForText("Another Program Changed KIVOTA.DAT Meanwhile: Nothing Was Written."));
+    ASSERT_TRUE(morvek->WaitForText("Your Text Is Kept In"));
+    const std::string kept = directory.PathOf("KEPT0001.TXT");
+    EXPECT_NE(morvek->ScreenText().find("KEPT0001.TXT"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(kept), "Old line, edited\r\n");
+    morvek->SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
+    morvek->SendText("Q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Board News", "From The Script", "Rules"}));
+}
+
+TEST_P(ChangedWhileInTessun, CreateStoresItsBulletinBesideTheScriptOne) {
+    PutBoard();
+    auto morvek = Start();
+    ASSERT_TRUE(ComposeUpToTessun(*morvek, "", "From The Sysop"));
+    morvek->SendText("sysop text");
+    ASSERT_TRUE(morvek->WaitForText("sysop text"));
+    ChangeTheBoard();
+    morvek->SendFunctionKey(1);
+    ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [4]"));
+    morvek->SendText("q");
+    EXPECT_EQ(morvek->WaitForExit(), 0);
+    const auto bulletins = DecodeBulletins(File("KIVOTA.DAT"));
+    ASSERT_EQ(bulletins.size(), 4u);
+    std::vector<int16_t> tags;
+    for (const BulletinRecord& bulletin : bulletins)
+        tags.push_back(bulletin.Tag);
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(std::adjacent_find(tags.begin(), tags.end()), tags.end()) << "every live bulletin has a tag of its own";
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Board News", "From The Script", "From The Sysop", "Rules"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, ChangedWhileInTessun,
+                         testing::Values(MeanwhileOrder{"PurgeThenAdd", true}, MeanwhileOrder{"AddThenPurge", false}),
+                         [](const testing::TestParamInfo<MeanwhileOrder>& info) { return info.param.name; });
 
 }  // namespace
