@@ -7,6 +7,7 @@
 #include "common/data_files.h"
 #include "door/seen_tags.h"
 #include "doorrt/config/door_info.h"
+#include "platform/start/exit_chain.h"
 
 #include <algorithm>
 #include <array>
@@ -39,6 +40,15 @@ int64_t FindName(const platform::TypedFile& user_file, std::string_view name_key
         start += got;
     }
     return -1;
+}
+
+// The call whose tags the end of the program still has to write back, if any.
+platform::TypedFile* PendingUserFile = nullptr;
+const CallerRecord* PendingCaller = nullptr;
+
+void WritePendingCallerBack() {
+    if (PendingCaller)
+        WriteCallerBack(*PendingUserFile, *PendingCaller);
 }
 
 CallerRecord Found(int64_t number, const std::array<uint8_t, UserRecordSize>& bytes) {
@@ -85,7 +95,18 @@ CallerRecord FindOrAppendCaller(platform::TypedFile& user_file, std::string_view
     return Found(number, bytes);
 }
 
+void WriteCallerBackAtEveryEnd(platform::TypedFile& user_file, const CallerRecord& caller) {
+    PendingUserFile = &user_file;
+    PendingCaller = &caller;
+    platform::InstallExitProcedure(WritePendingCallerBack);
+}
+
 void WriteCallerBack(platform::TypedFile& user_file, const CallerRecord& caller) {
+    // Forgotten first: a stop inside the write-back does not start it again from the exit chain.
+    PendingUserFile = nullptr;
+    PendingCaller = nullptr;
+    if (!user_file.IsOpen())
+        return;
     std::array<uint8_t, UserRecordSize> bytes;
     int64_t number = caller.RecordNumber;
     // The file may have been replaced during the call (a reset of every caller, a backup put

@@ -28,5 +28,11 @@ std::string CallerNameKey();
 // open for WriteCallerBack.
 CallerRecord FindOrAppendCaller(platform::TypedFile& user_file, std::string_view name_key);
 // Records in the caller's record as it is on disk now the tags recorded in User since the
-// lookup, in the order they were recorded, and closes the file.
+// lookup, in the order they were recorded, and closes the file. Done once: a second call, or
+// the end of the program after it, writes nothing.
 void WriteCallerBack(platform::TypedFile& user_file, const CallerRecord& caller);
+// From now on until WriteCallerBack, every other way the call ends (a hang-up, the time or idle
+// limit, SIGTERM, SIGHUP, a stop) writes back the tags acknowledged so far as the normal end
+// does, before the program exits: a caller is not shown again what was read before the line
+// dropped. Both must outlive the call.
+void WriteCallerBackAtEveryEnd(platform::TypedFile& user_file, const CallerRecord& caller);

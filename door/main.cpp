@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
 
     platform::TypedFile user_file;
     CallerRecord caller = FindOrAppendCaller(user_file, CallerNameKey());
+    WriteCallerBackAtEveryEnd(user_file, caller);
     const ColorRecord colors = LoadColorRecord(DoorDefaultColors);
     DoorClearScreen();
     WalkBulletins(caller.User, colors);

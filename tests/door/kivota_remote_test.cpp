@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <csignal>
+#include <filesystem>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -100,22 +101,6 @@ TEST_P(KivotaRemote, TelnetCallerSeesTheBulletinsInColourAndAnswersThem) {
     EXPECT_EQ(callers[0].Name.Text(), "ANNA KARLSSON");
     EXPECT_EQ(callers[0].SeenTags[0], 7);
     EXPECT_EQ(callers[0].SeenTags[1], 9);
-}
-
-TEST_P(KivotaRemote, CallerHangingUpEndsTheDoorAndItsMarksAreNotWritten) {
-    auto door = StartDoor();
-    ASSERT_TRUE(door->WaitForText("Current System Information")) << door->ScreenText();
-    auto caller = Dial();
-    ASSERT_TRUE(caller) << "the door never listened:\n" << door->ScreenText();
-    ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << caller->ScreenText();
-    caller->SendKey(VTERM_KEY_ENTER);  // Alpha acknowledged, but the run ends before the write-back
-    ASSERT_TRUE(WaitForPage(*caller, "Beta")) << caller->ScreenText();
-    caller.reset();  // the telnet client is killed: the connection drops
-
-    EXPECT_EQ(door->WaitForExit(), 0);
-    EXPECT_NE(door->Output().find("Carrier Dropped, returning to BBS."), std::string::npos);
-    for (const UserRecord& record : Callers())
-        for (const int16_t tag : record.SeenTags) EXPECT_EQ(tag, EmptySlot);
 }
 
 // The caller's terminal expects UTF-8: the boxes arrive as box-drawing characters and 0xFF,
@@ -227,20 +212,48 @@ TEST_P(KivotaRemote, DoorConnectsToTheBbsOnAUnixSocket) {
     EXPECT_EQ(Callers().at(0).SeenTags[1], 9);
 }
 
-// The BBS's SIGHUP after the caller has gone ends the door as carrier loss does: exit code 0,
-// and the run's marks are not written.
-TEST_P(KivotaRemote, HangUpSignalEndsTheDoorWithoutItsMarks) {
-    auto door = StartDoor();
-    ASSERT_TRUE(door->WaitForText("Current System Information")) << door->ScreenText();
-    auto caller = Dial();
-    ASSERT_TRUE(caller) << "the door never listened:\n" << door->ScreenText();
-    ASSERT_TRUE(WaitForPage(*caller, "Alpha")) << caller->ScreenText();
-    caller->SendKey(VTERM_KEY_ENTER);
-    ASSERT_TRUE(WaitForPage(*caller, "Beta")) << caller->ScreenText();
-    kill(door->Pid(), SIGHUP);
-    EXPECT_EQ(door->WaitForExit(), 0);
-    for (const UserRecord& record : Callers())
-        for (const int16_t tag : record.SeenTags) EXPECT_EQ(tag, EmptySlot);
+// However the call ends before its normal end (the caller hangs up, the BBS's SIGHUP after the
+// caller has gone, the BBS's SIGTERM), exit code 0, and the bulletins acknowledged with Enter
+// so far are written back: the next call does not show them again. The one on the screen when
+// the line dropped was not acknowledged and is shown again.
+TEST_P(KivotaRemote, ACallEndedEarlyKeepsTheBulletinsAcknowledgedSoFar) {
+    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({
+        {.tag = 7, .title = "Alpha", .lines = {"first"}},
+        {.tag = 9, .title = "Beta", .lines = {"second"}},
+        {.tag = 11, .title = "Gamma", .lines = {"third"}},
+    }));
+    const struct {
+        std::string_view name;
+        void (*end)(support::PtyProgram& door, std::unique_ptr<support::PtyProgram>& caller);
+        std::string_view notice;
+    } endings[] = {
+        {"hang-up", [](support::PtyProgram&, std::unique_ptr<support::PtyProgram>& caller) { caller.reset(); },
+         "Carrier Dropped, returning to BBS."},
+        {"SIGHUP", [](support::PtyProgram& door, std::unique_ptr<support::PtyProgram>&) { kill(door.Pid(), SIGHUP); }, ""},
+        {"SIGTERM", [](support::PtyProgram& door, std::unique_ptr<support::PtyProgram>&) { kill(door.Pid(), SIGTERM); }, ""},
+    };
+    for (const auto& ending : endings) {
+        std::filesystem::remove(m_board.PathOf("KIVOTA.USR"));
+        auto door = StartDoor();
+        ASSERT_TRUE(door->WaitForText("Current System Information")) << ending.name << door->ScreenText();
+        auto caller = Dial();
+        ASSERT_TRUE(caller) << "the door never listened:\n" << door->ScreenText();
+        for (const std::string_view title : {"Alpha", "Beta"}) {
+            ASSERT_TRUE(WaitForPage(*caller, title)) << ending.name << caller->ScreenText();
+            caller->SendKey(VTERM_KEY_ENTER);
+        }
+        ASSERT_TRUE(WaitForPage(*caller, "Gamma")) << ending.name << caller->ScreenText();
+        ending.end(*door, caller);
+        EXPECT_EQ(door->WaitForExit(), 0) << ending.name;
+        if (!ending.notice.empty()) {
+            EXPECT_NE(door->Output().find(ending.notice), std::string::npos) << ending.name;
+        }
+        const std::vector<UserRecord> callers = Callers();
+        ASSERT_EQ(callers.size(), 1u) << ending.name;
+        EXPECT_EQ(callers[0].SeenTags[0], 7) << ending.name;
+        EXPECT_EQ(callers[0].SeenTags[1], 9) << ending.name;
+        EXPECT_EQ(callers[0].SeenTags[2], EmptySlot) << ending.name;
+    }
 }
 
 // While nobody has dialled in, the sysop sees what the door waits on; stopped then by the BBS,
