@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,6 +150,22 @@ TEST(BoardCheck, EachFaultOfTheDoorsBoardIsNamed) {
         EXPECT_EQ(run.exit_code, 1) << c.name;
         EXPECT_EQ(run.output, c.line(board) + "\nkivota --check: 1 problem\n") << c.name;
     }
+}
+
+// A file of another user: the fix names both users, this one and the owner.
+TEST(BoardCheck, AnotherUsersFileIsNamedWithItsOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a test file to another user";
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    const Board board;
+    ASSERT_EQ(chown(board.PathOf("KIVOTA.USR").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    chmod(board.PathOf("KIVOTA.USR").c_str(), 0644);
+    const CommandRun run = board.Check("kivota", board.DoorArguments());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.output, board.PathOf("KIVOTA.USR") + ": cannot be written by user " + RunningUser() + " (owner nobody): "
+                          "give user " + RunningUser() + " write access (chown " + RunningUser() + " " +
+                          board.PathOf("KIVOTA.USR") + ", or a group both share), or run the program as its owner "
+                          "nobody\nkivota --check: 1 problem\n");
 }
 
 // The same file may be a fault for one program and not the other: the door only reads
