@@ -3,7 +3,8 @@
 // bulletins asked for, the door started on it in a child process with COM1 on the line given,
 // its local console either on a pseudo-terminal of its own (80x25, TERM=xterm, read and thrown
 // away by a thread standing in for the sysop's terminal) or on /dev/null (no local screen).
-// And the caller's side: reading what arrives until a word shows, answering the door's stops.
+// BENCH_KIVOTA in the environment names another door program to measure (an earlier build, to
+// compare with). And the caller's side: reading what arrives until a word shows, answering the door's stops.
 #pragma once
 
 #include "common/records.h"
@@ -33,7 +34,8 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A bulletin of line_count lines of text, each line 40-odd characters with CP437 shades.
+// A bulletin of line_count lines of text, each line 40-odd characters with CP437 shades; a
+// bulletin shorter than the record's 200 lines ends at a "/s" line.
 inline BulletinRecord TextBulletin(uint16_t tag, size_t line_count) {
     BulletinRecord bulletin;
     bulletin.Active = 1;
@@ -44,6 +46,7 @@ inline BulletinRecord TextBulletin(uint16_t tag, size_t line_count) {
     bulletin.Title.SetText("Bulletin " + std::to_string(tag));
     for (size_t line = 0; line < line_count && line < BulletinLineCount; ++line)
         bulletin.Lines[line].SetText("Line " + std::to_string(line + 1) + " of the news, \xB0\xB1\xB2 and more text");
+    if (line_count < BulletinLineCount) bulletin.Lines[line_count].SetText("/s");
     return bulletin;
 }
 
@@ -141,7 +144,8 @@ inline void NoConsole() {
     std::filesystem::current_path(board);
     const std::string line = "--com1=" + line_option;
     const std::string directory = "/P" + board.string() + "/";
-    const std::string program = std::string(SUITE_BIN_DIR) + "/kivota";
+    const char* other = std::getenv("BENCH_KIVOTA");  // another build's door, to compare with
+    const std::string program = other ? std::string(other) : std::string(SUITE_BIN_DIR) + "/kivota";
     execl(program.c_str(), "kivota", line.c_str(), directory.c_str(), nullptr);
     _exit(127);
 }
