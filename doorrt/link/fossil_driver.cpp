@@ -2,6 +2,8 @@
 
 #include "platform/chips/fossil.h"
 
+#include <algorithm>
+
 namespace {
 
 // 8 data bits, no parity, 1 stop bit.
@@ -46,6 +48,19 @@ void FossilSetBaud(uint16_t index, uint32_t bits_per_second) {
 
 void FossilSendChar(uint16_t index, uint8_t byte) {
     CallFossil(platform::fossil::TransmitWithWait, index, byte);
+}
+
+void FossilSendBlock(uint16_t index, std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+        platform::Registers registers;
+        registers.ax = uint16_t(platform::fossil::WriteBlock << 8);
+        registers.cx = uint16_t(std::min<size_t>(bytes.size(), 0xFFFF));
+        registers.dx = index;
+        registers.es_di = bytes.data();
+        platform::Int14(registers);
+        if (registers.ax == 0) return;  // no driver there to take them
+        bytes = bytes.subspan(std::min<size_t>(registers.ax, bytes.size()));
+    }
 }
 
 uint8_t FossilReadChar(uint16_t index) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 // The FOSSIL rate code for a rate, in AL bits 5-7 (300 to 38400); none for a rate the codes do
 // not express (14400, 57600, 115200).
@@ -13,6 +14,8 @@ bool FossilOpen(uint16_t previous_index, uint16_t index);
 // Function 00h with the rate's code and 8N1; nothing for a rate without a code.
 void FossilSetBaud(uint16_t index, uint32_t bits_per_second);
 void FossilSendChar(uint16_t index, uint8_t byte);
+// The bytes through function 19h, in as few calls as its 16-bit count allows.
+void FossilSendBlock(uint16_t index, std::span<const uint8_t> bytes);
 uint8_t FossilReadChar(uint16_t index);
 bool FossilCharReady(uint16_t index);
 bool FossilCarrier(uint16_t index);

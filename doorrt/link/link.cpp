@@ -62,6 +62,14 @@ void LinkSendChar(uint8_t byte) {
         UartSendByte(g_link.port_number, byte);
 }
 
+void LinkSendText(std::string_view text) {
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (UsesFossil())
+        FossilSendBlock(g_link.fossil_index, bytes);
+    else
+        UartSendBytes(g_link.port_number, bytes);
+}
+
 uint8_t LinkReadChar() {
     return UsesFossil() ? FossilReadChar(g_link.fossil_index) : UartTakeByte(g_link.port_number);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 void LinkInit();
 void LinkSelectFossil();
@@ -13,6 +14,9 @@ void LinkSelectInternal();
 bool LinkOpen(int port);
 void LinkSetBaud(uint32_t bits_per_second);
 void LinkSendChar(uint8_t byte);
+// The text's bytes in order, as many at a time as the driver takes: FOSSIL function 19h, or the
+// UART driver's transmit ring filled in one go.
+void LinkSendText(std::string_view text);
 // The next received byte, or 0 without waiting when none is there.
 uint8_t LinkReadChar();
 bool LinkCharReady();

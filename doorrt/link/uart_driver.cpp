@@ -267,18 +267,25 @@ void UartSetLine(int port, uint32_t bits_per_second, int data_bits, char parity,
     platform::EnableInterrupts();
 }
 
-void UartSendByte(int port, uint8_t byte) {
+void UartSendByte(int port, uint8_t byte) { UartSendBytes(port, std::span<const uint8_t>(&byte, 1)); }
+
+void UartSendBytes(int port, std::span<const uint8_t> bytes) {
     if (!OpenPort(port)) return;
     Port& state = g_ports[port - 1];
-    while (state.flags & TransmitFull) WaitForHardware();
-    platform::DisableInterrupts();
-    Ring& ring = state.transmit;
-    ring.head = Next(ring.head, ring.size);
-    ring.slots[ring.head] = byte;
-    if (ring.head == ring.tail) state.flags |= TransmitFull;
-    state.flags &= uint8_t(~TransmitEmpty);
-    Out(port, Ier, uint8_t(In(port, Ier) | IerTransmitEmpty));
-    platform::EnableInterrupts();
+    while (!bytes.empty()) {
+        while (state.flags & TransmitFull) WaitForHardware();
+        platform::DisableInterrupts();
+        Ring& ring = state.transmit;
+        while (!bytes.empty() && !(state.flags & TransmitFull)) {
+            ring.head = Next(ring.head, ring.size);
+            ring.slots[ring.head] = bytes.front();
+            bytes = bytes.subspan(1);
+            if (ring.head == ring.tail) state.flags |= TransmitFull;
+        }
+        state.flags &= uint8_t(~TransmitEmpty);
+        Out(port, Ier, uint8_t(In(port, Ier) | IerTransmitEmpty));
+        platform::EnableInterrupts();
+    }
 }
 
 uint8_t UartTakeByte(int port) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 // Status flags of a port.
 constexpr uint8_t ReceiveEmpty = 1, ReceiveFull = 2, TransmitEmpty = 4, TransmitFull = 8,
@@ -17,6 +18,9 @@ void UartClosePort(int port);
 void UartCloseAll();
 void UartSetLine(int port, uint32_t bits_per_second, int data_bits, char parity, int stop_bits);
 void UartSendByte(int port, uint8_t byte);
+// As many bytes as the transmit ring has room for go in at once, with interrupts disabled, and
+// one write of IER starts the transmitter for all of them; a full ring is waited out.
+void UartSendBytes(int port, std::span<const uint8_t> bytes);
 uint8_t UartTakeByte(int port);
 bool UartByteReady(int port);
 bool UartCarrier(int port);

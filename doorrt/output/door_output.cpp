@@ -36,10 +36,7 @@ void WriteLocally(std::string_view text) {
 
 }  // namespace
 
-void SendText(std::string_view text) {
-    for (const char byte : text)
-        LinkSendChar(uint8_t(byte));
-}
+void SendText(std::string_view text) { LinkSendText(text); }
 
 void SendToCaller(std::string_view text) {
     if (DoorInfo.LinkOpened)

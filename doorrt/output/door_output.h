@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-// Each byte over the link with LinkSendChar, first to last.
+// The bytes over the link, first to last, in as few driver calls as it takes (LinkSendText).
 void SendText(std::string_view text);
 // SendText when the link is open; nothing otherwise.
 void SendToCaller(std::string_view text);

@@ -76,6 +76,12 @@ void Int14(Registers& registers) {
         registers.ax = PortStatus(port, false);
         break;
     }
+    case fossil::WriteBlock:
+        // CX bytes from ES:DI; AX answers how many the driver took: all of them, as the queue
+        // takes what function 01h takes (once the caller has gone they have nowhere to go).
+        if (registers.es_di && registers.cx > 0) line.Write(std::span<const uint8_t>(registers.es_di, registers.cx));
+        registers.ax = registers.es_di ? registers.cx : 0;
+        break;
     case fossil::ReceiveWithWait:
         registers.ax = Receive(port);
         break;

@@ -58,6 +58,33 @@ TEST_F(FossilTest, OutputIsQueuedUntilPushedThenSentInOrder) {
     EXPECT_EQ(pair.Received(1000), "Hello\xFF");
 }
 
+// Function 19h takes CX bytes from ES:DI into the same queue as function 01h and answers in AX
+// how many it took; without a buffer it takes none.
+TEST_F(FossilTest, WriteBlockQueuesTheBufferAndAnswersTheCountTaken) {
+    std::string block;
+    for (int value = 0; value < 256; ++value) block += char(value);
+    Call(0x01, 1, 'a');
+    Registers registers;
+    registers.ax = 0x1900;
+    registers.cx = uint16_t(block.size());
+    registers.dx = 1;
+    registers.es_di = reinterpret_cast<const uint8_t*>(block.data());
+    platform::Int14(registers);
+    EXPECT_EQ(registers.ax, block.size());
+    Call(0x01, 1, 'z');
+    Registers no_buffer;
+    no_buffer.ax = 0x1900;
+    no_buffer.cx = 10;
+    no_buffer.dx = 1;
+    platform::Int14(no_buffer);
+    EXPECT_EQ(no_buffer.ax, 0);
+    Call(0x08, 1);
+    std::string received;
+    for (std::string more; received.size() < block.size() + 2 && !(more = pair.Received(1000)).empty();)
+        received += more;
+    EXPECT_EQ(received, "a" + block + "z");
+}
+
 TEST_F(FossilTest, UnboundPortHasNoCarrier) {
     EXPECT_FALSE(Call(0x03, 0) & 0x0080);
 }
