@@ -46,6 +46,9 @@ struct DoorInfoRecord : DoorSettings {
     uint16_t LocalBack = platform::pc_color::Black;
     uint16_t LineCount = 1;
     bool MorePrompt = false;
+    // What DoorWriteLn runs after a screenful when MorePrompt is on: the key reader's "<More>"
+    // pause, which DoorStart gives the output, since writing text never waits for a key itself.
+    void (*Pager)() = nullptr;
     uint8_t PendingKey = 0;
     bool KeyFromRemote = false;
     // A caller's byte taken in the same pass as a local key: it is the next key.

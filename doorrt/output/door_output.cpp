@@ -1,7 +1,6 @@
 #include "doorrt/output/door_output.h"
 
 #include "doorrt/config/door_info.h"
-#include "doorrt/input/door_input.h"
 #include "doorrt/link/link.h"
 #include "platform/screen/console.h"
 #include "platform/screen/control_characters.h"
@@ -55,20 +54,9 @@ void DoorWriteLn(std::string_view text) {
     // LineCount is 1 after a clear or a key read, so it is one more than the lines written.
     if (++DoorInfo.LineCount > LinesBeforeMore()) {
         DoorInfo.LineCount = 1;
-        if (DoorInfo.MorePrompt)
-            MorePause();
+        if (DoorInfo.MorePrompt && DoorInfo.Pager)
+            DoorInfo.Pager();
     }
-}
-
-void MorePause() {
-    constexpr std::string_view Backspaces = "\b\b\b\b\b\b";
-    DoorWrite("<More>");
-    DoorReadChar();
-    DoorWrite(Backspaces);
-    // A backspace does not erase: the caller's screen keeps the word until later output
-    // overwrites it, the local one is blanked here.
-    platform::ConsoleWrite("      ");
-    platform::ConsoleWrite(Backspaces);
 }
 
 // A form feed clears a BBS terminal's screen; VT-style terminals (xterm, PuTTY, telnet in a

@@ -15,9 +15,8 @@ void SendToCaller(std::string_view text);
 void DoorWrite(std::string_view text);
 // Text and CR LF to both ends; every 23rd line without a key read in between (one line before
 // the last row of a caller whose drop file gives a shorter screen) is followed by the "<More>"
-// pause when DoorInfo.MorePrompt is on.
+// pause (DoorInfo.Pager) when DoorInfo.MorePrompt is on.
 void DoorWriteLn(std::string_view text = {});
-void MorePause();
 
 // Form feed to the caller; the local output window cleared; the line count starts again.
 void DoorClearScreen();

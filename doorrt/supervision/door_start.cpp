@@ -6,6 +6,7 @@
 #include "doorrt/config/door_info.h"
 #include "doorrt/drop_files/drop_file.h"
 #include "doorrt/input/clock_ms.h"
+#include "doorrt/input/more_pause.h"
 #include "doorrt/link/link_start.h"
 #include "doorrt/output/door_colors.h"
 #include "doorrt/output/door_output.h"
@@ -99,6 +100,7 @@ void DoorStart(std::string_view config_file_name) {
     DoorSetBack(DoorInfo.DefaultBack);
 
     DoorInfo.MorePrompt = true;
+    DoorInfo.Pager = MorePause;
     DoorInfo.LineCount = 1;
     DoorInfo.TimeAdjust = 0;
     WriteBanner();

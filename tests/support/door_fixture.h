@@ -1,10 +1,12 @@
 // The door runtime in-process: a headless 25-row screen, a scripted keyboard, the virtual clock
 // (so pauses take no time) and stops thrown as ProgramHalted. DoorInfo starts from
 // its defaults in every test, with ANSI graphics on as for a call at the console, and a call
-// that has just begun with two hours allowed, so the status line's time limit is far away.
+// that has just begun with two hours allowed, so the status line's time limit is far away, and
+// the "<More>" pause as the output's pager, as DoorStart gives it.
 #pragma once
 
 #include "doorrt/config/door_info.h"
+#include "doorrt/input/more_pause.h"
 #include "halt_throws.h"
 #include "platform/screen/console.h"
 #include "platform/start/clock.h"
@@ -25,6 +27,7 @@ public:
         DoorInfo.Ansi = true;
         DoorInfo.TimeAllowed = 120;
         DoorInfo.StartMs = -500;  // the call began at 21:30:15
+        DoorInfo.Pager = MorePause;
         platform::Window(1, 1, 80, 24);
     }
     ~HeadlessDoor() {
