@@ -48,9 +48,7 @@ void DoorWrite(std::string_view text) {
 }
 
 void DoorWriteLn(std::string_view text) {
-    std::string line(text);
-    line += "\r\n";
-    DoorWrite(line);
+    DoorWriteUnpagedLn(text);
     // LineCount is 1 after a clear or a key read, so it is one more than the lines written.
     if (++DoorInfo.LineCount > LinesBeforeMore()) {
         DoorInfo.LineCount = 1;
@@ -62,6 +60,12 @@ void DoorWriteLn(std::string_view text) {
 // A form feed clears a BBS terminal's screen; VT-style terminals (xterm, PuTTY, telnet in a
 // Linux console) take it as a line feed, so a caller with ANSI gets the cursor home and the
 // erase as well.
+void DoorWriteUnpagedLn(std::string_view text) {
+    std::string line(text);
+    line += "\r\n";
+    DoorWrite(line);
+}
+
 void DoorClearScreen() {
     SendToCaller(DoorInfo.Ansi ? "\f\x1B[H\x1B[2J" : "\f");
     platform::ClrScr();

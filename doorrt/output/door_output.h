@@ -17,6 +17,10 @@ void DoorWrite(std::string_view text);
 // the last row of a caller whose drop file gives a shorter screen) is followed by the "<More>"
 // pause (DoorInfo.Pager) when DoorInfo.MorePrompt is on.
 void DoorWriteLn(std::string_view text = {});
+// Text and CR LF to both ends, not counted for the pager: the notices of the stops that end a
+// call, which no "<More>" pause may hold up (its key wait would run the supervision that is
+// stopping the call, and stop it again).
+void DoorWriteUnpagedLn(std::string_view text = {});
 
 // Form feed to the caller; the local output window cleared; the line count starts again.
 void DoorClearScreen();

@@ -26,11 +26,12 @@ int64_t WarningMs() { return LimitMs() - MsPerMinute; }
 bool WarningDue(bool warned) { return !warned && DoorInfo.IdleLimit > 1; }
 
 // The notice comes after whatever the caller was left with (a prompt that awaits a key), so it
-// begins a line of its own; the break is no counted line, which could bring a paging prompt.
+// begins a line of its own. It is not paged, so no key wait (with its own idle watch) runs
+// inside the stop.
 [[noreturn]] void EndIdleCall() {
     DoorWrite("\r\n");
-    DoorWriteLn("(*** Idle limit reached ***)");
-    DoorWriteLn("");
+    DoorWriteUnpagedLn("(*** Idle limit reached ***)");
+    DoorWriteUnpagedLn();
     NoteCallEnd(CallEndReason::IdleLimit);
     platform::Halt(0);
 }

@@ -2,12 +2,9 @@
 
 #include "doorrt/config/door_info.h"
 #include "doorrt/output/door_colors.h"
-#include "doorrt/output/door_output.h"
 #include "doorrt/output/screen_utilities.h"
-#include "doorrt/supervision/call_end.h"
 #include "doorrt/supervision/call_time.h"
 #include "platform/screen/console.h"
-#include "platform/start/exit_chain.h"
 
 #include <string>
 
@@ -38,14 +35,10 @@ void DrawTimeLeft() {
 
 }  // namespace
 
-void UpdateStatusLine() {
-    const int column = platform::WhereX();
-    const int row = platform::WhereY();
+OutputPlace DrawStatusLine() {
+    const OutputPlace place{platform::WhereX(), platform::WhereY(), DoorInfo.LocalFore, DoorInfo.LocalBack};
     CursorOff();
     platform::Window(1, 1, platform::ScreenModel::Columns, DoorInfo.ScreenRows);
-
-    const uint16_t fore = DoorInfo.LocalFore;
-    const uint16_t back = DoorInfo.LocalBack;
     SetLocalFore(DoorInfo.StatusFore);
     SetLocalBack(DoorInfo.StatusBack);
     if (DoorInfo.StatusRedraw) {
@@ -53,19 +46,17 @@ void UpdateStatusLine() {
         DoorInfo.StatusRedraw = false;
     }
     DrawTimeLeft();
+    return place;
+}
 
-    // The notice goes out in the status row's window and colours, where the time was just drawn.
-    if (MinutesLeft() < 1) {
-        CursorOn();
-        DoorWriteLn("(*** Time limit exceeded ***)");
-        DoorWriteLn();
-        NoteCallEnd(CallEndReason::TimeLimit);
-        platform::Halt(0);
-    }
-
-    SetLocalFore(fore);
-    SetLocalBack(back);
+void ReturnToOutput(const OutputPlace& place) {
+    SetLocalFore(place.fore);
+    SetLocalBack(place.back);
     platform::Window(1, 1, platform::ScreenModel::Columns, DoorInfo.ScreenRows - 1);
-    platform::GotoXY(column, row);
+    platform::GotoXY(place.column, place.row);
     CursorOn();
+}
+
+void UpdateStatusLine() {
+    ReturnToOutput(DrawStatusLine());
 }

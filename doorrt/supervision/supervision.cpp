@@ -2,11 +2,16 @@
 
 #include "doorrt/config/door_info.h"
 #include "doorrt/input/clock_ms.h"
+#include "doorrt/output/door_output.h"
+#include "doorrt/output/screen_utilities.h"
+#include "doorrt/supervision/call_end.h"
+#include "doorrt/supervision/call_time.h"
 #include "doorrt/supervision/hot_keys.h"
 #include "doorrt/supervision/idle_limit.h"
 #include "doorrt/supervision/status_line.h"
 #include "platform/keyboard/console_keyboard.h"
 #include "platform/keyboard/pc_keys.h"
+#include "platform/start/exit_chain.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,6 +28,16 @@ struct BlockedWriteSupervision {
     IdleWatch idle;
 };
 std::optional<BlockedWriteSupervision> g_blocked_write;
+
+// The notice follows the time just drawn, in the status row's window and colours; it is not
+// paged, so no key wait (and no supervision) runs inside the stop.
+[[noreturn]] void EndCallAtTimeLimit() {
+    CursorOn();
+    DoorWriteUnpagedLn("(*** Time limit exceeded ***)");
+    DoorWriteUnpagedLn();
+    NoteCallEnd(CallEndReason::TimeLimit);
+    platform::Halt(0);
+}
 
 }  // namespace
 
@@ -63,8 +78,12 @@ void StatusCounter::Pass() {
     if (m_last_update_ms && MsSince(*m_last_update_ms) < StatusUpdateMs)
         return;
     m_last_update_ms = NowMs();
-    if (DoorInfo.StatusLine)
-        UpdateStatusLine();
+    if (!DoorInfo.StatusLine)
+        return;
+    const OutputPlace output = DrawStatusLine();
+    if (MinutesLeft() < 1)
+        EndCallAtTimeLimit();
+    ReturnToOutput(output);
 }
 
 int StatusCounter::WaitLimitMs() const {

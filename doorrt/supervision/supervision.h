@@ -29,7 +29,9 @@ void WatchWhileCallerBlocks(platform::BlockedWritePass pass);
 class StatusCounter {
 public:
     // Counts the pass; updates the status line (when StatusLine is on) on the first pass and
-    // whenever the count reaches 1000 ms.
+    // whenever the count reaches 1000 ms. An update that finds fewer than one whole minute
+    // left tells both ends "(*** Time limit exceeded ***)" and ends the program with exit
+    // code 0.
     void Pass();
     // The longest the pass that found no key may block: until the next update is due.
     int WaitLimitMs() const;

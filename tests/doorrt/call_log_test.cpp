@@ -6,7 +6,7 @@
 #include "doorrt/config/door_config.h"
 #include "doorrt/link/link_start.h"
 #include "doorrt/supervision/idle_limit.h"
-#include "doorrt/supervision/status_line.h"
+#include "doorrt/supervision/supervision.h"
 #include "platform/dos/io_error.h"
 #include "platform/text/utf8.h"
 #include "runtime_fixture.h"
@@ -104,7 +104,7 @@ TEST_F(CallLog, EndsOfTheRuntimesStopPaths) {
         {[] { platform::Halt(5); }, "end exit code 5"},
         {[] {
              DoorInfo.TimeAllowed = 0;
-             UpdateStatusLine();
+             StatusCounter().Pass();
          },
          "end time limit"},
     };

@@ -113,6 +113,18 @@ TEST_F(IdleLimit, NoWatchWithZeroOrOnALocalCall) {
     EXPECT_EQ(Arrived(), "");
 }
 
+// The limit reached where a "<More>" pause is due: the notice pauses for no key, so no key wait
+// (with its own idle watch) runs inside the stop and the notice goes out once.
+TEST_F(IdleLimit, TheNoticeIsNotPaged) {
+    DoorInfo.IdleLimit = 1;
+    DoorInfo.MorePrompt = true;
+    DoorInfo.LineCount = 23;  // 22 lines written since the last key: the next one is paged
+    IdleWatch watch;
+    Clock().Advance(Minute);
+    EXPECT_EQ(HaltOf([&] { watch.Pass(); }), 0);
+    EXPECT_EQ(Arrived(), "\r\n(*** Idle limit reached ***)\r\n\r\n");
+}
+
 // The wait itself: a key from the caller is read, the next wait ends the call at the limit and
 // both ends see why. The pass blocks until the next step is due, so the limit is kept to the
 // pass.

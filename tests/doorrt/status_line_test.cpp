@@ -3,7 +3,6 @@
 #include "doorrt/config/door_info.h"
 #include "platform/screen/console.h"
 #include "support/door_fixture.h"
-#include "support/halt_throws.h"
 
 namespace {
 
@@ -96,23 +95,32 @@ TEST_F(StatusLineTest, ArrowAdjustmentShowsInTheTime) {
     EXPECT_EQ(TimeField(), "13:60");
 }
 
-TEST_F(StatusLineTest, LastMinuteEndsTheCall) {
-    Clock().Advance(9 * 60'000 + 59'000);
+// The status line only draws: with the time up it shows it and the output goes on where it was
+// (the supervision that draws it ends the call).
+TEST_F(StatusLineTest, TheLastMinuteIsOnlyDrawn) {
+    Clock().Advance(10 * 60'000);
+    platform::GotoXY(7, 5);
     UpdateStatusLine();
-    EXPECT_EQ(TimeField(), "0:1");
-    Clock().Advance(1'000);
-    try {
-        UpdateStatusLine();
-        FAIL() << "the call went on";
-    } catch (const ProgramHalted& halted) {
-        EXPECT_EQ(halted.exit_code, 0);
-    }
-    // The notice follows the time in the status row's window and colours: it wraps at the
-    // right edge and its two line ends scroll the whole screen up (the exit step clears it).
-    EXPECT_EQ(Row(21).substr(0, 12), "ADA LOVELACE");
-    EXPECT_EQ(Row(21).substr(69), "-1:60   (**");
-    EXPECT_EQ(Row(22), "* Time limit exceeded ***)");
-    EXPECT_EQ(platform::Screen().At(22, 0).attribute, 0x70);
+    EXPECT_EQ(TimeField(), "-1:60");
+    EXPECT_EQ(platform::WhereX(), 7);
+    EXPECT_EQ(platform::WhereY(), 5);
+    EXPECT_EQ(platform::Screen().Window(), (platform::Rect{0, 0, 24, 80}));
+}
+
+// Drawn and stayed in: the window the whole screen, the status colours, the cursor hidden just
+// after the time and its three blanks, where the time-limit notice goes.
+TEST_F(StatusLineTest, DrawingStaysInTheStatusRow) {
+    platform::GotoXY(7, 5);
+    const OutputPlace output = DrawStatusLine();
+    EXPECT_EQ(platform::WhereX(), 77);  // "9:60" and three blanks from column 70
+    EXPECT_EQ(platform::WhereY(), 25);
+    EXPECT_EQ(platform::TextAttr(), 0x70);
+    EXPECT_FALSE(platform::Screen().CursorVisible());
+    EXPECT_EQ(platform::Screen().Window(), (platform::Rect{0, 0, 25, 80}));
+    ReturnToOutput(output);
+    EXPECT_EQ(platform::WhereX(), 7);
+    EXPECT_EQ(platform::WhereY(), 5);
+    EXPECT_TRUE(platform::Screen().CursorVisible());
 }
 
 }  // namespace

@@ -45,15 +45,18 @@ protected:
         InstallHotKeys();
         g_spy_runs = 0;
     }
-    // The exit code of the stop that ended the call, or -1 when DoorWaitKey returned.
-    static int WaitUntilStopped() {
+    // The exit code of the stop that the step ran into, or -1 when it returned.
+    template <typename Step>
+    static int HaltOf(Step step) {
         try {
-            DoorWaitKey();
+            step();
         } catch (const ProgramHalted& halted) {
             return halted.exit_code;
         }
         return -1;
     }
+    // The exit code of the stop that ended the call, or -1 when DoorWaitKey returned.
+    static int WaitUntilStopped() { return HaltOf([] { DoorWaitKey(); }); }
     static std::string TimeField() { return Row(24).substr(69); }
 
     ScriptedClock* clock = nullptr;
@@ -68,6 +71,30 @@ TEST_F(Supervision, TimeLimitEndsTheCallAtTheFirstUpdateAfterTheLastMinute) {
     EXPECT_LE(clock->Waits(), 610);
     const std::string received = Received();
     EXPECT_TRUE(received.ends_with("(*** Time limit exceeded ***)\r\n\r\n")) << received;
+}
+
+// The notice follows the time in the status row's window and colours: it wraps at the right edge
+// and its two line ends scroll the whole screen up (the exit step clears it).
+TEST_F(Supervision, TheTimeLimitNoticeFollowsTheTimeInTheStatusRow) {
+    DoorInfo.FirstName = "ADA";
+    DoorInfo.LastName = "LOVELACE";
+    clock->Advance(10 * 60'000);
+    EXPECT_EQ(HaltOf([] { StatusCounter().Pass(); }), 0);
+    EXPECT_EQ(Row(21).substr(0, 12), "ADA LOVELACE");
+    EXPECT_EQ(Row(21).substr(69), "-1:60   (**");
+    EXPECT_EQ(Row(22), "* Time limit exceeded ***)");
+    EXPECT_EQ(platform::Screen().At(22, 0).attribute, 0x70);
+    EXPECT_EQ(Received(), "(*** Time limit exceeded ***)\r\n\r\n");
+}
+
+// The time up where a "<More>" pause is due: the notice pauses for no key, so the supervision
+// is not entered again from inside its own stop (which wrote the notice a second time).
+TEST_F(Supervision, TheTimeLimitNoticeIsNotPaged) {
+    DoorInfo.MorePrompt = true;
+    DoorInfo.LineCount = 23;  // 22 lines written since the last key: the next one is paged
+    clock->Advance(10 * 60'000);
+    EXPECT_EQ(HaltOf([] { StatusCounter().Pass(); }), 0);
+    EXPECT_EQ(Received(), "(*** Time limit exceeded ***)\r\n\r\n");
 }
 
 // Summer time ends five minutes into the call: the clock goes back an hour, the status line

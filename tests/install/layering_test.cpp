@@ -82,6 +82,65 @@ TEST(Layering, TheKeyDecodingIsBelowTheConsole) {
     }
 }
 
+// The door runtime's files as a graph: each pair of a header and its source file is one node
+// ("doorrt/output/door_output"), with an arrow to every doorrt/ header either of them includes.
+std::map<std::string, std::set<std::string>> DoorRuntimeIncludes() {
+    const std::filesystem::path source = SUITE_SOURCE_DIR;
+    const std::regex runtime_include(R"(^\s*#\s*include\s+"(doorrt/[a-z0-9_/]+)\.h")");
+    std::map<std::string, std::set<std::string>> includes;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source / "doorrt")) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".h") continue;
+        std::filesystem::path node = entry.path().lexically_relative(source);
+        node.replace_extension();
+        std::set<std::string>& targets = includes[node.string()];
+        std::ifstream file(entry.path());
+        std::string line;
+        for (std::smatch match; std::getline(file, line);) {
+            if (std::regex_search(line, match, runtime_include) && match[1] != node.string()) targets.insert(match[1]);
+        }
+    }
+    return includes;
+}
+
+// Every node that the includes reach from the given one, through any number of arrows.
+std::set<std::string> Reached(const std::map<std::string, std::set<std::string>>& includes, const std::string& from) {
+    std::set<std::string> reached;
+    std::vector<std::string> to_visit{from};
+    while (!to_visit.empty()) {
+        const std::string node = to_visit.back();
+        to_visit.pop_back();
+        const auto found = includes.find(node);
+        if (found == includes.end()) continue;
+        for (const std::string& target : found->second) {
+            if (reached.insert(target).second) to_visit.push_back(target);
+        }
+    }
+    return reached;
+}
+
+// Writing text never waits for a key and drawing the status line never writes text: the output
+// reaches neither the key reader nor the supervision that the key wait runs, and the status
+// line reaches no key wait, so neither can be entered again from inside itself. Both stand on
+// no include circle of the door runtime.
+TEST(Layering, TheDoorsOutputAndStatusLineAreOnNoIncludeCircle) {
+    const auto includes = DoorRuntimeIncludes();
+    ASSERT_TRUE(includes.count("doorrt/output/door_output")) << "the source tree was not found";
+    const struct {
+        std::string node;
+        std::vector<std::string> never_reached;
+    } cases[] = {
+        {"doorrt/output/door_output", {"doorrt/input/door_input", "doorrt/input/more_pause", "doorrt/supervision/supervision"}},
+        {"doorrt/supervision/status_line", {"doorrt/input/door_input", "doorrt/input/more_pause", "doorrt/supervision/supervision"}},
+    };
+    for (const auto& c : cases) {
+        const std::set<std::string> reached = Reached(includes, c.node);
+        EXPECT_FALSE(reached.count(c.node)) << c.node << " includes itself through others";
+        for (const std::string& other : c.never_reached)
+            EXPECT_FALSE(reached.count(other)) << c.node << " reaches " << other;
+    }
+}
+
 // A header of each layer, for the planted includes.
 const std::map<std::string, std::string> LayerHeaders = {
     {"platform", "platform/start/clock.h"},    {"common", "common/data_files.h"},
