@@ -11,9 +11,10 @@ esac
 # nlohmann-json3-dev: MORVEK's JSON output; chromium and fonts-dejavu-core: the news page is
 # checked in a headless browser with a monospace font that has the box-drawing glyphs.
 # clang-14 and libclang-rt-14-dev: the fuzz targets (libFuzzer and its sanitizer runtimes).
+# strace: tests that hold back a system call of a running program (a purge's rename).
 packages=(cmake g++ make pkg-config libncurses-dev libtelnet-dev libgtest-dev libgmock-dev
           libvterm-dev tmux socat telnet groff-base nlohmann-json3-dev chromium fonts-dejavu-core
-          clang-14 libclang-rt-14-dev)
+          clang-14 libclang-rt-14-dev strace)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -4,11 +4,16 @@
 #include "manager/screens/start_up.h"
 #include "support/child_process.h"
 #include "support/halt_throws.h"
+#include "support/morvek_command.h"
 #include "support/scripted_keys.h"
 
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -164,6 +169,34 @@ TEST(PurgedCopy, ChangesOnlyLine200) {
     EXPECT_EQ(copy.EndDelay, 1);
     EXPECT_EQ(copy.Tag, 7);
     EXPECT_EQ(copy.Lines[2].Text(), "/s");
+}
+
+// morvek /F from cron beside a script's --add: the purge's rename is held back by 50 ms (strace
+// injects the delay), so that the add comes while the purged copy is written and not yet in
+// place. The add waits for the purge and lands in the purged file: every added bulletin stays.
+TEST_F(PurgeTest, AnAddWhileThePurgeRunsIsKept) {
+    const std::string morvek = std::string(SUITE_BIN_DIR) + "/morvek";
+    for (int race = 0; race < 100; ++race) {
+        WriteBulletinFile({Bulletin(1, 0, "Kept"), Bulletin(0, 100, "Gone")});
+        const pid_t purge = StartChild([&] {
+            const int nothing = open("/dev/null", O_RDWR);
+            dup2(nothing, 0);
+            dup2(nothing, 1);
+            dup2(nothing, 2);
+            execl("/usr/bin/strace", "strace", "-f", "-qq", "-o", "/dev/null", "-e",
+                  "inject=rename,renameat,renameat2:delay_enter=50000", morvek.c_str(), "/F", nullptr);
+            _exit(127);
+        });
+        // KIVOTA.DOT is there while the purge writes its copy and until the delayed rename.
+        for (int wait = 0; wait < 500 && !PathExists("KIVOTA.DOT"); ++wait)
+            poll(nullptr, 0, 2);
+        const CommandRun added = RunMorvek(directory.Path(), {"--add", "-", "--title", "Added"}, "text\n");
+        ASSERT_EQ(WaitForChild(purge), 0) << "race " << race;
+        ASSERT_EQ(added.exit_code, 0) << added.error;
+        const std::vector<BulletinRecord> bulletins = ReadBulletinFile();
+        ASSERT_EQ(bulletins.size(), 2u) << "race " << race;
+        EXPECT_EQ(bulletins[1].Title.Text(), "Added") << "race " << race;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -153,6 +154,29 @@ TEST_F(ScriptCommandTest, AddChoosesTheTagAsCreateDoesOrTakesAGivenOneAndReadsLi
     EXPECT_EQ(TextOf(with_em_dash[6]), std::vector<std::string>{"a ? b"});
     EXPECT_EQ(TextOf(bulletins[4]), std::vector<std::string>{"from a pipe"});
     EXPECT_EQ(bulletins[4].Tag, 42);
+}
+
+// 100 marks an empty seen slot, so a live bulletin tagged 100 would count as read by every
+// caller with a free slot; and a tag that a live bulletin carries already would count the new
+// one as read by everyone who read the old one. Neither is ever given: not at the 101st add,
+// nor after tags given by hand.
+TEST_F(ScriptCommandTest, AddsNeverGiveTag100OrALiveBulletinsTag) {
+    const std::string board = directory.Path();
+    for (const int count : {101, 300}) {
+        std::filesystem::remove(directory.PathOf("KIVOTA.DAT"));
+        for (int added = 0; added < count; ++added)
+            ASSERT_EQ(RunMorvek(board, {"--add", "-", "--title", "B" + std::to_string(added)}, "text\n").exit_code, 0);
+        std::set<int16_t> tags;
+        for (const BulletinRecord& bulletin : ReadBulletinFile())
+            EXPECT_TRUE(tags.insert(bulletin.Tag).second) << "tag " << bulletin.Tag << " twice";
+        EXPECT_EQ(tags.size(), size_t(count));
+        EXPECT_EQ(tags.count(EmptySlot), 0u) << count << " adds";
+    }
+    std::filesystem::remove(directory.PathOf("KIVOTA.DAT"));
+    RunMorvek(board, {"--add", "-", "--title", "A"}, "a\n");
+    RunMorvek(board, {"--add", "-", "--title", "B", "--tag", "3"}, "b\n");
+    RunMorvek(board, {"--add", "-", "--title", "C", "--tag", "4"}, "c\n");
+    EXPECT_EQ(RunMorvek(board, {"--add", "-", "--title", "D"}, "d\n").output, "added bulletin 3 with tag 5\n");
 }
 
 TEST_F(ScriptCommandTest, ValuesFollowTheirOptionOrComeAfterAnEqualsSign) {
