@@ -65,10 +65,8 @@ int64_t FindOrAppendLocked(platform::TypedFile& user_file, std::string_view name
     const int64_t record_count = user_file.Count();
     int64_t number = FindName(user_file, name_key, looked_through, record_count, bytes);
     if (number < 0) {
-        // Written at the number of whole records: the tail of a record cut short is overwritten.
-        number = record_count;
         bytes = EncodeUserRecord(NewUserRecord(name_key));
-        user_file.Write(number, bytes);
+        number = user_file.Append(bytes);
         user_file.Flush();
     }
     return number;

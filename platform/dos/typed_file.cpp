@@ -150,6 +150,12 @@ void TypedFile::Write(int64_t record, std::span<const uint8_t> from) {
     }
 }
 
+int64_t TypedFile::Append(std::span<const uint8_t> from) {
+    const int64_t record = Count();
+    Write(record, from);
+    return record;
+}
+
 void TypedFile::Flush() {
     if (IsOpen() && fsync(m_descriptor) != 0)
         StopOnHostError(errno, DosDiskWriteError, "cannot flush", m_name);

@@ -44,6 +44,10 @@ public:
     int64_t ReadAvailable(int64_t record, std::span<uint8_t> into) const;
     // Overwrites a record or, at record Count(), appends one; further on is a write error.
     void Write(int64_t record, std::span<const uint8_t> from);
+    // Appends a record after the whole records the file holds at this moment (over the tail of
+    // a record cut short): counted at the write, so a file that another program has cut short
+    // since an earlier count gets no gap. The number it was written at.
+    int64_t Append(std::span<const uint8_t> from);
     // Make the written records durable (fsync) before a rename puts the file in place.
     void Flush();
 

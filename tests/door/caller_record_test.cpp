@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
 #include <set>
@@ -223,6 +225,34 @@ TEST_F(CallerRecordTest, ConcurrentNewCallersAllGetTheirRecords) {
         EXPECT_EQ(caller.SeenTags[0], caller.Name.Text()[4] - '0') << caller.Name.Text();
     }
     EXPECT_EQ(names.size(), size_t(Nodes * CallersPerNode));
+}
+
+// A backup put back with cp while callers look themselves up: the file is cut to nothing and
+// written again in place, over and over, by a program that takes no lock. A lookup reads what
+// is there when it reads (the caller found, or appended when the file was cut short then) and
+// is never killed by a signal or stopped by a read past the end.
+TEST_F(CallerRecordTest, ALookupSurvivesTheFileCutShortAndRewrittenInPlace) {
+    std::vector<UserRecord> callers;
+    for (int number = 0; number < 20000; ++number)
+        callers.push_back(NewUserRecord("CALLER " + std::to_string(number)));
+    const std::string bytes = UserFileBytes(callers);
+    const std::string path = m_directory.PathOf("KIVOTA.USR");
+    WriteFileBytes(path, bytes);
+    const pid_t restorer = StartChild([&] {
+        for (;;) {
+            const int file = open(path.c_str(), O_WRONLY | O_TRUNC);
+            for (size_t done = 0; file >= 0 && done < bytes.size(); done += 64 * 1024)
+                if (write(file, bytes.data() + done, std::min<size_t>(64 * 1024, bytes.size() - done)) < 0)
+                    break;
+            close(file);
+        }
+    });
+    for (int lookup = 0; lookup < 40; ++lookup) {
+        const pid_t caller = StartChild([&] { Find("CALLER 19999"); });
+        EXPECT_EQ(WaitForChild(caller), 0) << "lookup " << lookup;
+    }
+    kill(restorer, SIGKILL);
+    WaitForChild(restorer);
 }
 
 }  // namespace
