@@ -38,9 +38,11 @@ void CleanUpDataFile(std::string_view name, size_t record_size) {
     if (!FileExists(name))
         return;
     platform::TypedFile file;
-    if (file.TryOpen(name, record_size, platform::TypedFile::Mode::ReadWrite))
+    if (file.TryOpen(name, record_size, platform::TypedFile::Mode::ReadWrite)) {
         file.LockExclusive();
-    else if (file.TryOpen(name, record_size, platform::TypedFile::Mode::Read))
+        if (name == BulletinFileName && file.IsOpen() && FileExists(PurgeWorkFileName))
+            platform::DeleteFile(PurgeWorkFileName);
+    } else if (file.TryOpen(name, record_size, platform::TypedFile::Mode::Read))
         file.LockShared();
     if (!file.IsOpen())
         return;  // gone meanwhile

@@ -13,6 +13,8 @@ constexpr std::string_view UserFileName = "KIVOTA.USR";
 constexpr std::string_view ColorFileName = "KIVOTA.CLR";
 constexpr std::string_view QwkConfigFileName = "KIVQWK.CFG";
 constexpr std::string_view QwkAreaFileName = "KIVQWK.DAT";
+// The purge's work file, renamed over KIVOTA.DAT when complete.
+constexpr std::string_view PurgeWorkFileName = "KIVOTA.DOT";
 
 // True when the file can be opened for reading; reports nothing.
 bool FileExists(std::string_view dos_name);
@@ -22,7 +24,9 @@ bool FileExists(std::string_view dos_name);
 // is still empty under the lock is deleted through the command interpreter ("/C DEL KIVOTA.DAT"
 // and so on); one that holds bytes but not one whole record is damaged, not empty, and is moved
 // aside (KIVOTA.DAT.damaged, or .damaged.1 and on when that name is taken) with a notice on
-// standard error and the local screen that names both files.
+// standard error and the local screen that names both files. A KIVOTA.DOT found while
+// KIVOTA.DAT is held under the exclusive lock is the work file of a purge that was killed (a
+// running purge holds that lock until its work file is in place): it is removed.
 void CleanUpEmptyDataFiles();
 
 // When KIVOTA.CLR is missing it is created holding default_colors as record 0; then record 0

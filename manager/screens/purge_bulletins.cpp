@@ -24,8 +24,6 @@ using namespace platform::pc_color;
 
 namespace {
 
-constexpr std::string_view PurgeFileName = "KIVOTA.DOT";
-
 bool SysopConfirms() {
     platform::ClrScr();
     WriteColored(LightRed, "You Have Just Told Morvek To Purge Your Bulletin Records.  By Doing");
@@ -41,8 +39,8 @@ bool SysopConfirms() {
 }
 
 void WritePurgedFile(const platform::TypedFile& bulletins) {
-    platform::TypedFile kept(PurgeFileName, BulletinRecordSize, platform::TypedFile::Mode::Create);
-    const platform::RemovedAtStop work_file(PurgeFileName);
+    platform::TypedFile kept(PurgeWorkFileName, BulletinRecordSize, platform::TypedFile::Mode::Create);
+    const platform::RemovedAtStop work_file(PurgeWorkFileName);
     WriteColored(Blink + White, "Purging Bulletin Records...");
     int64_t kept_count = 0;
     for (int64_t position = 0; position < bulletins.Count(); ++position) {
@@ -78,7 +76,7 @@ BulletinRecord PurgedCopy(const BulletinRecord& record) {
 
 bool PurgeDeletedBulletins(const platform::TypedFile& bulletins) {
     WritePurgedFile(bulletins);
-    return platform::RenameFile(PurgeFileName, BulletinFileName);
+    return platform::RenameFile(PurgeWorkFileName, BulletinFileName);
 }
 
 void PurgeBulletins(bool ask_first) {

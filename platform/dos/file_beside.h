@@ -13,10 +13,21 @@ namespace platform {
 // counts as a write in progress until ForgetTemporaryFile: every Halt removes those still in
 // progress, so a stop in the middle of a write (a full disk) leaves no temporary file behind.
 int CreateFileBeside(const std::string& final_path, std::string& temporary_path);
+// The writer holds an open file description lock on its temporary file until it closes it, so
+// that the start-up clean-up can tell a file still being written from one left by a writer that
+// was killed.
+//
 // The temporary file has been renamed into place or removed.
 void ForgetTemporaryFile(const std::string& temporary_path);
 // Halt's step: the temporary files of the writes still in progress are removed.
 void RemoveTemporaryFilesInProgress();
+
+// The start-up clean-up: the temporary files in the current directory (NAME.PID-N.tmp) whose
+// writer is gone are removed. A file whose lock is held is being written and is kept. One with
+// its lock free is removed when its process is no longer running, or when that process number
+// now belongs to another process (the file last changed more than a minute ago: a writer holds
+// the lock from a moment after it created the file).
+void RemoveStaleTemporaryFiles();
 
 // A work file under a fixed name (the purge's KIVOTA.DOT) counts as a write in progress while
 // this object lives: a stop meanwhile (a full disk) removes it like a temporary file.

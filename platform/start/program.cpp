@@ -1,9 +1,10 @@
 // Start-up of every program, in order: the descriptors it was given, its platform options, the
 // clock the test hook may ask for, the drives and COM lines the options name, the routing of
-// signals into the exit chain, and its console.
+// signals into the exit chain, the temporary files of killed writers removed, and its console.
 #include "platform/start/program.h"
 
 #include "platform/dos/dos_path.h"
+#include "platform/dos/file_beside.h"
 #include "platform/start/com_lines.h"
 #include "platform/start/console_choice.h"
 #include "platform/start/exit_chain.h"
@@ -44,6 +45,7 @@ ProgramArguments StartProgram(const ProgramInfo& info, int argc, char** argv) {
     for (const auto& [drive, directory] : options.drive_directories)
         SetDriveDirectory(drive, directory);
     InstallSignalHandlers();
+    RemoveStaleTemporaryFiles();
     ChooseConsole(info, ComLineOnStandardInputOutput() || !options.own_options.empty() ||
                             options.local_console == LocalConsole::Headless);
     return {options.program_arguments, options.own_options};

@@ -93,6 +93,16 @@ TEST_F(DataFiles, TheCleanUpWaitsForTheNodeThatHoldsTheLock) {
     EXPECT_EQ(ReadFileBytes("KIVOTA.USR").size(), UserRecordSize);
 }
 
+// A killed purge leaves its work file; the clean-up holds KIVOTA.DAT under the lock that a
+// running purge holds until its work file is in place, so a KIVOTA.DOT then is left over.
+TEST_F(DataFiles, TheWorkFileOfAKilledPurgeIsRemoved) {
+    WriteFileBytes("KIVOTA.DAT", std::string(BulletinRecordSize, '\1'));
+    WriteFileBytes("KIVOTA.DOT", std::string(100, '\1'));
+    CleanUpEmptyDataFiles();
+    EXPECT_FALSE(std::filesystem::exists("KIVOTA.DOT"));
+    EXPECT_TRUE(std::filesystem::exists("KIVOTA.DAT"));
+}
+
 TEST_F(DataFiles, CleanUpLeavesMissingFilesMissing) {
     CleanUpEmptyDataFiles();
     EXPECT_TRUE(std::filesystem::is_empty("."));
