@@ -1,6 +1,7 @@
 // MORVEK, the sysop's manager of the KIVOTA news bulletins: the start-up clean-up, then the
 // help screen, the purge or the main menu, as the first argument says; or, given long options,
 // one script command carried out without the console.
+#include "manager/data/working_state.h"
 #include "manager/screens/screens.h"
 #include "manager/screens/start_up.h"
 #include "manager/script/script_commands.h"
@@ -40,6 +41,7 @@ constexpr std::string_view Usage =
 int main(int argc, char** argv) {
     const platform::ProgramArguments arguments =
         platform::StartProgram({"morvek", Usage, false, ScriptOptionGroups()}, argc, argv);
+    StartManagerSession();
     if (!arguments.options.empty())
         RunScript(arguments);
     CleanUpEmptyDataFiles();

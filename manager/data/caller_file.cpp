@@ -12,27 +12,24 @@
 #include <span>
 #include <vector>
 
-platform::TypedFile CallerFile;
-UserRecord WorkingCaller;
-
 void OpenCallerFile() {
-    CallerFile.Open(UserFileName, UserRecordSize, platform::TypedFile::Mode::ReadWrite);
+    Session().CallerFile.Open(UserFileName, UserRecordSize, platform::TypedFile::Mode::ReadWrite);
 }
 
 void ReadWorkingCaller(int64_t position) {
-    WorkingCaller = ReadUser(CallerFile, position);
+    Session().WorkingCaller = ReadUser(Session().CallerFile, position);
 }
 
 void ChangeWorkingCaller(int64_t position, const std::function<void(UserRecord&)>& change) {
-    CallerFile.LockExclusive();
+    Session().CallerFile.LockExclusive();
     ReadWorkingCaller(position);
-    change(WorkingCaller);
-    WriteUser(CallerFile, position, WorkingCaller);
+    change(Session().WorkingCaller);
+    WriteUser(Session().CallerFile, position, Session().WorkingCaller);
     ReopenCallerFile();
 }
 
 void ReopenCallerFile() {
-    CallerFile.Close();
+    Session().CallerFile.Close();
     OpenCallerFile();
 }
 

@@ -6,14 +6,12 @@
 #pragma once
 
 #include "common/records.h"
-#include "platform/dos/typed_file.h"
+#include "manager/data/working_state.h"
 
 #include <cstdint>
 #include <functional>
 
-extern platform::TypedFile CallerFile;
-extern UserRecord WorkingCaller;
-
+// The file is the session's CallerFile, the record its WorkingCaller.
 void OpenCallerFile();
 void ReadWorkingCaller(int64_t position);
 // The change is applied to the record at position as it is now; WorkingCaller becomes the

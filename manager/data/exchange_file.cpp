@@ -34,9 +34,9 @@ void RunEditor(std::string_view file_to_load) {
     const int exit_code = platform::RunProgram("Tessun.Exe", {std::string(file_to_load)});
     const std::string path = platform::FullHostPath(AbandonedTextFileName);
     if (exit_code == AbandonedTextNotKept)
-        MenuNotice = FitsOneRow("The abandoned text could not be kept in " + path);
+        Session().MenuNotice = FitsOneRow("The abandoned text could not be kept in " + path);
     else if (platform::FileVersionOf(AbandonedTextFileName) != before)
-        MenuNotice = FitsOneRow("The abandoned text is kept in " + path);
+        Session().MenuNotice = FitsOneRow("The abandoned text is kept in " + path);
 }
 
 bool ReadExchangeFile(bool blank_empty_lines, TextCut* cut) {
@@ -58,7 +58,7 @@ bool ReadBulletinText(platform::TextFileReader& exchange, bool blank_empty_lines
         }
         if (blank_empty_lines && line.empty())
             line.push_back(' ');
-        CurrentBulletin.Lines[lines_read++].SetText(line);
+        Session().CurrentBulletin.Lines[lines_read++].SetText(line);
         abandoned = line == "/a";
     } while (!abandoned && lines_read < MaxBulletinTextLines && !exchange.AtEnd());
     while (!abandoned && !exchange.AtEnd()) {
@@ -67,7 +67,7 @@ bool ReadBulletinText(platform::TextFileReader& exchange, bool blank_empty_lines
     }
     exchange.Close();
     if (!abandoned)
-        CurrentBulletin.Lines[lines_read].SetText("/s");
+        Session().CurrentBulletin.Lines[lines_read].SetText("/s");
     return abandoned;
 }
 

@@ -5,7 +5,7 @@
 
 bool HoldChosenBulletin(HeldBulletin& held, int64_t position) {
     held.position = position;
-    held.as_chosen = EncodeBulletinRecord(CurrentBulletin);
+    held.as_chosen = EncodeBulletinRecord(Session().CurrentBulletin);
     const bool locked = held.file.IsOpen() ? held.file.LockAgainToChange() : held.file.OpenToChange(false);
     if (!locked)
         return false;

@@ -1,9 +1,20 @@
-// The one copy of MORVEK's working state; see working_state.h.
+// The one session of the run under way; see working_state.h.
 #include "manager/data/working_state.h"
 
-BulletinRecord CurrentBulletin;
-PickerMode CurrentPickerMode = PickerMode::ListActive;
-std::optional<int> ChosenNumber;
-bool BulletinFound = false;
-int MenuBulletinCount = 0;
-std::string MenuNotice;
+#include <memory>
+
+namespace {
+
+std::unique_ptr<ManagerSession> g_session;
+
+}  // namespace
+
+void StartManagerSession() {
+    g_session.reset();  // the earlier run's caller file is closed before the new one can open it
+    g_session = std::make_unique<ManagerSession>();
+}
+
+ManagerSession& Session() {
+    if (!g_session) StartManagerSession();
+    return *g_session;
+}

@@ -36,7 +36,7 @@ void WriteListingHeader() {
 }
 
 bool Listed(const BulletinRecord& record) {
-    return CurrentPickerMode == PickerMode::ListActive ? record.Active == 1 : record.Active == 0;
+    return Session().CurrentPickerMode == PickerMode::ListActive ? record.Active == 1 : record.Active == 0;
 }
 
 struct ColoredText {
@@ -48,7 +48,7 @@ struct ColoredText {
 std::vector<ColoredText> ListingRow(int64_t position, const BulletinRecord& record) {
     std::vector<ColoredText> row;
     const bool one_digit = position < 10;
-    if (CurrentPickerMode == PickerMode::ListActive)
+    if (Session().CurrentPickerMode == PickerMode::ListActive)
         row.push_back({15, std::string(one_digit ? 12 : 11, ' ')});
     else
         row.push_back({140, one_digit ? "     <DL>   " : "     <DL>  "});
@@ -60,7 +60,7 @@ std::vector<ColoredText> ListingRow(int64_t position, const BulletinRecord& reco
     row.push_back({3, "    " + title});
 
     std::string tag_gap = record.Tag < 10 ? "  " : " ";
-    if (CurrentPickerMode == PickerMode::ListDeleted && record.Tag >= 100)
+    if (Session().CurrentPickerMode == PickerMode::ListDeleted && record.Tag >= 100)
         tag_gap.clear();
     row.push_back({11, tag_gap + std::to_string(record.Tag)});
     return row;
@@ -107,9 +107,9 @@ void PickBulletin() {
     platform::TypedFile file(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
     int64_t position = 0;
     do {
-        CurrentBulletin = ReadBulletin(file, position);
-        if (Listed(CurrentBulletin)) {
-            const std::vector<ColoredText> row = ListingRow(position, CurrentBulletin);
+        Session().CurrentBulletin = ReadBulletin(file, position);
+        if (Listed(Session().CurrentBulletin)) {
+            const std::vector<ColoredText> row = ListingRow(position, Session().CurrentBulletin);
             pages.MakeRoom(LineEnds(row));
             for (const ColoredText& piece : row)
                 WriteColored(piece.color, piece.text);
@@ -130,16 +130,16 @@ void PickBulletin() {
 }
 
 void LocateBulletin() {
-    BulletinFound = false;
-    if (!ChosenNumber)
+    Session().BulletinFound = false;
+    if (!Session().ChosenNumber)
         return;
     platform::TypedFile file(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
     int64_t position = 0;
     do {
-        CurrentBulletin = ReadBulletin(file, position);
-        if (position == *ChosenNumber &&
-            (CurrentPickerMode == PickerMode::ListActive || CurrentBulletin.Tag == EmptySlot)) {
-            BulletinFound = true;
+        Session().CurrentBulletin = ReadBulletin(file, position);
+        if (position == *Session().ChosenNumber &&
+            (Session().CurrentPickerMode == PickerMode::ListActive || Session().CurrentBulletin.Tag == EmptySlot)) {
+            Session().BulletinFound = true;
             break;
         }
         ++position;

@@ -17,9 +17,9 @@ bool OpenBulletinScreen(std::string_view heading, int indent) {
 }
 
 bool ChooseBulletin(PickerMode mode) {
-    CurrentPickerMode = mode;
+    Session().CurrentPickerMode = mode;
     PickBulletin();
     ReadNumber(2);
     LocateBulletin();
-    return ChosenNumber && BulletinFound;
+    return Session().ChosenNumber && Session().BulletinFound;
 }

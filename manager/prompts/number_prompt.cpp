@@ -14,5 +14,5 @@ std::optional<int> AskThreeDigits(int label_color, std::string_view label) {
     WriteColored(label_color, label);
     platform::TextColor(White);
     ReadNumber(3);
-    return ChosenNumber;
+    return Session().ChosenNumber;
 }

@@ -20,31 +20,31 @@ constexpr size_t MaxTitleLength = 50;
 
 void TakeTodaysDate() {
     const platform::Date today = platform::TheClock().Today();
-    CurrentBulletin.PostedMonth = uint16_t(today.month);
-    CurrentBulletin.PostedDay = uint16_t(today.day);
-    CurrentBulletin.PostedYear = uint16_t(today.year - 1900);
+    Session().CurrentBulletin.PostedMonth = uint16_t(today.month);
+    Session().CurrentBulletin.PostedDay = uint16_t(today.day);
+    Session().CurrentBulletin.PostedYear = uint16_t(today.year - 1900);
 }
 
 bool AskTitle() {
     WriteColored(LightGray, "Posting:");
     WriteColored(DarkGray, " [");
-    WriteColored(Yellow, PostingDateText(CurrentBulletin));
+    WriteColored(Yellow, PostingDateText(Session().CurrentBulletin));
     WriteColored(DarkGray, "]");
     WriteColored(DarkGray, " [");
     WriteColored(Yellow, "Title");
     WriteColored(DarkGray, "]");
     WriteColored(LightGray, ": ");
     platform::TextColor(White);
-    std::string title(CurrentBulletin.Title.Text());
+    std::string title(Session().CurrentBulletin.Title.Text());
     EditField(title, MaxTitleLength);
     platform::ConsoleWriteLn();
     if (title.empty())
         return false;
-    CurrentBulletin.Title.SetText(title);
+    Session().CurrentBulletin.Title.SetText(title);
     return true;
 }
 
 void AskNewBulletinSettings() {
-    CurrentBulletin.EndDelay = AskYesNo("End With 5 Second Delay?", false) ? 1 : 0;
-    CurrentBulletin.EveryLogon = AskYesNo("Display Once To Each Caller?", true) ? 0 : 1;
+    Session().CurrentBulletin.EndDelay = AskYesNo("End With 5 Second Delay?", false) ? 1 : 0;
+    Session().CurrentBulletin.EveryLogon = AskYesNo("Display Once To Each Caller?", true) ? 0 : 1;
 }

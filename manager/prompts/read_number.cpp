@@ -9,7 +9,7 @@
 #include <string>
 
 void ReadNumber(int digits) {
-    ChosenNumber.reset();
+    Session().ChosenNumber.reset();
     std::string held;
     for (;;) {
         const platform::BiosKey key = platform::ReadBiosKey();
@@ -17,7 +17,7 @@ void ReadNumber(int digits) {
         if (typed >= '0' && typed <= '9') {
             platform::ConsoleWrite(std::string(1, typed));
             held += typed;
-            ChosenNumber = ChosenNumber.value_or(0) * 10 + (typed - '0');
+            Session().ChosenNumber = Session().ChosenNumber.value_or(0) * 10 + (typed - '0');
             if (held.size() == size_t(digits))
                 return;
         } else if (typed == '\b') {
@@ -26,9 +26,9 @@ void ReadNumber(int digits) {
             held.pop_back();
             platform::ConsoleWrite("\b \b");
             if (held.empty())
-                ChosenNumber.reset();
+                Session().ChosenNumber.reset();
             else
-                ChosenNumber = std::stoi(held);
+                Session().ChosenNumber = std::stoi(held);
         } else if (typed == '\r' || typed == 'Q' || typed == 'q') {
             return;
         }

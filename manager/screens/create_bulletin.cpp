@@ -12,22 +12,22 @@
 void CreateBulletin() {
     platform::ClrScr();
     CheckNewBulletinCanBeStored();
-    CurrentBulletin.Active = 1;
-    CurrentBulletin.EndDelay = 0;
+    Session().CurrentBulletin.Active = 1;
+    Session().CurrentBulletin.EndDelay = 0;
 
     platform::ClrScr();
     ScreenHeading("Create News Bulletin", 27);
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     TakeTodaysDate();
-    CurrentBulletin.Title.SetText("");
+    Session().CurrentBulletin.Title.SetText("");
     if (AskTitle()) {
         AskNewBulletinSettings();
         platform::ConsoleWriteLn();
         platform::ConsoleWriteLn();
         RunEditor("Temp.Txt");
         if (!ReadExchangeFile(false))
-            StoreNewBulletin(CurrentBulletin, std::nullopt);
+            StoreNewBulletin(Session().CurrentBulletin, std::nullopt);
     }
     RemoveExchangeFile();
 }

@@ -35,9 +35,9 @@ void DeleteBulletin() {
         return;
     const bool chosen = ChooseBulletin(PickerMode::ListActive);
     platform::ConsoleWriteLn();
-    if (!chosen || CurrentBulletin.Active != 1)
+    if (!chosen || Session().CurrentBulletin.Active != 1)
         return;
-    const int64_t position = *ChosenNumber;
+    const int64_t position = *Session().ChosenNumber;
     // The question takes any key: only Y or y deletes.
     if (!AskYesNoAnyKey("Are Your Sure?"))
         return;

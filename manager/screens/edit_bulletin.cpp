@@ -33,21 +33,21 @@ constexpr std::string_view ScratchFileName = "AAA.TXT";
 bool ChooseLiveBulletin() {
     const bool chosen = ChooseBulletin(PickerMode::ListActive);
     platform::ConsoleWriteLn();
-    return chosen && CurrentBulletin.Active == 1;
+    return chosen && Session().CurrentBulletin.Active == 1;
 }
 
 void AskEditSettings() {
-    CurrentBulletin.EndDelay = AskYesNo("End With 5 Second Delay?", CurrentBulletin.EndDelay == 1) ? 1 : 0;
-    CurrentBulletin.EveryLogon = AskYesNo("Display Only Once To Each Caller?", CurrentBulletin.EveryLogon != 1) ? 0 : 1;
+    Session().CurrentBulletin.EndDelay = AskYesNo("End With 5 Second Delay?", Session().CurrentBulletin.EndDelay == 1) ? 1 : 0;
+    Session().CurrentBulletin.EveryLogon = AskYesNo("Display Only Once To Each Caller?", Session().CurrentBulletin.EveryLogon != 1) ? 0 : 1;
     if (AskYesNo("Make Everyone Re-View This Edited Version?", false) && FileExists(UserFileName)) {
         platform::GotoXY(1, 6);
         WriteColored(Blink + White, "Resetting User Tags;  Please Wait...");
-        ReplaceSeenTag(CurrentBulletin.Tag, EmptySlot);
+        ReplaceSeenTag(Session().CurrentBulletin.Tag, EmptySlot);
     }
 }
 
 void EditChosenBulletin(HeldBulletin& held) {
-    if (!HoldChosenBulletin(held, *ChosenNumber)) {
+    if (!HoldChosenBulletin(held, *Session().ChosenNumber)) {
         ShowChangedMeanwhile("");
         return;
     }
@@ -58,17 +58,17 @@ void EditChosenBulletin(HeldBulletin& held) {
     AskEditSettings();
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    WriteBulletinTextFile(CurrentBulletin, ScratchFileName);
+    WriteBulletinTextFile(Session().CurrentBulletin, ScratchFileName);
     RunEditor(ScratchFileName);
     const bool abandoned = ReadExchangeFile(true);
     platform::DeleteFile(ScratchFileName);
     if (abandoned)
         return;
     if (!LockHeldBulletin(held)) {
-        ShowChangedMeanwhile(KeepBulletinText(CurrentBulletin));
+        ShowChangedMeanwhile(KeepBulletinText(Session().CurrentBulletin));
         return;
     }
-    WriteBulletin(held.file.Records(), held.position, CurrentBulletin);
+    WriteBulletin(held.file.Records(), held.position, Session().CurrentBulletin);
     held.file.Close();
 }
 

@@ -37,7 +37,7 @@ std::optional<int> AskNewTag() {
     WriteColored(LightGray, ": ");
     platform::TextColor(White);
     ReadNumber(3);
-    return ChosenNumber;
+    return Session().ChosenNumber;
 }
 
 void RefuseDuplicate() {
@@ -73,8 +73,8 @@ void ChangeTag(int64_t position, int16_t new_tag) {
     }
     platform::GotoXY(1, platform::WhereY());
     platform::ClrEol();
-    const int16_t old_tag = CurrentBulletin.Tag;
-    CurrentBulletin.Tag = new_tag;
+    const int16_t old_tag = Session().CurrentBulletin.Tag;
+    Session().CurrentBulletin.Tag = new_tag;
     const bool review = AskYesNo("Make Users Re-View This Bulletin?", false);
     if (!AskYesNo("Are Your Sure?", false))
         return;
@@ -86,7 +86,7 @@ void ChangeTag(int64_t position, int16_t new_tag) {
         RefuseDuplicate();
         return;
     }
-    RetagBulletinAt(held.file.Records(), position, old_tag, CurrentBulletin, review);
+    RetagBulletinAt(held.file.Records(), position, old_tag, Session().CurrentBulletin, review);
     held.file.Close();
 }
 
@@ -113,8 +113,8 @@ void EditBulletinTag() {
         ScreenHeading("Edit Bulletin Tag", 29);
         const bool chosen = ChooseBulletin(PickerMode::ListActive);
         platform::ConsoleWriteLn();
-        if (chosen && CurrentBulletin.Active == 1) {
-            const int64_t position = *ChosenNumber;
+        if (chosen && Session().CurrentBulletin.Active == 1) {
+            const int64_t position = *Session().ChosenNumber;
             if (const std::optional<int> new_tag = AskNewTag())
                 ChangeTag(position, int16_t(*new_tag));
         }

@@ -52,6 +52,6 @@ void ExtractBulletin() {
         return;
     const std::string file_name = AskFileName();
     std::string why_not;
-    if (!file_name.empty() && !TryWriteBulletinTextFile(CurrentBulletin, file_name, why_not))
+    if (!file_name.empty() && !TryWriteBulletinTextFile(Session().CurrentBulletin, file_name, why_not))
         RefuseFileName(file_name, why_not);
 }

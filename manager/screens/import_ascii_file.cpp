@@ -62,20 +62,20 @@ void ImportAsciiFile() {
     platform::ConsoleWriteLn();
     CheckNewBulletinCanBeStored();
     TakeTodaysDate();
-    CurrentBulletin.Active = 1;
+    Session().CurrentBulletin.Active = 1;
 
     const std::string file_name = AskFileName();
     if (!file_name.empty()) {
         if (!FileExists(file_name)) {
             ShowMissingImportFile(file_name);
         } else {
-            CurrentBulletin.Title.SetText("");
+            Session().CurrentBulletin.Title.SetText("");
             if (AskTitle()) {
                 AskNewBulletinSettings();
                 RunEditor(file_name);
                 TextCut cut;
                 if (!ReadExchangeFile(true, &cut)) {
-                    StoreNewBulletin(CurrentBulletin, std::nullopt);
+                    StoreNewBulletin(Session().CurrentBulletin, std::nullopt);
                     if (cut.lines > 0 || cut.characters > 0)
                         ShowTextCut(cut, file_name);
                 }

@@ -117,10 +117,10 @@ void DrawMenu(int live_bulletins) {
     WriteColored(DarkGray, std::string(24, ' ') + "[ ");
     WriteColored(Yellow, "Tested With Renegade 7.17");
     WriteColored(DarkGray, " ]");
-    if (!MenuNotice.empty()) {
+    if (!Session().MenuNotice.empty()) {
         platform::GotoXY(1, 24);
-        WriteColored(LightGray, MenuNotice);
-        MenuNotice.clear();
+        WriteColored(LightGray, Session().MenuNotice);
+        Session().MenuNotice.clear();
     }
 
     platform::GotoXY(47, 5);
@@ -158,8 +158,8 @@ const MenuEntry* ReadMenuChoice() {
 
 void MainMenu() {
     for (;;) {
-        MenuBulletinCount = LiveBulletinCount();
-        DrawMenu(MenuBulletinCount);
+        Session().MenuBulletinCount = LiveBulletinCount();
+        DrawMenu(Session().MenuBulletinCount);
         const MenuEntry* chosen = ReadMenuChoice();
         if (!chosen) {
             platform::ClrScr();

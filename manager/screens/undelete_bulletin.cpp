@@ -38,16 +38,16 @@ void UndeleteBulletin() {
         return;
     const bool chosen = ChooseBulletin(PickerMode::ListDeleted);
     platform::ConsoleWriteLn();
-    if (!chosen || CurrentBulletin.Active != 0)
+    if (!chosen || Session().CurrentBulletin.Active != 0)
         return;
     platform::ConsoleWriteLn();
     if (!AskYesNo("Are Your Sure?", true))
         return;
     HeldBulletin held;
-    if (!HoldChosenBulletin(held, *ChosenNumber) || !LockHeldBulletin(held)) {
+    if (!HoldChosenBulletin(held, *Session().ChosenNumber) || !LockHeldBulletin(held)) {
         ShowChangedMeanwhile("");
         return;
     }
-    UndeleteBulletinAt(held.file.Records(), *ChosenNumber);
+    UndeleteBulletinAt(held.file.Records(), *Session().ChosenNumber);
     held.file.Close();
 }

@@ -51,12 +51,12 @@ void DrawScreen() {
     platform::ConsoleWriteLn();
     WriteColored(LightGreen, "Name: ");
     platform::TextColor(LightRed);
-    platform::ConsoleWriteGlyphs(WorkingCaller.Name.Text());
+    platform::ConsoleWriteGlyphs(Session().WorkingCaller.Name.Text());
     platform::ConsoleWriteLn();
     WriteColored(LightGreen, "Seen Tags - ");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    DrawSlotGrid(WorkingCaller);
+    DrawSlotGrid(Session().WorkingCaller);
     WriteCommandLine({"(", "[", ") Previous, (", "]", ") Next, (", "N", ")ame, (", "R", ")eset Tags, (", "S",
                       ")earch Users, (", "U", ")ser #"});
     platform::ConsoleWriteLn();
@@ -67,7 +67,7 @@ void DrawScreen() {
 void Rename() {
     platform::GotoXY(NameColumn, NameRow);
     platform::TextColor(White);
-    std::string name(WorkingCaller.Name.Text());
+    std::string name(Session().WorkingCaller.Name.Text());
     EditField(name, NameFieldLength);
     ChangeWorkingCaller(Current, [&](UserRecord& caller) { caller.Name.SetText(UpperCase(name)); });
 }
@@ -130,10 +130,10 @@ void UserEditor() {
         return;
     }
     OpenCallerFile();
-    RecordCount = CallerFile.Count();
+    RecordCount = Session().CallerFile.Count();
     Current = 0;
     do
         DrawScreen();
     while (RunCommand(ReadKeyAmong(CommandKeys)));
-    CallerFile.Close();
+    Session().CallerFile.Close();
 }

@@ -52,7 +52,7 @@ void WriteCallerLine(int64_t position, const UserRecord& caller) {
     platform::ConsoleWrite("     ");
     const auto filled = std::count_if(caller.SeenTags.begin(), caller.SeenTags.end(),
                                       [](int16_t slot) { return slot != EmptySlot; });
-    WriteColored(Yellow, std::to_string(filled) + "/" + std::to_string(MenuBulletinCount));
+    WriteColored(Yellow, std::to_string(filled) + "/" + std::to_string(Session().MenuBulletinCount));
     platform::ConsoleWriteLn();
 }
 
@@ -68,10 +68,10 @@ void ListUsers(int64_t current) {
     ScreenHeading("User Listing", 28);
     WriteColumnBox();
     platform::ConsoleWriteLn();
-    const int64_t records = CallerFile.Count();
+    const int64_t records = Session().CallerFile.Count();
     for (int64_t position = 0; position < records; ++position) {
         ReadWorkingCaller(position);
-        WriteCallerLine(position, WorkingCaller);
+        WriteCallerLine(position, Session().WorkingCaller);
         if (PageEndsAfter(position + 1))
             PauseOnRow(PauseRow);
     }

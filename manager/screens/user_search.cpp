@@ -67,12 +67,12 @@ int64_t SearchUsers(int64_t current) {
     const std::string text = AskSearchText();
     if (text.empty())
         return 0;
-    const int64_t records = CallerFile.Count();
+    const int64_t records = Session().CallerFile.Count();
     for (int64_t position = 0; position < records; ++position) {
         ReadWorkingCaller(position);
-        if (WorkingCaller.Name.Text().find(text) == std::string_view::npos)
+        if (Session().WorkingCaller.Name.Text().find(text) == std::string_view::npos)
             continue;
-        const Offer offer = OfferCaller(WorkingCaller.Name.Text());
+        const Offer offer = OfferCaller(Session().WorkingCaller.Name.Text());
         if (offer == Offer::Accepted)
             return position;
         if (offer == Offer::Quit)

@@ -125,9 +125,9 @@ void ViewBulletin() {
     const ColorRecord colors = LoadColors();
     const bool chosen = ChooseBulletin(PickerMode::ListActive);
     platform::ConsoleWriteLn();
-    if (!chosen || CurrentBulletin.Active != 1)
+    if (!chosen || Session().CurrentBulletin.Active != 1)
         return;
     do
-        ShowBulletin(colors, CurrentBulletin);
+        ShowBulletin(colors, Session().CurrentBulletin);
     while (AsksForRedisplay());
 }

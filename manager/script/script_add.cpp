@@ -39,15 +39,15 @@ void AddBulletin(const ScriptRequest& request) {
         OpenBulletinFile(bulletins, false);  // refused when it ends in part of a record
         bulletins.Close();
     }
-    CurrentBulletin.Active = 1;
-    CurrentBulletin.PostedMonth = uint16_t(date.month);
-    CurrentBulletin.PostedDay = uint16_t(date.day);
-    CurrentBulletin.PostedYear = uint16_t(date.year - 1900);
-    CurrentBulletin.Title.SetText(title);
-    CurrentBulletin.EndDelay = request.end_delay.value_or(false) ? 1 : 0;
-    CurrentBulletin.EveryLogon = request.every_logon.value_or(false) ? 1 : 0;
-    const std::optional<int64_t> position = StoreNewBulletin(CurrentBulletin, tag);
+    Session().CurrentBulletin.Active = 1;
+    Session().CurrentBulletin.PostedMonth = uint16_t(date.month);
+    Session().CurrentBulletin.PostedDay = uint16_t(date.day);
+    Session().CurrentBulletin.PostedYear = uint16_t(date.year - 1900);
+    Session().CurrentBulletin.Title.SetText(title);
+    Session().CurrentBulletin.EndDelay = request.end_delay.value_or(false) ? 1 : 0;
+    Session().CurrentBulletin.EveryLogon = request.every_logon.value_or(false) ? 1 : 0;
+    const std::optional<int64_t> position = StoreNewBulletin(Session().CurrentBulletin, tag);
     if (!position)
         RefuseRequest("tag " + std::to_string(*tag) + " is already in use by a live bulletin (--list shows the tags)");
-    WriteOutput("added bulletin " + std::to_string(*position) + " with tag " + std::to_string(CurrentBulletin.Tag) + "\n");
+    WriteOutput("added bulletin " + std::to_string(*position) + " with tag " + std::to_string(Session().CurrentBulletin.Tag) + "\n");
 }

@@ -60,11 +60,11 @@ void ResetCaller(const ScriptRequest& request) {
     const std::string name = UpperCase(request.values[0]);
     OpenCallerFile();
     int64_t position = 0;
-    while (position < CallerFile.Count() && ReadUser(CallerFile, position).Name.Text() != name)
+    while (position < Session().CallerFile.Count() && ReadUser(Session().CallerFile, position).Name.Text() != name)
         ++position;
-    if (position == CallerFile.Count())
+    if (position == Session().CallerFile.Count())
         RefuseRequest("no caller named \"" + name + "\" in KIVOTA.USR (--callers lists them)");
     ChangeWorkingCaller(position, [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); });
-    CallerFile.Close();
+    Session().CallerFile.Close();
     WriteOutput("emptied the seen marks of " + name + "\n");
 }

@@ -25,12 +25,13 @@ size_t NewTextLineCount(const BulletinRecord& text) {
 
 void EditBulletinCommand(const ScriptRequest& request) {
     const std::optional<std::string> title = request.title ? std::optional(CheckedTitle(*request.title)) : std::nullopt;
-    const std::optional<platform::Date> date =
-        request.date ? std::optional(CheckedDate(*request.date)) : std::nullopt;
-    CurrentBulletin = BulletinRecord{};
+    std::optional<platform::Date> date;
+    if (request.date)
+        date = CheckedDate(*request.date);
+    Session().CurrentBulletin = BulletinRecord{};
     if (request.text)
         TakeScriptText(*request.text);
-    const BulletinRecord new_text = CurrentBulletin;
+    const BulletinRecord new_text = Session().CurrentBulletin;
 
     platform::TypedFile bulletins;
     OpenBulletinFile(bulletins, true);

@@ -74,7 +74,7 @@ TEST_F(PickerTest, ListActiveRowsAndPrompt) {
 
 TEST_F(PickerTest, ListDeletedRows) {
     WriteBulletinFile(TwelveBulletins());
-    CurrentPickerMode = PickerMode::ListDeleted;
+    Session().CurrentPickerMode = PickerMode::ListDeleted;
     PickBulletin();
     ExpectCells(1, 5, "     <DL>   ", 0x8C);
     ExpectCells(13, 5, "3", 0x0F);
@@ -84,7 +84,7 @@ TEST_F(PickerTest, ListDeletedRows) {
     ExpectCells(12, 6, "10", 0x0F);
     ExpectCells(72, 6, "100", 0x0B);
     ExpectCells(1, 8, "Bulletin Number?", 0x07);
-    CurrentPickerMode = PickerMode::ListActive;
+    Session().CurrentPickerMode = PickerMode::ListActive;
 }
 
 TEST_F(PickerTest, LongTitleIsWrittenWhole) {
@@ -158,15 +158,15 @@ TEST_F(PickerTest, LocateBulletin) {
         {PickerMode::ListActive, std::nullopt, false, "untouched"},
     };
     for (const auto& c : cases) {
-        CurrentPickerMode = c.mode;
-        ChosenNumber = c.chosen;
-        CurrentBulletin.Title.SetText("untouched");
-        BulletinFound = !c.found;
+        Session().CurrentPickerMode = c.mode;
+        Session().ChosenNumber = c.chosen;
+        Session().CurrentBulletin.Title.SetText("untouched");
+        Session().BulletinFound = !c.found;
         LocateBulletin();
-        EXPECT_EQ(BulletinFound, c.found) << c.chosen.value_or(-1);
-        EXPECT_EQ(CurrentBulletin.Title.Text(), c.title) << c.chosen.value_or(-1);
+        EXPECT_EQ(Session().BulletinFound, c.found) << c.chosen.value_or(-1);
+        EXPECT_EQ(Session().CurrentBulletin.Title.Text(), c.title) << c.chosen.value_or(-1);
     }
-    CurrentPickerMode = PickerMode::ListActive;
+    Session().CurrentPickerMode = PickerMode::ListActive;
 }
 
 }  // namespace

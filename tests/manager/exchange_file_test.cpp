@@ -15,7 +15,7 @@ using ExchangeFileTest = ManagerTest;
 // The lines of CurrentBulletin up to and including the first "/s" or "/a".
 std::vector<std::string> StoredLines() {
     std::vector<std::string> lines;
-    for (const auto& line : CurrentBulletin.Lines) {
+    for (const auto& line : Session().CurrentBulletin.Lines) {
         lines.emplace_back(line.Text());
         if (line.Text() == "/s" || line.Text() == "/a")
             break;
@@ -45,7 +45,7 @@ TEST_F(ExchangeFileTest, LineRules) {
         {"abort marker after text", "kept\r\n/a\r\nlater", false, true, {"kept", "/a"}},
     };
     for (const auto& c : cases) {
-        CurrentBulletin = BulletinRecord{};
+        Session().CurrentBulletin = BulletinRecord{};
         WriteFileBytes("temp.txt", c.temp_txt);
         EXPECT_EQ(ReadExchangeFile(c.blank_empty_lines), c.abandoned) << c.what;
         EXPECT_EQ(StoredLines(), c.lines) << c.what;
@@ -53,10 +53,10 @@ TEST_F(ExchangeFileTest, LineRules) {
 }
 
 TEST_F(ExchangeFileTest, AbandonedTextWritesNoEndLine) {
-    CurrentBulletin = Bulletin(1, 0, "Old", {"old one", "old two", "old three"});
+    Session().CurrentBulletin = Bulletin(1, 0, "Old", {"old one", "old two", "old three"});
     WriteFileBytes("temp.txt", "/a");
     EXPECT_TRUE(ReadExchangeFile(true));
-    EXPECT_EQ(CurrentBulletin.Lines[1].Text(), "old two");
+    EXPECT_EQ(Session().CurrentBulletin.Lines[1].Text(), "old two");
 }
 
 TEST_F(ExchangeFileTest, MoreThan199LinesKeepTheFirst199AndTheEndLine) {
@@ -64,12 +64,12 @@ TEST_F(ExchangeFileTest, MoreThan199LinesKeepTheFirst199AndTheEndLine) {
     for (int line = 1; line <= 260; ++line)
         text += (line == 230 ? std::string("/a") : "line " + std::to_string(line)) + "\r\n";
     WriteFileBytes("temp.txt", text);
-    CurrentBulletin = BulletinRecord{};
+    Session().CurrentBulletin = BulletinRecord{};
     EXPECT_FALSE(ReadExchangeFile(false)) << "lines past the cap are dropped unread";
-    EXPECT_EQ(CurrentBulletin.Lines[0].Text(), "line 1");
-    EXPECT_EQ(CurrentBulletin.Lines[198].Text(), "line 199");
-    EXPECT_EQ(CurrentBulletin.Lines[199].Text(), "/s");
-    EXPECT_EQ(BulletinTextLines(CurrentBulletin), 199u);
+    EXPECT_EQ(Session().CurrentBulletin.Lines[0].Text(), "line 1");
+    EXPECT_EQ(Session().CurrentBulletin.Lines[198].Text(), "line 199");
+    EXPECT_EQ(Session().CurrentBulletin.Lines[199].Text(), "/s");
+    EXPECT_EQ(BulletinTextLines(Session().CurrentBulletin), 199u);
 }
 
 TEST_F(ExchangeFileTest, ExactlyTwoHundredLines) {
@@ -78,8 +78,8 @@ TEST_F(ExchangeFileTest, ExactlyTwoHundredLines) {
         text += "line " + std::to_string(line) + "\r\n";
     WriteFileBytes("temp.txt", text);
     EXPECT_FALSE(ReadExchangeFile(true));
-    EXPECT_EQ(CurrentBulletin.Lines[198].Text(), "line 199");
-    EXPECT_EQ(CurrentBulletin.Lines[199].Text(), "/s");
+    EXPECT_EQ(Session().CurrentBulletin.Lines[198].Text(), "line 199");
+    EXPECT_EQ(Session().CurrentBulletin.Lines[199].Text(), "/s");
 }
 
 TEST_F(ExchangeFileTest, MissingTempTxtIsTheStopOnIoErrorsNamingIt) {

@@ -2,32 +2,16 @@
 #include "manager_fixture.h"
 
 #include "common/data_files.h"
-#include "manager/data/caller_file.h"
 #include "manager/data/working_state.h"
 #include "support/halt_throws.h"
 #include "support/scripted_keys.h"
 
 #include <array>
 
-namespace {
-
-// MORVEK's working state as a run starts: a case that stopped in the middle of a screen (a key
-// script used up) leaves it as that screen had it, and the next case must not start there.
-void StartWorkingStateAfresh() {
-    CurrentBulletin = BulletinRecord{};
-    CurrentPickerMode = PickerMode::ListActive;
-    ChosenNumber.reset();
-    BulletinFound = false;
-    MenuBulletinCount = 0;
-    MenuNotice.clear();
-    if (CallerFile.IsOpen()) CallerFile.Close();
-    WorkingCaller = UserRecord{};
-}
-
-}  // namespace
-
 ManagerTest::ManagerTest() {
-    StartWorkingStateAfresh();
+    // A case that stopped in the middle of a screen (a key script used up) leaves the session as
+    // that screen had it; the next case starts a session of its own.
+    StartManagerSession();
     platform::StartHeadlessConsole();
     ThrowOnHalt(true);
     m_previous_clock = platform::UseClock(

@@ -25,10 +25,10 @@ TEST_F(ReadNumberTest, KeyTable) {
     };
     for (const auto& c : cases) {
         platform::StartHeadlessConsole();
-        ChosenNumber = 42;
+        Session().ChosenNumber = 42;
         QueueText(c.typed);
         ReadNumber(c.digits);
-        EXPECT_EQ(ChosenNumber, c.chosen) << c.typed;
+        EXPECT_EQ(Session().ChosenNumber, c.chosen) << c.typed;
         EXPECT_EQ(platform::KeyPressed(), c.ends_by_itself) << c.typed;
     }
 }
@@ -39,7 +39,7 @@ TEST_F(ReadNumberTest, ExtendedKeysAreSkippedWhole) {
     QueueExtendedKey(0x10);
     QueueText("3\r");
     ReadNumber(2);
-    EXPECT_EQ(ChosenNumber, 3);
+    EXPECT_EQ(Session().ChosenNumber, 3);
 }
 
 TEST_F(ReadNumberTest, DigitsAreEchoedAndBackspaceErasesThem) {

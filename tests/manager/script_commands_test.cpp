@@ -99,7 +99,7 @@ TEST_F(ScriptCommandTest, EachCommandLeavesTheFilesTheScreenLeaves) {
         CopyBoard();
 
         // A fresh MORVEK run: the working bulletin holds no leftovers of an earlier screen.
-        CurrentBulletin = BulletinRecord{};
+        Session().CurrentBulletin = BulletinRecord{};
         ASSERT_TRUE(RunScreen(c.screen, c.keys)) << c.name;
         const CommandRun run = RunMorvek(board, c.arguments);
 

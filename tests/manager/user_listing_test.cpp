@@ -14,7 +14,7 @@ namespace {
 // No menu drawn yet in this run: no bulletin counted.
 class UserListingTest : public ManagerTest {
 protected:
-    UserListingTest() { MenuBulletinCount = 0; }
+    UserListingTest() { Session().MenuBulletinCount = 0; }
 };
 
 std::vector<UserRecord> NumberedCallers(int count) {
