@@ -13,21 +13,20 @@ namespace {
 
 std::deque<uint8_t>& Received(int port) { return TheMachine().fossil_received[size_t(port - 1)]; }
 
-// Like a real FOSSIL's receive buffer, but nothing is dropped: while this much waits unread,
-// further bytes stay in the host line (the kernel's socket or terminal buffer, which then holds
-// back the sender).
-constexpr size_t ReceiveBufferBytes = 4096;
 
 // FOSSIL rate codes in AL bits 5-7.
 constexpr int RatesByCode[8] = {19200, 38400, 300, 600, 1200, 2400, 4800, 9600};
 
-// The carrier is looked at however much waits unread; once the caller has gone, what is left
-// of the caller's input is dropped.
+// Like a real FOSSIL's receive buffer, but nothing is dropped: the line is read (a block of
+// what waits there) only once the buffer is empty, so a flood of the caller's keys costs one
+// read per block and the rest stays in the host line (the kernel's socket or terminal buffer,
+// which then holds back the sender). The carrier is looked at however much waits unread; once
+// the caller has gone, what is left of the caller's input is dropped.
 void TakeIn(int port) {
     std::deque<uint8_t>& received = Received(port);
     HostLine& line = ComLine(port);
     line.WatchCarrier();
-    if (received.size() < ReceiveBufferBytes) {
+    if (received.empty()) {
         std::vector<uint8_t> arrived;
         if (line.Read(arrived) == LineStatus::Data) received.insert(received.end(), arrived.begin(), arrived.end());
     }
