@@ -53,6 +53,9 @@ struct DoorInfoRecord : DoorSettings {
     bool KeyFromRemote = false;
     // A caller's byte taken in the same pass as a local key: it is the next key.
     std::optional<uint8_t> HeldCallerByte;
+    // The clock's monotonic count, in ms, at the status line's last update; none before the first.
+    std::optional<int64_t> LastStatusUpdateMs;
+    int16_t StatusTimeAdjust = 0;  // TimeAdjust as the status line last showed it
     bool CarrierLost = false;
     bool LinkOpened = false;
     bool StatusRedraw = true;

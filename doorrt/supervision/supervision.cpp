@@ -14,6 +14,7 @@
 #include "platform/start/exit_chain.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,9 +76,13 @@ void WatchWhileCallerBlocks(platform::BlockedWritePass pass) {
 }
 
 void StatusCounter::Pass() {
-    if (m_last_update_ms && MsSince(*m_last_update_ms) < StatusUpdateMs)
+    std::optional<int64_t>& last_update_ms = DoorInfo.LastStatusUpdateMs;
+    const bool first_pass = !std::exchange(m_passed, true);
+    const bool changed = DoorInfo.StatusRedraw || DoorInfo.TimeAdjust != DoorInfo.StatusTimeAdjust;
+    if (last_update_ms && MsSince(*last_update_ms) < StatusUpdateMs && !(first_pass && changed))
         return;
-    m_last_update_ms = NowMs();
+    last_update_ms = NowMs();
+    DoorInfo.StatusTimeAdjust = DoorInfo.TimeAdjust;
     if (!DoorInfo.StatusLine)
         return;
     const OutputPlace output = DrawStatusLine();
@@ -87,7 +92,8 @@ void StatusCounter::Pass() {
 }
 
 int StatusCounter::WaitLimitMs() const {
-    if (!m_last_update_ms)
+    const std::optional<int64_t>& last_update_ms = DoorInfo.LastStatusUpdateMs;
+    if (!last_update_ms)
         return int(StatusUpdateMs);
-    return int(std::max<int64_t>(StatusUpdateMs - MsSince(*m_last_update_ms), 1));
+    return int(std::max<int64_t>(StatusUpdateMs - MsSince(*last_update_ms), 1));
 }

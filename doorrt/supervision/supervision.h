@@ -25,18 +25,20 @@ uint8_t TakeSysopKey(uint8_t scan_code);
 // the door's next key read.
 void WatchWhileCallerBlocks(platform::BlockedWritePass pass);
 
-// The status-update counter of one call of DoorWaitKey.
+// The status-update counter of the key waits and blocked writes: the count runs across them
+// (DoorInfo.LastStatusUpdateMs), so a flood of keys, each one a wait of its own, redraws the
+// status line no more often than a quiet wait does.
 class StatusCounter {
 public:
-    // Counts the pass; updates the status line (when StatusLine is on) on the first pass and
-    // whenever the count reaches 1000 ms. An update that finds fewer than one whole minute
-    // left tells both ends "(*** Time limit exceeded ***)" and ends the program with exit
-    // code 0.
+    // Counts the pass; updates the status line (when StatusLine is on) on the call's first pass,
+    // whenever 1000 ms have passed since the last update, and on a wait's first pass when what
+    // it shows has changed since (its names to redraw, or the time the sysop's arrows moved).
+    // An update that finds fewer than one whole minute left tells both ends "(*** Time limit
+    // exceeded ***)" and ends the program with exit code 0.
     void Pass();
     // The longest the pass that found no key may block: until the next update is due.
     int WaitLimitMs() const;
 
 private:
-    // The clock's monotonic count, in ms, at the last update; none before the first pass.
-    std::optional<int64_t> m_last_update_ms;
+    bool m_passed = false;
 };

@@ -133,6 +133,28 @@ TEST_F(Supervision, ArrowsGiveAndTakeTwoMinutes) {
     EXPECT_EQ(Received(), "");  // the caller hears nothing of it
 }
 
+// Each key is a wait of its own, and a flood of them redraws the status line no more often than
+// once a second: a status row scribbled on right after an update stays so for the rest of the
+// second, whatever the keys, and is drawn afresh at the next update.
+TEST_F(Supervision, KeysInQuickSuccessionRedrawTheStatusLineOncePerSecond) {
+    QueueLocal({platform::BiosKey{'a', 0x1E}});
+    EXPECT_EQ(DoorWaitKey(), 'a');
+    const std::string drawn = TimeField();
+    platform::Window(1, 1, platform::ScreenModel::Columns, 25);
+    platform::GotoXY(70, 25);
+    platform::ConsoleWrite("#####");
+    for (int key = 0; key < 50; ++key) {
+        QueueLocal({platform::BiosKey{'b', 0x30}});
+        EXPECT_EQ(DoorWaitKey(), 'b');
+    }
+    EXPECT_EQ(TimeField().substr(0, 5), "#####");
+    clock->Advance(1000);
+    QueueLocal({platform::BiosKey{'c', 0x2E}});
+    EXPECT_EQ(DoorWaitKey(), 'c');
+    EXPECT_EQ(TimeField().find('#'), std::string::npos) << TimeField();
+    EXPECT_EQ(TimeField().size(), drawn.size());
+}
+
 TEST_F(Supervision, DownArrowsBelowTheElapsedTimeEndTheCallAtTheNextUpdate) {
     clock->Advance(5 * 60'000);
     QueueLocal({Extended(ScanDown), Extended(ScanDown), Extended(ScanDown)});
