@@ -227,6 +227,25 @@ TEST_F(CallerRecordTest, ConcurrentNewCallersAllGetTheirRecords) {
     EXPECT_EQ(names.size(), size_t(Nodes * CallersPerNode));
 }
 
+// KIVOTA.USR replaced whole during the call by a backup in which the caller's record lies
+// elsewhere: the tags go to the caller's record in the file under the name, not to whichever
+// record has the caller's old number there.
+TEST_F(CallerRecordTest, TheWriteBackFindsTheCallerInAFileReplacedDuringTheCall) {
+    WriteBoBehindCy();
+    platform::TypedFile user_file;
+    CallerRecord caller = FindOrAppendCaller(user_file, "BO X");
+    ASSERT_EQ(caller.RecordNumber, 1);
+    const UserRecord dee = NewUserRecord("DEE Q");
+    WriteFileBytes(m_directory.PathOf("backup.usr"), UserFileBytes({NewUserRecord("BO X"), dee}));
+    std::filesystem::rename(m_directory.PathOf("backup.usr"), m_directory.PathOf("KIVOTA.USR"));
+    RecordTag(caller.User, 4);
+    WriteCallerBack(user_file, caller);
+    const std::vector<UserRecord> callers = Callers();
+    ASSERT_EQ(callers.size(), 2u);
+    EXPECT_EQ(callers[0].SeenTags[0], 4);
+    EXPECT_EQ(EncodeUserRecord(callers[1]), EncodeUserRecord(dee));
+}
+
 // A backup put back with cp while callers look themselves up: the file is cut to nothing and
 // written again in place, over and over, by a program that takes no lock. A lookup reads what
 // is there when it reads (the caller found, or appended when the file was cut short then) and
