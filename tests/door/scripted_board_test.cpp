@@ -10,8 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -36,6 +42,36 @@ std::string DoorSys(const std::string& caller) {
                                    "555", "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
         lines += line + "\r\n";
     return lines;
+}
+
+// A door call whose caller keeps pressing Enter, one key every 20 ms on a pipe that stays open,
+// until the door has ended; the door's exit code.
+int WalkWithEnterTyped(const std::string& board, const std::string& drop) {
+    int keys[2];
+    if (pipe(keys) != 0)
+        return 126;
+    const pid_t door = StartChild([&] {
+        close(keys[1]);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (chdir(board.c_str()) != 0 || dup2(keys[0], 0) < 0 || dup2(nowhere, 1) < 0 || dup2(nowhere, 2) < 0)
+            _exit(126);
+        const std::string program = std::string(SUITE_BIN_DIR) + "/kivota";
+        const std::string drop_argument = "/P" + drop + "/";
+        execl(program.c_str(), "kivota", "--com1=stdio", drop_argument.c_str(), nullptr);
+        _exit(127);
+    });
+    close(keys[0]);
+    signal(SIGPIPE, SIG_IGN);
+    int status = 0;
+    while (waitpid(door, &status, WNOHANG) == 0) {
+        if (write(keys[1], "\r", 1) < 0)
+            break;
+        poll(nullptr, 0, 20);
+    }
+    close(keys[1]);
+    if (waitpid(door, &status, 0) < 0 && errno != ECHILD)
+        return 125;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 TEST(ScriptedBoard, TenAddsAndTenCallsAtOnceLoseNothing) {
@@ -70,6 +106,47 @@ TEST(ScriptedBoard, TenAddsAndTenCallsAtOnceLoseNothing) {
     for (int i = 0; i < 10; ++i)
         expected.push_back("CALLER NUMBER" + std::string(1, char('A' + i)));
     EXPECT_EQ(callers, expected);
+}
+
+// Callers walk the board while a script adds a bulletin, deletes it again and purges, round
+// after round. Each walk reads whole records of one version of the file, and every bulletin
+// the caller acknowledged is kept in the caller's record: all thirty that stay live throughout.
+TEST(ScriptedBoard, WalksBesideAddsDeletesAndPurgesKeepEveryAcknowledgedTag) {
+    TemporaryDirectory board;
+    WriteFileBytes("KIVOTA.CTL", "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n");
+    std::vector<BulletinFixture> standing;
+    for (int16_t tag = 0; tag < 30; ++tag)
+        standing.push_back({.tag = tag, .title = "Standing " + std::to_string(tag), .lines = {"text"}});
+    WriteFileBytes("KIVOTA.DAT", BulletinFileBytes(standing));
+
+    const pid_t script = StartChild([&] {
+        for (int round = 0; round < 15; ++round) {
+            const CommandRun added = RunMorvek(board.Path(), {"--add", "-", "--title", "Passing"}, "news\n");
+            const std::string position = added.output.substr(15, added.output.find(' ', 15) - 15);  // "added bulletin N"
+            if (added.exit_code != 0 || RunMorvek(board.Path(), {"--delete", position}).exit_code != 0 ||
+                RunMorvek(board.Path(), {"--purge", "--yes"}).exit_code != 0)
+                _exit(1);
+        }
+    });
+    std::vector<pid_t> calls;
+    for (int i = 0; i < 4; ++i) {
+        const std::string drop = board.PathOf("drop" + std::to_string(i));
+        mkdir(drop.c_str(), 0755);
+        WriteFileBytes(drop + "/DOOR.SYS", DoorSys("WALKER NUMBER" + std::string(1, char('A' + i))));
+        calls.push_back(StartChild([&, drop] { _exit(WalkWithEnterTyped(board.Path(), drop)); }));
+    }
+    for (const pid_t call : calls)
+        EXPECT_EQ(WaitForChild(call), 0);
+    EXPECT_EQ(WaitForChild(script), 0);
+
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT").size() % BulletinRecordSize, 0u);
+    EXPECT_EQ(ReadFileBytes("KIVOTA.USR").size() % UserRecordSize, 0u);
+    const std::vector<UserRecord> callers = ReadCallers(board.PathOf("KIVOTA.USR"));
+    ASSERT_EQ(callers.size(), 4u);
+    for (const UserRecord& caller : callers)
+        for (int16_t tag = 0; tag < 30; ++tag)
+            EXPECT_NE(std::find(caller.SeenTags.begin(), caller.SeenTags.end(), tag), caller.SeenTags.end())
+                << caller.Name.Text() << " lost tag " << tag;
 }
 
 }  // namespace
