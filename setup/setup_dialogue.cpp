@@ -1,5 +1,6 @@
 #include "setup/setup_dialogue.h"
 
+#include "platform/keyboard/console_keyboard.h"
 #include "platform/screen/console.h"
 #include "platform/screen/pc_colors.h"
 #include "platform/start/exit_chain.h"
@@ -15,9 +16,6 @@
 using namespace platform::pc_color;
 
 namespace {
-
-// Either key at any question leaves the program before anything is written.
-constexpr std::string_view LeaveKeys = "\x1B\x03";  // Esc, Ctrl-C
 
 // What the sysop answered; written only once every question has been answered.
 struct SetupAnswers {
@@ -64,7 +62,7 @@ char WaitForKey(std::string_view wanted, std::string_view file_name) {
             platform::ReadKey();
             continue;
         }
-        if (LeaveKeys.find(key) != std::string_view::npos) Leave(file_name);
+        if (platform::LeaveKeys.find(key) != std::string_view::npos) Leave(file_name);
         if (wanted.find(key) != std::string_view::npos) return key;
     }
 }
@@ -76,7 +74,7 @@ std::string Ask(std::string_view prompt, std::string_view file_name, const std::
     platform::ConsoleWrite(prompt);
     if (old_answer) platform::ConsoleWrite("[" + *old_answer + "] ");
     platform::TextColor(LightRed);
-    const std::optional<std::string> answer = platform::ReadLineUnlessLeft(255, LeaveKeys);
+    const std::optional<std::string> answer = platform::ReadLineUnlessLeft(255, platform::LeaveKeys);
     if (!answer) Leave(file_name);
     return answer->empty() && old_answer ? *old_answer : *answer;
 }

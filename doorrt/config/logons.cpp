@@ -7,6 +7,7 @@
 #include "doorrt/drop_files/drop_conversions.h"
 #include "doorrt/supervision/call_end.h"
 #include "common/number_text.h"
+#include "platform/keyboard/console_keyboard.h"
 #include "platform/screen/console.h"
 #include "platform/start/exit_chain.h"
 
@@ -33,9 +34,8 @@ void ShowBox(std::string_view middle) {
 // Esc or Ctrl-C at a name question ends the run: the sysop chose not to log on, and the call
 // log says that no caller was connected.
 std::string PromptLine() {
-    constexpr std::string_view LeaveKeys = "\x1B\x03";
     platform::ConsoleWrite(">");
-    const std::optional<std::string> answer = platform::ReadLineUnlessLeft(255, LeaveKeys);
+    const std::optional<std::string> answer = platform::ReadLineUnlessLeft(255, platform::LeaveKeys);
     if (answer) return *answer;
     platform::ConsoleWriteLn();
     NoteCallEnd(CallEndReason::NoCaller);

@@ -7,6 +7,7 @@
 #include "doorrt/supervision/supervision.h"
 #include "doorrt/supervision/sysop_notice.h"
 #include "platform/chips/com_ports.h"
+#include "platform/keyboard/console_keyboard.h"
 #include "platform/lines/host_line.h"
 #include "platform/screen/console.h"
 #include "platform/start/clock.h"
@@ -46,10 +47,9 @@ void SayWaitingForCaller(const std::string& address) {
 // Esc or Ctrl-C at the local console gives up the wait, as a stop by the BBS would; any other
 // key means nothing before a caller is there and is dropped.
 void WatchWhileWaitingForCaller() {
-    constexpr std::string_view LeaveKeys = "\x1B\x03";
     while (platform::KeyPressed()) {
         const uint8_t character = platform::ReadBiosKey().character;
-        if (character != 0 && LeaveKeys.find(char(character)) != std::string_view::npos) platform::Halt(0);
+        if (character != 0 && platform::LeaveKeys.find(char(character)) != std::string_view::npos) platform::Halt(0);
     }
 }
 

@@ -28,7 +28,9 @@ BiosKey ReadBiosKey();
 uint8_t ReadKey();
 // Line input with echo and Backspace, ended by Enter (not part of the result), up to max_length.
 std::string ReadLine(size_t max_length = 255);
-// The same, except that a key whose character is one of leave_characters (Esc, Ctrl-C) ends the
+// The keys with which the sysop leaves a question or a wait at the local console: Esc, Ctrl-C.
+constexpr std::string_view LeaveKeys = "\x1B\x03";
+// The same, except that a key whose character is one of leave_characters (LeaveKeys) ends the
 // entry at once with nothing, the sysop having chosen to leave; nothing more is echoed.
 std::optional<std::string> ReadLineUnlessLeft(size_t max_length, std::string_view leave_characters);
 
