@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -54,7 +55,10 @@ void ShowEveryPage(EditorState& state) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartFreshMachine();
     WriteWorkspaceFile(LoadedFileName, std::span(data, size));
-    EditorState state{LoadTextFile(LoadedFileName)};
+    LoadedFile file = LoadTextFile(LoadedFileName);
+    Expect(file.text.Length() == TextCapacity || (file.lines_cut == 0 && file.characters_cut == 0),
+           "only a full text leaves part of a file out");
+    EditorState state{std::move(file.text)};
     ExpectTessunText(state.text);
     RunToEnd([&] { ShowEveryPage(state); });
     return 0;
