@@ -112,7 +112,7 @@ PageCost DrawPage(bool fossil, std::unique_ptr<platform::HostLine> line, int cal
                 LinkSelectInternal();
             LinkOpen(1);
             LinkSetBaud(38400);
-            DoorInfo.LinkOpened = true;
+            DoorInfo.Run.LinkOpened = true;
             Reader reader(caller_end);
             bench::StartCounting();
             ShowBulletinPage(LongBulletin(), DoorDefaultColors);

@@ -1,6 +1,7 @@
-// DoorInfo: the door runtime's one record of settings and caller facts, filled by the
-// configuration file and command line (the settings of DoorSettings), then by the BBS drop
-// file, and the run state that the door I/O and the call supervision keep.
+// DoorInfo: the call's one object. Its configuration is filled by the configuration file and
+// command line (the settings of DoorSettings), then by the BBS drop file (the caller facts) and
+// DoorStart, and stays as it is once the call has begun; Run holds what the door I/O and the
+// call supervision change while the call runs.
 #pragma once
 
 #include "common/door_config/door_settings.h"
@@ -10,6 +11,27 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+// What changes while a call runs: the sysop's time adjustment, the colours at both ends, the
+// lines since the last key, the keys held back, the link's state, the status line's updates.
+struct DoorRunState {
+    int16_t TimeAdjust = 0;
+    uint8_t CurrentFore = platform::pc_color::LightGray;
+    uint8_t CurrentBack = platform::pc_color::Black;
+    uint16_t LocalFore = platform::pc_color::LightGray;
+    uint16_t LocalBack = platform::pc_color::Black;
+    uint16_t LineCount = 1;
+    uint8_t PendingKey = 0;
+    bool KeyFromRemote = false;
+    // A caller's byte taken in the same pass as a local key: it is the next key.
+    std::optional<uint8_t> HeldCallerByte;
+    // The clock's monotonic count, in ms, at the status line's last update; none before the first.
+    std::optional<int64_t> LastStatusUpdateMs;
+    int16_t StatusTimeAdjust = 0;  // TimeAdjust as the status line last showed it
+    bool CarrierLost = false;
+    bool LinkOpened = false;
+    bool StatusRedraw = true;
+};
 
 struct DoorInfoRecord : DoorSettings {
     // Caller facts, with the values they hold before the drop file is read.
@@ -31,34 +53,20 @@ struct DoorInfoRecord : DoorSettings {
     // it): the name a message gives a directory that does not exist, where case matters.
     std::string DropPathAsGiven;
 
-    // Run state.
+    // The call as DoorStart sets it up, constant once the call has begun.
     // The clock's monotonic count (ms) at the start of the second in which the call began: the
     // call's seconds then tick over with the time of day's, and no clock change moves them.
     int64_t StartMs = 0;
-    int16_t TimeAdjust = 0;
     uint8_t ScreenRows = 25;
     uint16_t SavedVideoMode = 3;
-    uint8_t CurrentFore = platform::pc_color::LightGray;
-    uint8_t CurrentBack = platform::pc_color::Black;
     uint16_t DefaultFore = platform::pc_color::LightGray;
     uint16_t DefaultBack = platform::pc_color::Black;
-    uint16_t LocalFore = platform::pc_color::LightGray;
-    uint16_t LocalBack = platform::pc_color::Black;
-    uint16_t LineCount = 1;
     bool MorePrompt = false;
     // What DoorWriteLn runs after a screenful when MorePrompt is on: the key reader's "<More>"
     // pause, which DoorStart gives the output, since writing text never waits for a key itself.
     void (*Pager)() = nullptr;
-    uint8_t PendingKey = 0;
-    bool KeyFromRemote = false;
-    // A caller's byte taken in the same pass as a local key: it is the next key.
-    std::optional<uint8_t> HeldCallerByte;
-    // The clock's monotonic count, in ms, at the status line's last update; none before the first.
-    std::optional<int64_t> LastStatusUpdateMs;
-    int16_t StatusTimeAdjust = 0;  // TimeAdjust as the status line last showed it
-    bool CarrierLost = false;
-    bool LinkOpened = false;
-    bool StatusRedraw = true;
+
+    DoorRunState Run;
 };
 
 // Field lengths of the string fields beside DoorSettings' own.

@@ -27,12 +27,12 @@ constexpr int EscapeSequencePauseMs = 20;
 
 
 bool CallerByteWaiting() {
-    return DoorInfo.HeldCallerByte || (DoorInfo.LinkOpened && LinkCharReady());
+    return DoorInfo.Run.HeldCallerByte || (DoorInfo.Run.LinkOpened && LinkCharReady());
 }
 
 uint8_t TakeCallerByte() {
-    const uint8_t byte = DoorInfo.HeldCallerByte.value_or(0);
-    DoorInfo.HeldCallerByte.reset();
+    const uint8_t byte = DoorInfo.Run.HeldCallerByte.value_or(0);
+    DoorInfo.Run.HeldCallerByte.reset();
     return byte != 0 ? byte : LinkReadChar();
 }
 
@@ -40,7 +40,7 @@ uint8_t TakeCallerByte() {
 // when there is neither to wait on (a headless local run).
 bool WaitOnInput(int limit_ms) {
     const std::array<int, 2> descriptors{platform::KeyboardDescriptor(),
-                                         DoorInfo.LinkOpened ? LinkWaitDescriptor() : -1};
+                                         DoorInfo.Run.LinkOpened ? LinkWaitDescriptor() : -1};
     if (descriptors[0] < 0 && descriptors[1] < 0) return false;
     platform::TheClock().WaitReadable(descriptors, limit_ms);
     return true;
@@ -89,7 +89,7 @@ const platform::KeyDecoder& TerminalSequences() {
 uint8_t ReadEscapeSequence() {
     const uint8_t second = DoorWaitKey();
     if (second != '[' && second != 'O') {
-        DoorInfo.PendingKey = second;
+        DoorInfo.Run.PendingKey = second;
         return Escape;
     }
     std::vector<uint8_t> sequence{Escape, second};
@@ -105,7 +105,7 @@ uint8_t ReadEscapeSequence() {
 
 uint8_t DoorWaitKey() {
     uint8_t key = 0;
-    DoorInfo.KeyFromRemote = false;
+    DoorInfo.Run.KeyFromRemote = false;
     StatusCounter status;
     IdleWatch idle;
     // What the door wrote reaches the caller before the wait, even when a key is already there.
@@ -114,7 +114,7 @@ uint8_t DoorWaitKey() {
         CheckCarrier();
         if (CallerByteWaiting()) {
             key = TakeCallerByte();
-            DoorInfo.KeyFromRemote = true;
+            DoorInfo.Run.KeyFromRemote = true;
         }
         // Only an extended key of the local keyboard can be a hot key or a time key: the
         // caller's bytes never get here, whatever they are.
@@ -122,9 +122,9 @@ uint8_t DoorWaitKey() {
             const platform::BiosKey local = platform::ReadBiosKey();
             const uint8_t local_key = local.character != 0 ? local.character : TakeSysopKey(local.scan);
             if (local_key != 0) {
-                if (DoorInfo.KeyFromRemote && key != 0) DoorInfo.HeldCallerByte = key;
+                if (DoorInfo.Run.KeyFromRemote && key != 0) DoorInfo.Run.HeldCallerByte = key;
                 key = local_key;
-                DoorInfo.KeyFromRemote = false;
+                DoorInfo.Run.KeyFromRemote = false;
             }
             // A key at the console is a sysop at work (a chat, a shell), not an idle caller.
             idle.Restart();
@@ -141,12 +141,12 @@ uint8_t DoorWaitKey() {
 }
 
 uint8_t DoorReadChar() {
-    DoorInfo.LineCount = 1;
+    DoorInfo.Run.LineCount = 1;
     uint8_t key;
     do {
-        if (DoorInfo.PendingKey != 0) {
-            key = DoorInfo.PendingKey;
-            DoorInfo.PendingKey = 0;
+        if (DoorInfo.Run.PendingKey != 0) {
+            key = DoorInfo.Run.PendingKey;
+            DoorInfo.Run.PendingKey = 0;
             continue;
         }
         key = DoorWaitKey();

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // The next key from either end; when a local key and a caller's byte come in the same pass,
-// the local key is first and the caller's byte the next key. Sets DoorInfo.KeyFromRemote when
+// the local key is first and the caller's byte the next key. Sets DoorInfo.Run.KeyFromRemote when
 // the key came from the link.
 uint8_t DoorWaitKey();
 // The next key as the door wants it: Ctrl-A and Ctrl-N swallowed, the ANSI cursor sequences

@@ -19,8 +19,8 @@ constexpr int CarrierCheckMs = 100;
 constexpr int DroppedPerStep = 64 * 1024;
 
 void DropCallerKeys() {
-    DoorInfo.HeldCallerByte.reset();
-    if (!DoorInfo.LinkOpened) return;
+    DoorInfo.Run.HeldCallerByte.reset();
+    if (!DoorInfo.Run.LinkOpened) return;
     for (int dropped = 0; dropped < DroppedPerStep && LinkCharReady(); ++dropped) LinkReadChar();
 }
 

@@ -1,7 +1,7 @@
 // The door's serial link: one set of operations over two drivers, the FOSSIL driver reached
 // through INT 14h and the door's own interrupt-driven driver for 8250/16450 UARTs on COM1 to
 // COM4. The rest of the runtime calls only these. The port is the dispatcher's (set by
-// LinkOpen); no operation is called while DoorInfo.LinkOpened is false.
+// LinkOpen); no operation is called while DoorInfo.Run.LinkOpened is false.
 #pragma once
 
 #include <cstdint>

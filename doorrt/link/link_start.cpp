@@ -68,7 +68,7 @@ void OpenCallerLink() {
     const bool accepted = LinkOpen(DoorInfo.ComPort);
     if (!listen_address.empty()) NoteCallEnd(CallEndReason::Normal);
     LinkSetBaud(DoorInfo.BaudRate);
-    DoorInfo.LinkOpened = true;
+    DoorInfo.Run.LinkOpened = true;
     if (DoorInfo.UseFossil && !accepted) {
         platform::ConsoleWriteLn();
         platform::ConsoleWriteLn("Fossil was not initialized properly! You should change to INTERNAL");
@@ -78,7 +78,7 @@ void OpenCallerLink() {
 }
 
 void CheckCarrier() {
-    if (!DoorInfo.LinkOpened) return;
+    if (!DoorInfo.Run.LinkOpened) return;
     // A write to a caller who has gone is what shows the hang-up on some lines.
     LinkPushOutput();
     if (LinkCarrier()) return;
@@ -86,7 +86,7 @@ void CheckCarrier() {
     platform::ConsoleWriteLn("Carrier Dropped, returning to BBS.");
     // The exit that follows waits for nothing, so the terminal is brought up to date here.
     platform::RefreshScreen();
-    DoorInfo.CarrierLost = true;
+    DoorInfo.Run.CarrierLost = true;
     NoteCallEnd(CallEndReason::CarrierDropped);
     platform::Halt(0);
 }

@@ -10,20 +10,20 @@
 void SetLocalFore(uint16_t color) {
     if (DoorInfo.LocalColor)
         platform::TextColor(color);
-    DoorInfo.LocalFore = color;
+    DoorInfo.Run.LocalFore = color;
 }
 
 void SetLocalBack(uint16_t color) {
     if (DoorInfo.LocalColor)
         platform::TextBackground(color);
-    DoorInfo.LocalBack = color;
+    DoorInfo.Run.LocalBack = color;
 }
 
 void DoorSetFore(uint16_t color) {
     if (!DoorInfo.Ansi)
         return;
     SetLocalFore(color);
-    DoorInfo.CurrentFore = uint8_t(color);
+    DoorInfo.Run.CurrentFore = uint8_t(color);
     // "0;" resets bold and the background with the dark colours; "1;" is bold, the bright half.
     SendToCaller(AnsiForeground(color));
 }
@@ -34,6 +34,6 @@ void DoorSetBack(uint16_t color) {
     if (color >= 8)
         color -= 8;
     SetLocalBack(color);
-    DoorInfo.CurrentBack = uint8_t(color);
+    DoorInfo.Run.CurrentBack = uint8_t(color);
     SendToCaller(AnsiBackground(color));
 }

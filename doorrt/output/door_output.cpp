@@ -38,7 +38,7 @@ void WriteLocally(std::string_view text) {
 void SendText(std::string_view text) { LinkSendText(text); }
 
 void SendToCaller(std::string_view text) {
-    if (DoorInfo.LinkOpened)
+    if (DoorInfo.Run.LinkOpened)
         SendText(text);
 }
 
@@ -50,8 +50,8 @@ void DoorWrite(std::string_view text) {
 void DoorWriteLn(std::string_view text) {
     DoorWriteUnpagedLn(text);
     // LineCount is 1 after a clear or a key read, so it is one more than the lines written.
-    if (++DoorInfo.LineCount > LinesBeforeMore()) {
-        DoorInfo.LineCount = 1;
+    if (++DoorInfo.Run.LineCount > LinesBeforeMore()) {
+        DoorInfo.Run.LineCount = 1;
         if (DoorInfo.MorePrompt && DoorInfo.Pager)
             DoorInfo.Pager();
     }
@@ -69,7 +69,7 @@ void DoorWriteUnpagedLn(std::string_view text) {
 void DoorClearScreen() {
     SendToCaller(DoorInfo.Ansi ? "\f\x1B[H\x1B[2J" : "\f");
     platform::ClrScr();
-    DoorInfo.LineCount = 1;
+    DoorInfo.Run.LineCount = 1;
 }
 
 void DoorClearEol() {

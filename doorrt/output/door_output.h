@@ -1,4 +1,4 @@
-// Text to both ends of the call: the caller over the link (only while DoorInfo.LinkOpened) and
+// Text to both ends of the call: the caller over the link (only while DoorInfo.Run.LinkOpened) and
 // the sysop's local screen, which mirrors the call inside the output window above the status
 // row. The caller's bytes collect in the link's queue and reach the host line in blocks at the
 // door's next wait (a key, a pause, the end of the program) or once the queue is full, so the

@@ -6,11 +6,11 @@
 #include "platform/screen/console.h"
 
 void DoorExit() {
-    if (DoorInfo.LinkOpened) {
+    if (DoorInfo.Run.LinkOpened) {
         LinkFlushOutput();
         platform::ConsoleWriteLn("De-initializing fossil.");
         LinkClose();
-        DoorInfo.LinkOpened = false;
+        DoorInfo.Run.LinkOpened = false;
     }
     // The mode switch clears the screen: the terminal keeps the one before it, so the sysop can
     // still read why the call ended.

@@ -62,16 +62,16 @@ void WriteBanner() {
 
 void DoorStart(std::string_view config_file_name) {
     DoorInfo.SavedVideoMode = CurrentTextMode();
-    DoorInfo.PendingKey = 0;
+    DoorInfo.Run.PendingKey = 0;
     DoorInfo.ScreenRows = 25;
     SetOutputWindow();
 
     DoorInfo.Node = 1;
-    DoorInfo.LinkOpened = false;
-    DoorInfo.CarrierLost = false;
+    DoorInfo.Run.LinkOpened = false;
+    DoorInfo.Run.CarrierLost = false;
 
     platform::InstallExitProcedure(DoorExit);
-    DoorInfo.StatusRedraw = true;
+    DoorInfo.Run.StatusRedraw = true;
     InstallHotKeys();
 
     ReadDoorConfig(config_file_name);
@@ -94,15 +94,15 @@ void DoorStart(std::string_view config_file_name) {
     if (!DoorInfo.LocalMode)
         OpenCallerLink();
 
-    DoorInfo.CurrentFore = uint8_t(DoorInfo.DefaultFore);
-    DoorInfo.CurrentBack = uint8_t(DoorInfo.DefaultBack);
+    DoorInfo.Run.CurrentFore = uint8_t(DoorInfo.DefaultFore);
+    DoorInfo.Run.CurrentBack = uint8_t(DoorInfo.DefaultBack);
     DoorSetFore(DoorInfo.DefaultFore);
     DoorSetBack(DoorInfo.DefaultBack);
 
     DoorInfo.MorePrompt = true;
     DoorInfo.Pager = MorePause;
-    DoorInfo.LineCount = 1;
-    DoorInfo.TimeAdjust = 0;
+    DoorInfo.Run.LineCount = 1;
+    DoorInfo.Run.TimeAdjust = 0;
     WriteBanner();
 
     StoreText(DoorInfo.FirstName, UpperCase(DoorInfo.FirstName), NameFieldLength);

@@ -17,13 +17,13 @@ void DropToDos() {
     DoorWriteLn();
     DoorWriteLn("Sysop dropping to Dos, please stand-by....");
     StoreScreenInSaveArea();
-    if (DoorInfo.LinkOpened)
+    if (DoorInfo.Run.LinkOpened)
         LinkClose();
     // COMSPEC with an empty command line is the sysop's shell; a shell that cannot be started
     // just returns, and the door goes on as if the sysop had left it at once.
     platform::RunCommandInterpreter("");
     // The port keeps its line settings across the shell, so the rate is not set again.
-    if (DoorInfo.LinkOpened)
+    if (DoorInfo.Run.LinkOpened)
         LinkOpen(DoorInfo.ComPort);
     RestoreScreenFromSaveArea();
 }

@@ -39,9 +39,9 @@ void ForcedChat() {
     char key;
     do {
         key = char(DoorReadChar());
-        if (DoorInfo.KeyFromRemote != last_from_caller) {
-            DoorSetFore(DoorInfo.KeyFromRemote ? CallerColor : SysopColor);
-            last_from_caller = DoorInfo.KeyFromRemote;
+        if (DoorInfo.Run.KeyFromRemote != last_from_caller) {
+            DoorSetFore(DoorInfo.Run.KeyFromRemote ? CallerColor : SysopColor);
+            last_from_caller = DoorInfo.Run.KeyFromRemote;
         }
         DoorWrite(std::string(1, key));
         switch (key) {

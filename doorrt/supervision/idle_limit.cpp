@@ -17,7 +17,7 @@ namespace {
 constexpr int64_t MsPerMinute = 60 * 1000;
 constexpr int NoStepDueMs = 60 * 1000;
 
-bool Watching() { return DoorInfo.IdleLimit > 0 && DoorInfo.LinkOpened; }
+bool Watching() { return DoorInfo.IdleLimit > 0 && DoorInfo.Run.LinkOpened; }
 
 int64_t LimitMs() { return int64_t(DoorInfo.IdleLimit) * MsPerMinute; }
 

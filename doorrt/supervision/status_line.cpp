@@ -28,7 +28,7 @@ void DrawNames() {
 // 10 minutes allowed show as 9:60 at the start.
 void DrawTimeLeft() {
     const ElapsedCallTime elapsed = ElapsedTime();
-    const int minutes = DoorInfo.TimeAllowed - 1 + DoorInfo.TimeAdjust - elapsed.Hours * 60 - elapsed.Minutes;
+    const int minutes = DoorInfo.TimeAllowed - 1 + DoorInfo.Run.TimeAdjust - elapsed.Hours * 60 - elapsed.Minutes;
     platform::GotoXY(TimeColumn, DoorInfo.ScreenRows);
     platform::ConsoleWrite(IntToText(int16_t(minutes)) + ":" + IntToText(int16_t(60 - elapsed.Seconds)) + "   ");
 }
@@ -36,14 +36,14 @@ void DrawTimeLeft() {
 }  // namespace
 
 OutputPlace DrawStatusLine() {
-    const OutputPlace place{platform::WhereX(), platform::WhereY(), DoorInfo.LocalFore, DoorInfo.LocalBack};
+    const OutputPlace place{platform::WhereX(), platform::WhereY(), DoorInfo.Run.LocalFore, DoorInfo.Run.LocalBack};
     CursorOff();
     platform::Window(1, 1, platform::ScreenModel::Columns, DoorInfo.ScreenRows);
     SetLocalFore(DoorInfo.StatusFore);
     SetLocalBack(DoorInfo.StatusBack);
-    if (DoorInfo.StatusRedraw) {
+    if (DoorInfo.Run.StatusRedraw) {
         DrawNames();
-        DoorInfo.StatusRedraw = false;
+        DoorInfo.Run.StatusRedraw = false;
     }
     DrawTimeLeft();
     return place;

@@ -50,11 +50,11 @@ uint8_t TakeSysopKey(uint8_t scan_code) {
         }
     }
     if (scan_code == platform::scan::Up) {
-        DoorInfo.TimeAdjust = int16_t(DoorInfo.TimeAdjust + ArrowMinutes);
+        DoorInfo.Run.TimeAdjust = int16_t(DoorInfo.Run.TimeAdjust + ArrowMinutes);
         return 0;
     }
     if (scan_code == platform::scan::Down) {
-        DoorInfo.TimeAdjust = int16_t(DoorInfo.TimeAdjust - ArrowMinutes);
+        DoorInfo.Run.TimeAdjust = int16_t(DoorInfo.Run.TimeAdjust - ArrowMinutes);
         return 0;
     }
     return scan_code;
@@ -76,13 +76,13 @@ void WatchWhileCallerBlocks(platform::BlockedWritePass pass) {
 }
 
 void StatusCounter::Pass() {
-    std::optional<int64_t>& last_update_ms = DoorInfo.LastStatusUpdateMs;
+    std::optional<int64_t>& last_update_ms = DoorInfo.Run.LastStatusUpdateMs;
     const bool first_pass = !std::exchange(m_passed, true);
-    const bool changed = DoorInfo.StatusRedraw || DoorInfo.TimeAdjust != DoorInfo.StatusTimeAdjust;
+    const bool changed = DoorInfo.Run.StatusRedraw || DoorInfo.Run.TimeAdjust != DoorInfo.Run.StatusTimeAdjust;
     if (last_update_ms && MsSince(*last_update_ms) < StatusUpdateMs && !(first_pass && changed))
         return;
     last_update_ms = NowMs();
-    DoorInfo.StatusTimeAdjust = DoorInfo.TimeAdjust;
+    DoorInfo.Run.StatusTimeAdjust = DoorInfo.Run.TimeAdjust;
     if (!DoorInfo.StatusLine)
         return;
     const OutputPlace output = DrawStatusLine();
@@ -92,7 +92,7 @@ void StatusCounter::Pass() {
 }
 
 int StatusCounter::WaitLimitMs() const {
-    const std::optional<int64_t>& last_update_ms = DoorInfo.LastStatusUpdateMs;
+    const std::optional<int64_t>& last_update_ms = DoorInfo.Run.LastStatusUpdateMs;
     if (!last_update_ms)
         return int(StatusUpdateMs);
     return int(std::max<int64_t>(StatusUpdateMs - MsSince(*last_update_ms), 1));

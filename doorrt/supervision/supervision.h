@@ -26,7 +26,7 @@ uint8_t TakeSysopKey(uint8_t scan_code);
 void WatchWhileCallerBlocks(platform::BlockedWritePass pass);
 
 // The status-update counter of the key waits and blocked writes: the count runs across them
-// (DoorInfo.LastStatusUpdateMs), so a flood of keys, each one a wait of its own, redraws the
+// (DoorInfo.Run.LastStatusUpdateMs), so a flood of keys, each one a wait of its own, redraws the
 // status line no more often than a quiet wait does.
 class StatusCounter {
 public:

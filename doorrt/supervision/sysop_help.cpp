@@ -43,8 +43,8 @@ void SysopHelp() {
     DoorWriteLn("Sysop using system, please stand-by....");
     StoreScreenInSaveArea();
     platform::ClrScr();
-    const uint16_t fore = DoorInfo.LocalFore;
-    const uint16_t back = DoorInfo.LocalBack;
+    const uint16_t fore = DoorInfo.Run.LocalFore;
+    const uint16_t back = DoorInfo.Run.LocalBack;
 
     SetLocalFore(TitleColor);
     ShowTitleBox();

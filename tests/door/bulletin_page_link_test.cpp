@@ -27,7 +27,7 @@ class BulletinPageLink : public LinkFixture, public ::testing::WithParamInterfac
 protected:
     void OpenDoorLink(std::unique_ptr<platform::HostLine> line) {
         ASSERT_NO_FATAL_FAILURE(Open(GetParam(), std::move(line)));
-        DoorInfo.LinkOpened = true;
+        DoorInfo.Run.LinkOpened = true;
         OpenDoorOutput();
     }
     // The page with the caller reading along, as a terminal does.
@@ -47,7 +47,7 @@ protected:
         caller.join();
         return received;
     }
-    ~BulletinPageLink() override { DoorInfo.LinkOpened = false; }
+    ~BulletinPageLink() override { DoorInfo.Run.LinkOpened = false; }
 
     HeadlessDoor door;
 };
@@ -89,13 +89,13 @@ std::string PageThrough(Driver driver, const BulletinRecord& bulletin) {
     SelectDriver(driver);
     EXPECT_TRUE(LinkOpen(1));
     LinkSetBaud(2400);
-    DoorInfo.LinkOpened = true;
+    DoorInfo.Run.LinkOpened = true;
     OpenDoorOutput();
     ShowBulletinPage(bulletin, DoorDefaultColors);
     LinkPushOutput();
     const std::string wire = pair.Received(1000);
     LinkClose();
-    DoorInfo.LinkOpened = false;
+    DoorInfo.Run.LinkOpened = false;
     return wire;
 }
 

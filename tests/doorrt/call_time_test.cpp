@@ -54,9 +54,9 @@ TEST_F(CallTime, MinutesLeftCountWholeMinutesWithTheSysopsAdjustment) {
     EXPECT_EQ(MinutesLeft(), 10);
     Clock().Advance(1'000);
     EXPECT_EQ(MinutesLeft(), 9);
-    DoorInfo.TimeAdjust = 4;
+    DoorInfo.Run.TimeAdjust = 4;
     EXPECT_EQ(MinutesLeft(), 13);
-    DoorInfo.TimeAdjust = -12;
+    DoorInfo.Run.TimeAdjust = -12;
     EXPECT_EQ(MinutesLeft(), -3);
 }
 

@@ -15,8 +15,8 @@ TEST_F(DoorColors, LocalColoursFollowThePcAttribute) {
         DoorSetFore(c.fore);
         DoorSetBack(c.back);
         EXPECT_EQ(platform::TextAttr(), c.attribute) << c.fore << " on " << c.back;
-        EXPECT_EQ(DoorInfo.CurrentFore, c.fore);
-        EXPECT_EQ(DoorInfo.CurrentBack, c.back & 7);
+        EXPECT_EQ(DoorInfo.Run.CurrentFore, c.fore);
+        EXPECT_EQ(DoorInfo.Run.CurrentBack, c.back & 7);
     }
 }
 
@@ -26,8 +26,8 @@ TEST_F(DoorColors, WithoutAnsiNothingChanges) {
     DoorSetFore(14);
     DoorSetBack(1);
     EXPECT_EQ(platform::TextAttr(), 0x07);
-    EXPECT_EQ(DoorInfo.CurrentFore, 7);
-    EXPECT_EQ(DoorInfo.LocalFore, 7);
+    EXPECT_EQ(DoorInfo.Run.CurrentFore, 7);
+    EXPECT_EQ(DoorInfo.Run.LocalFore, 7);
 }
 
 TEST_F(DoorColors, AMonochromeLocalScreenStillRemembersTheColour) {
@@ -36,9 +36,9 @@ TEST_F(DoorColors, AMonochromeLocalScreenStillRemembersTheColour) {
     DoorSetFore(12);
     DoorSetBack(3);
     EXPECT_EQ(platform::TextAttr(), 0x07);
-    EXPECT_EQ(DoorInfo.LocalFore, 12);
-    EXPECT_EQ(DoorInfo.LocalBack, 3);
-    EXPECT_EQ(DoorInfo.CurrentFore, 12);
+    EXPECT_EQ(DoorInfo.Run.LocalFore, 12);
+    EXPECT_EQ(DoorInfo.Run.LocalBack, 3);
+    EXPECT_EQ(DoorInfo.Run.CurrentFore, 12);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(DoorInput, EscapeSequencesAndSwallowedKeys) {
     };
     for (const auto& c : cases) {
         platform::StartHeadlessConsole(25);
-        DoorInfo.PendingKey = 0;
+        DoorInfo.Run.PendingKey = 0;
         QueueText(c.typed);
         EXPECT_EQ(ReadUntilNoKeyIsLeft(), c.read) << testing::PrintToString(c.typed);
     }
@@ -54,7 +54,7 @@ TEST_F(DoorInput, LocalExtendedKeyIsItsScanCode) {
     const platform::BiosKey f1{0, 0x3B};
     QueueKeys({&f1, 1});
     EXPECT_EQ(DoorReadChar(), 59);
-    EXPECT_FALSE(DoorInfo.KeyFromRemote);
+    EXPECT_FALSE(DoorInfo.Run.KeyFromRemote);
 }
 
 // Keys are answered at once; only a lone Escape waits its 20 ms for the rest of a sequence.
@@ -69,10 +69,10 @@ TEST_F(DoorInput, OnlyAnEscapeWaitsForTheRestOfASequence) {
 }
 
 TEST_F(DoorInput, ReadingAKeyRestartsTheLineCount) {
-    DoorInfo.LineCount = 17;
+    DoorInfo.Run.LineCount = 17;
     QueueText("a");
     DoorReadChar();
-    EXPECT_EQ(DoorInfo.LineCount, 1);
+    EXPECT_EQ(DoorInfo.Run.LineCount, 1);
 }
 
 TEST_F(DoorInput, KeyPressedNeitherTakesAKeyNorSeesTheOneKeptBack) {
@@ -81,7 +81,7 @@ TEST_F(DoorInput, KeyPressedNeitherTakesAKeyNorSeesTheOneKeptBack) {
     EXPECT_TRUE(DoorKeyPressed());
     EXPECT_TRUE(DoorKeyPressed());
     EXPECT_EQ(DoorReadChar(), 'k');
-    DoorInfo.PendingKey = 'x';
+    DoorInfo.Run.PendingKey = 'x';
     EXPECT_FALSE(DoorKeyPressed());
 }
 

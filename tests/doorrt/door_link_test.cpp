@@ -88,7 +88,7 @@ std::vector<int> ReadCallersKeys(int count) {
     std::vector<int> keys;
     for (int key = 0; key < count; ++key) {
         keys.push_back(DoorReadChar());
-        EXPECT_TRUE(DoorInfo.KeyFromRemote);
+        EXPECT_TRUE(DoorInfo.Run.KeyFromRemote);
     }
     return keys;
 }
@@ -120,13 +120,13 @@ TEST_F(DoorLink, ExitFlushesAndClosesTheLink) {
     DoorWrite("bye");
     DoorExit();
     EXPECT_EQ(Received(), "bye");
-    EXPECT_FALSE(DoorInfo.LinkOpened);
+    EXPECT_FALSE(DoorInfo.Run.LinkOpened);
     // The text mode switch clears the screen after the notice.
     EXPECT_EQ(Row(0), "");
 }
 
 TEST_F(DoorLink, ALocalCallSendsNothing) {
-    DoorInfo.LinkOpened = false;
+    DoorInfo.Run.LinkOpened = false;
     DoorWriteLn("local");
     DoorSetFore(12);
     DoorClearScreen();

@@ -29,7 +29,7 @@ TEST_F(DoorOutputTest, TheKeyOfTheMorePauseErasesTheWordLocally) {
     WriteLines(23);
     EXPECT_EQ(Row(23), "");
     EXPECT_EQ(platform::Screen().CursorColumn(), 0);
-    EXPECT_EQ(DoorInfo.LineCount, 1);
+    EXPECT_EQ(DoorInfo.Run.LineCount, 1);
     EXPECT_FALSE(platform::KeyPressed());
 }
 
@@ -47,7 +47,7 @@ TEST_F(DoorOutputTest, AKeyReadRestartsTheCountAndWriteNeverCounts) {
 TEST_F(DoorOutputTest, WithoutTheMorePromptTheCountJustWraps) {
     DoorInfo.MorePrompt = false;
     EXPECT_FALSE(StopsWaitingForAKey([] { WriteLines(60); }));
-    EXPECT_EQ(DoorInfo.LineCount, 60 % 23 + 1);
+    EXPECT_EQ(DoorInfo.Run.LineCount, 60 % 23 + 1);
 }
 
 TEST_F(DoorOutputTest, QuietKeepsTheBellsOffTheLocalScreen) {
@@ -71,12 +71,12 @@ TEST_F(DoorOutputTest, ClearScreenKeepsTheStatusRow) {
     platform::ConsoleWrite("status");
     platform::Window(1, 1, 80, 24);
     WriteLines(3);
-    DoorInfo.LineCount = 9;
+    DoorInfo.Run.LineCount = 9;
     DoorClearScreen();
     EXPECT_EQ(Row(0), "");
     EXPECT_EQ(Row(24), "status");
     EXPECT_EQ(platform::Screen().CursorRow(), 0);
-    EXPECT_EQ(DoorInfo.LineCount, 1);
+    EXPECT_EQ(DoorInfo.Run.LineCount, 1);
 }
 
 TEST_F(DoorOutputTest, ClearEolClearsFromTheCursor) {

@@ -22,7 +22,7 @@ TEST_F(DoorStartTest, SysopAtTheConsoleWithTheDefaults) {
     EXPECT_EQ(DoorInfo.FirstName, "KORRE");
     EXPECT_EQ(DoorInfo.LastName, "DALSO");
     EXPECT_TRUE(DoorInfo.LocalMode);
-    EXPECT_FALSE(DoorInfo.LinkOpened);
+    EXPECT_FALSE(DoorInfo.Run.LinkOpened);
     EXPECT_EQ(DoorInfo.Graphics, 3);
     EXPECT_EQ(DoorInfo.TimeAllowed, 120);
     EXPECT_EQ(DoorInfo.AccessLevel, 255);
@@ -53,7 +53,7 @@ TEST_F(DoorStartTest, BannerLinesAndAnOpenOutputChannel) {
     EXPECT_NE(Row(row - 3), "");
     EXPECT_NE(Row(row - 2), "");
     EXPECT_EQ(Row(row - 1), "");
-    EXPECT_EQ(DoorInfo.LineCount, 5);
+    EXPECT_EQ(DoorInfo.Run.LineCount, 5);
     DoorOutput << 42;
     EXPECT_EQ(Row(row), "42");
 }

@@ -8,14 +8,14 @@ using DoorStream = DoorFixture;
 
 TEST_F(DoorStream, ItemsAndLineEndsReachTheScreenAtOnceUncounted) {
     OpenDoorOutput();
-    DoorInfo.LineCount = 5;
+    DoorInfo.Run.LineCount = 5;
     DoorOutput << "Posted " << 12 << "-" << int16_t(-7);
     EXPECT_EQ(Row(0), "Posted 12--7");
     DoorOutput << '\n' << "next" << std::endl;
     EXPECT_EQ(Row(1), "next");
     EXPECT_EQ(platform::Screen().CursorRow(), 2);
     EXPECT_EQ(platform::Screen().CursorColumn(), 0);
-    EXPECT_EQ(DoorInfo.LineCount, 5);
+    EXPECT_EQ(DoorInfo.Run.LineCount, 5);
 }
 
 TEST_F(DoorStream, ALongItemIsWrittenWhole) {

@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(LinkOpen(2));
         LinkSetBaud(9600);
         DoorInfo.ComPort = 2;
-        DoorInfo.LinkOpened = true;
+        DoorInfo.Run.LinkOpened = true;
         DoorInfo.SysopShell = true;  // SYSOPSHELL ON
     }
     // An executable script as the sysop's shell.
@@ -74,7 +74,7 @@ TEST_P(DropToDosTest, ShellRunsAndTheLinkAndScreenComeBack) {
     EXPECT_EQ(pair.Received(200), "back");
     pair.Send("y");
     EXPECT_EQ(DoorReadChar(), 'y');
-    EXPECT_TRUE(DoorInfo.KeyFromRemote);
+    EXPECT_TRUE(DoorInfo.Run.KeyFromRemote);
 }
 
 TEST_P(DropToDosTest, ShellThatCannotStartLeavesTheDoorAsItWas) {

@@ -39,7 +39,7 @@ TEST_F(ForcedChatTest, KeysFromEachEndInTheirColoursOnBothEnds) {
     EXPECT_EQ(Row(2).substr(0, 4), "hiyo");
     EXPECT_EQ(AttributeAt(2, 0), 0x0E);  // the caller's keys in yellow
     EXPECT_EQ(AttributeAt(2, 2), 0x09);  // the sysop's in light blue
-    EXPECT_EQ(DoorInfo.LocalFore, 7);
+    EXPECT_EQ(DoorInfo.Run.LocalFore, 7);
 }
 
 // A caller's F5 and Ctrl-Delete between letters are whole keys the door has no use for:

@@ -104,12 +104,12 @@ TEST_F(IdleLimit, ClockSetBackIsNoIdleTime) {
 TEST_F(IdleLimit, NoWatchWithZeroOrOnALocalCall) {
     for (const auto& [limit, remote] : {std::pair{0, true}, std::pair{5, false}}) {
         DoorInfo.IdleLimit = uint16_t(limit);
-        DoorInfo.LinkOpened = remote;
+        DoorInfo.Run.LinkOpened = remote;
         IdleWatch watch;
         Clock().Advance(600 * Minute);
         EXPECT_EQ(HaltOf([&] { watch.Pass(); }), std::nullopt) << limit;
     }
-    DoorInfo.LinkOpened = true;
+    DoorInfo.Run.LinkOpened = true;
     EXPECT_EQ(Arrived(), "");
 }
 
@@ -118,7 +118,7 @@ TEST_F(IdleLimit, NoWatchWithZeroOrOnALocalCall) {
 TEST_F(IdleLimit, TheNoticeIsNotPaged) {
     DoorInfo.IdleLimit = 1;
     DoorInfo.MorePrompt = true;
-    DoorInfo.LineCount = 23;  // 22 lines written since the last key: the next one is paged
+    DoorInfo.Run.LineCount = 23;  // 22 lines written since the last key: the next one is paged
     IdleWatch watch;
     Clock().Advance(Minute);
     EXPECT_EQ(HaltOf([&] { watch.Pass(); }), 0);

@@ -38,7 +38,7 @@ TEST_P(LinkIdle, WaitingForTheCallersKeyCostsNoMeasurableCpu) {
     SelectDriver(GetParam());
     ASSERT_TRUE(LinkOpen(1));
     LinkSetBaud(2400);
-    DoorInfo.LinkOpened = true;
+    DoorInfo.Run.LinkOpened = true;
 
     constexpr int KeyLateMs = 1000;
     std::thread caller([&] {
@@ -52,7 +52,7 @@ TEST_P(LinkIdle, WaitingForTheCallersKeyCostsNoMeasurableCpu) {
     const auto wall_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::steady_clock::now() - wall_start).count();
     caller.join();
-    DoorInfo.LinkOpened = false;
+    DoorInfo.Run.LinkOpened = false;
 
     EXPECT_EQ(key, 'x');
     EXPECT_GE(wall_ms, KeyLateMs - 50);

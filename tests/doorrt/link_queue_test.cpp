@@ -36,10 +36,10 @@ class LinkQueue : public LinkFixture, public ::testing::WithParamInterface<Drive
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(Open(GetParam(), std::make_unique<CountingLine>(PairLine(), m_writes)));
-        DoorInfo.LinkOpened = true;
+        DoorInfo.Run.LinkOpened = true;
         m_writes = 0;
     }
-    ~LinkQueue() override { DoorInfo.LinkOpened = false; }
+    ~LinkQueue() override { DoorInfo.Run.LinkOpened = false; }
 
     int m_writes = 0;
     HeadlessDoor m_door;

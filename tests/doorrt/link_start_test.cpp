@@ -39,7 +39,7 @@ TEST_F(LinkStartTest, FossilThatRefusesThePortIsWarnedAboutAndTheDoorGoesOn) {
     DoorInfo.BaudRate = 2400;
     OpenCallerLink();
     platform::SetComLine(2, "");
-    EXPECT_TRUE(DoorInfo.LinkOpened);
+    EXPECT_TRUE(DoorInfo.Run.LinkOpened);
     EXPECT_EQ(Row(0), "");
     EXPECT_EQ(Row(1), "Fossil was not initialized properly! You should change to INTERNAL");
     EXPECT_EQ(Row(2), "communications routines.");
@@ -60,7 +60,7 @@ TEST_F(LinkStartTest, PortWithoutALineEndsTheRunNamingTheOption) {
             exit_code = halted.exit_code;
         }
         EXPECT_EQ(exit_code, 0) << fossil;
-        EXPECT_FALSE(DoorInfo.LinkOpened) << fossil;
+        EXPECT_FALSE(DoorInfo.Run.LinkOpened) << fossil;
         EXPECT_EQ(Row(0), "") << fossil;
         EXPECT_EQ(Row(1) + Row(2), "COM2 has no line: start the door with --com2=stdio, fd:N, tcp:, listen: or a device")
             << fossil;
@@ -71,7 +71,7 @@ TEST_F(LinkStartTest, AcceptedPortOpensQuietly) {
     BindPair(1);
     DoorInfo.BaudRate = 19200;
     OpenCallerLink();
-    EXPECT_TRUE(DoorInfo.LinkOpened);
+    EXPECT_TRUE(DoorInfo.Run.LinkOpened);
     EXPECT_EQ(Row(1), "");
     EXPECT_EQ(clock->ElapsedMs(), 0);
 }
@@ -102,7 +102,7 @@ TEST_F(LinkStartTest, CarrierLossEndsTheDoorWithExitCodeZero) {
     DoorInfo.BaudRate = 19200;
     OpenCallerLink();
     CheckCarrier();  // the caller is there: nothing happens
-    EXPECT_FALSE(DoorInfo.CarrierLost);
+    EXPECT_FALSE(DoorInfo.Run.CarrierLost);
     pair.CloseCaller();
     try {
         CheckCarrier();
@@ -110,13 +110,13 @@ TEST_F(LinkStartTest, CarrierLossEndsTheDoorWithExitCodeZero) {
     } catch (const ProgramHalted& halted) {
         EXPECT_EQ(halted.exit_code, 0);
     }
-    EXPECT_TRUE(DoorInfo.CarrierLost);
+    EXPECT_TRUE(DoorInfo.Run.CarrierLost);
     EXPECT_EQ(Row(1), "Carrier Dropped, returning to BBS.");
 }
 
 TEST_F(LinkStartTest, NoCarrierCheckBeforeTheLinkIsOpen) {
     CheckCarrier();
-    EXPECT_FALSE(DoorInfo.CarrierLost);
+    EXPECT_FALSE(DoorInfo.Run.CarrierLost);
 }
 
 }  // namespace

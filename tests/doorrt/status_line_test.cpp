@@ -60,11 +60,11 @@ TEST_F(StatusLineTest, SecondsCountDownFrom60To1) {
 
 TEST_F(StatusLineTest, NamePartIsDrawnOnceAfterStart) {
     UpdateStatusLine();
-    EXPECT_FALSE(DoorInfo.StatusRedraw);
+    EXPECT_FALSE(DoorInfo.Run.StatusRedraw);
     DoorInfo.FirstName = "GRACE";
     UpdateStatusLine();
     EXPECT_EQ(Row(24).substr(0, 12), "ADA LOVELACE");
-    DoorInfo.StatusRedraw = true;
+    DoorInfo.Run.StatusRedraw = true;
     UpdateStatusLine();
     EXPECT_EQ(Row(24).substr(0, 14), "GRACE LOVELACE");
 }
@@ -74,12 +74,12 @@ TEST_F(StatusLineTest, OutputGoesOnWhereItWasInItsOwnColours) {
     DoorInfo.StatusBack = 1;
     platform::GotoXY(7, 5);
     platform::TextColor(12);
-    DoorInfo.LocalFore = 12;
+    DoorInfo.Run.LocalFore = 12;
     UpdateStatusLine();
     EXPECT_EQ(platform::Screen().At(24, 0).attribute, 0x1E);
     EXPECT_EQ(platform::WhereX(), 7);
     EXPECT_EQ(platform::WhereY(), 5);
-    EXPECT_EQ(DoorInfo.LocalFore, 12);
+    EXPECT_EQ(DoorInfo.Run.LocalFore, 12);
     EXPECT_EQ(platform::TextAttr(), 0x0C);
     EXPECT_TRUE(platform::Screen().CursorVisible());
     EXPECT_EQ(platform::Screen().Window(), (platform::Rect{0, 0, 24, 80}));
@@ -90,7 +90,7 @@ TEST_F(StatusLineTest, OutputGoesOnWhereItWasInItsOwnColours) {
 }
 
 TEST_F(StatusLineTest, ArrowAdjustmentShowsInTheTime) {
-    DoorInfo.TimeAdjust = 4;
+    DoorInfo.Run.TimeAdjust = 4;
     UpdateStatusLine();
     EXPECT_EQ(TimeField(), "13:60");
 }

@@ -91,7 +91,7 @@ TEST_F(Supervision, TheTimeLimitNoticeFollowsTheTimeInTheStatusRow) {
 // is not entered again from inside its own stop (which wrote the notice a second time).
 TEST_F(Supervision, TheTimeLimitNoticeIsNotPaged) {
     DoorInfo.MorePrompt = true;
-    DoorInfo.LineCount = 23;  // 22 lines written since the last key: the next one is paged
+    DoorInfo.Run.LineCount = 23;  // 22 lines written since the last key: the next one is paged
     clock->Advance(10 * 60'000);
     EXPECT_EQ(HaltOf([] { StatusCounter().Pass(); }), 0);
     EXPECT_EQ(Received(), "(*** Time limit exceeded ***)\r\n\r\n");
@@ -122,14 +122,14 @@ TEST_F(Supervision, CallAcrossMidnightEndsOnTime) {
 TEST_F(Supervision, ArrowsGiveAndTakeTwoMinutes) {
     QueueLocal({Extended(ScanUp), Extended(ScanUp), platform::BiosKey{'q', 0x10}});
     EXPECT_EQ(DoorWaitKey(), 'q');
-    EXPECT_EQ(DoorInfo.TimeAdjust, 4);
+    EXPECT_EQ(DoorInfo.Run.TimeAdjust, 4);
     EXPECT_EQ(clock->ElapsedMs(), 0);  // keys typed together are taken without waiting
     QueueLocal({platform::BiosKey{'r', 0x13}});
     EXPECT_EQ(DoorWaitKey(), 'r');
     EXPECT_EQ(TimeField(), "13:60");
     QueueLocal({Extended(ScanDown), platform::BiosKey{'s', 0x1F}});
     EXPECT_EQ(DoorWaitKey(), 's');
-    EXPECT_EQ(DoorInfo.TimeAdjust, 2);
+    EXPECT_EQ(DoorInfo.Run.TimeAdjust, 2);
     EXPECT_EQ(Received(), "");  // the caller hears nothing of it
 }
 
@@ -160,7 +160,7 @@ TEST_F(Supervision, DownArrowsBelowTheElapsedTimeEndTheCallAtTheNextUpdate) {
     QueueLocal({Extended(ScanDown), Extended(ScanDown), Extended(ScanDown)});
     const int64_t pressed_at = clock->ElapsedMs();
     EXPECT_EQ(WaitUntilStopped(), 0);
-    EXPECT_EQ(DoorInfo.TimeAdjust, -6);
+    EXPECT_EQ(DoorInfo.Run.TimeAdjust, -6);
     EXPECT_EQ(clock->ElapsedMs() - pressed_at, 1'000);
 }
 
@@ -168,7 +168,7 @@ TEST_F(Supervision, StatusOffDrawsNothingAndNeverTimesOut) {
     DoorInfo.StatusLine = false;
     clock->At(3 * 3'600'000, [this] { pair.Send("z"); });
     EXPECT_EQ(DoorWaitKey(), 'z');
-    EXPECT_TRUE(DoorInfo.KeyFromRemote);
+    EXPECT_TRUE(DoorInfo.Run.KeyFromRemote);
     EXPECT_GE(clock->ElapsedMs(), 3 * 3'600'000);
     EXPECT_EQ(Row(24), "");
     EXPECT_EQ(Received(), "");
@@ -186,7 +186,7 @@ TEST_F(Supervision, LettersWithoutAnEntryAndOtherExtendedKeysArePassedOn) {
     EXPECT_EQ(DoorWaitKey(), ScanN);
     EXPECT_EQ(DoorWaitKey(), ScanM);
     EXPECT_EQ(DoorWaitKey(), ScanF1);
-    EXPECT_FALSE(DoorInfo.KeyFromRemote);
+    EXPECT_FALSE(DoorInfo.Run.KeyFromRemote);
 }
 
 TEST_F(Supervision, AltWithALetterRunsThatLettersEntry) {
@@ -231,12 +231,12 @@ TEST_F(Supervision, NothingTheCallerSendsIsASysopKey) {
     }
     EXPECT_GT(keys, 500);
     EXPECT_EQ(g_spy_runs, 0);
-    EXPECT_EQ(DoorInfo.TimeAdjust, 0);
-    EXPECT_TRUE(DoorInfo.CarrierLost);
+    EXPECT_EQ(DoorInfo.Run.TimeAdjust, 0);
+    EXPECT_TRUE(DoorInfo.Run.CarrierLost);
 
     // The same procedure runs for the sysop's own Alt+X.
     QueueLocal({Extended(ScanX)});
-    DoorInfo.LinkOpened = false;
+    DoorInfo.Run.LinkOpened = false;
     try {
         DoorWaitKey();
     } catch (const ProgramHalted&) {
@@ -333,7 +333,7 @@ TEST_F(CallerWhoNeverReads, TheSysopsKeysTypedMeanwhileAreTheDoorsNextKeys) {
     clock->At(2000, [] { QueueLocal({platform::BiosKey{'q', 0x10}, Extended(ScanUp), Extended(ScanF1)}); });
     CallerReadsFrom(5000);
     EXPECT_EQ(PushUntilStopped(), -1);
-    EXPECT_EQ(DoorInfo.TimeAdjust, 2);  // the up arrow was taken at once
+    EXPECT_EQ(DoorInfo.Run.TimeAdjust, 2);  // the up arrow was taken at once
     EXPECT_EQ(DoorWaitKey(), 'q');
     EXPECT_EQ(DoorWaitKey(), ScanF1);
     EXPECT_EQ(m_read + pair.Received(200), std::string(32 * 1024, '.'));

@@ -77,8 +77,8 @@ TEST_F(SysopHelpTest, AnyLocalKeyBringsTheScreenBack) {
     EXPECT_EQ(AttributeAt(0, 0), 0x1D);
     EXPECT_EQ(platform::Screen().CursorRow(), 23);
     EXPECT_EQ(platform::Screen().CursorColumn(), 0);
-    EXPECT_EQ(DoorInfo.LocalFore, 13);
-    EXPECT_EQ(DoorInfo.LocalBack, 1);
+    EXPECT_EQ(DoorInfo.Run.LocalFore, 13);
+    EXPECT_EQ(DoorInfo.Run.LocalBack, 1);
     EXPECT_EQ(platform::TextAttr(), 0x1D);
     EXPECT_FALSE(platform::KeyPressed());
     EXPECT_TRUE(WaitCharReady());

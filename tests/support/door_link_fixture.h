@@ -1,5 +1,5 @@
 // The door runtime with a remote caller: the headless door of DoorFixture with COM1 bound to a
-// real socket pair and opened through the FOSSIL, DoorInfo.LinkOpened set as DoorStart sets it
+// real socket pair and opened through the FOSSIL, DoorInfo.Run.LinkOpened set as DoorStart sets it
 // for a remote call. The test plays the caller on the other end of the pair.
 #pragma once
 
@@ -12,7 +12,7 @@ protected:
         BindPair(1);
         LinkSelectFossil();
         ASSERT_TRUE(LinkOpen(1));
-        DoorInfo.LinkOpened = true;
+        DoorInfo.Run.LinkOpened = true;
     }
     // Everything the caller has received by the door's next wait, which hands the link's queue
     // to the line.
