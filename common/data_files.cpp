@@ -2,6 +2,8 @@
 // current directory.
 #include "common/data_files.h"
 
+#include "common/change_journal.h"
+
 #include "platform/dos/command_interpreter.h"
 #include "platform/dos/dos_path.h"
 #include "platform/dos/file_beside.h"
@@ -40,8 +42,11 @@ void CleanUpDataFile(std::string_view name, size_t record_size) {
     platform::TypedFile file;
     if (file.TryOpen(name, record_size, platform::TypedFile::Mode::ReadWrite)) {
         file.LockExclusive();
-        if (name == BulletinFileName && file.IsOpen() && FileExists(PurgeWorkFileName))
-            platform::DeleteFile(PurgeWorkFileName);
+        if (name == BulletinFileName && file.IsOpen()) {
+            FinishInterruptedChange(file);
+            if (FileExists(PurgeWorkFileName))
+                platform::DeleteFile(PurgeWorkFileName);
+        }
     } else if (file.TryOpen(name, record_size, platform::TypedFile::Mode::Read))
         file.LockShared();
     if (!file.IsOpen())

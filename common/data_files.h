@@ -26,7 +26,9 @@ bool FileExists(std::string_view dos_name);
 // aside (KIVOTA.DAT.damaged, or .damaged.1 and on when that name is taken) with a notice on
 // standard error and the local screen that names both files. A KIVOTA.DOT found while
 // KIVOTA.DAT is held under the exclusive lock is the work file of a purge that was killed (a
-// running purge holds that lock until its work file is in place): it is removed.
+// running purge holds that lock until its work file is in place): it is removed. A change of
+// the marks and a record that a kill interrupted is finished under the same lock
+// (FinishInterruptedChange).
 void CleanUpEmptyDataFiles();
 
 // When KIVOTA.CLR is missing it is created holding default_colors as record 0; then record 0

@@ -18,10 +18,3 @@ void ReadWorkingCaller(int64_t position);
 // record written.
 void ChangeWorkingCaller(int64_t position, const std::function<void(UserRecord&)>& change);
 void ReopenCallerFile();
-
-// Every caller record at once (the global tag tools, a bulletin's new tag): the change is
-// applied to the first changed_count records, the rest of the file is kept as it is, and the
-// whole new KIVOTA.USR is written under a temporary name and renamed over the old one while
-// the lock keeps door runs out. A run stopped at any moment leaves the old file or the new one,
-// never a mix. KIVOTA.USR must exist.
-void ChangeEveryCaller(int64_t changed_count, const std::function<void(UserRecord&)>& change);

@@ -7,7 +7,6 @@
 #include "manager/data/bulletin_changes.h"
 #include "manager/data/held_bulletin.h"
 #include "manager/data/record_io.h"
-#include "manager/data/seen_tags.h"
 #include "manager/data/working_state.h"
 #include "manager/prompts/changed_meanwhile_notice.h"
 #include "manager/prompts/choose_bulletin.h"
@@ -16,18 +15,18 @@
 #include "manager/screens/screens.h"
 
 #include "common/data_files.h"
+#include "common/change_journal.h"
 #include "platform/screen/console.h"
 #include "platform/screen/pc_colors.h"
 
 using namespace platform::pc_color;
 
 void DeleteBulletinAt(platform::TypedFile& bulletins, int64_t position) {
-    if (FileExists(UserFileName))
-        ReplaceSeenTag(int16_t(position), EmptySlot);
     BulletinRecord record = ReadBulletin(bulletins, position);
     record.Active = 0;
     record.Tag = EmptySlot;
-    WriteBulletin(bulletins, position, record);
+    ChangeMarksAndRecord(bulletins, {.old_tag = int16_t(position), .new_tag = EmptySlot, .position = position,
+                                     .record = record});
 }
 
 void DeleteBulletin() {

@@ -10,7 +10,6 @@
 #include "manager/data/held_bulletin.h"
 #include "manager/data/kept_text_file.h"
 #include "manager/data/record_io.h"
-#include "manager/data/seen_tags.h"
 #include "manager/data/working_state.h"
 #include "manager/prompts/changed_meanwhile_notice.h"
 #include "manager/prompts/choose_bulletin.h"
@@ -20,6 +19,7 @@
 #include "manager/screens/screens.h"
 
 #include "common/data_files.h"
+#include "common/every_caller.h"
 #include "platform/dos/command_interpreter.h"
 #include "platform/screen/console.h"
 #include "platform/screen/pc_colors.h"

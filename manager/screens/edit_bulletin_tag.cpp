@@ -12,7 +12,6 @@
 #include "manager/data/bulletin_changes.h"
 #include "manager/data/held_bulletin.h"
 #include "manager/data/record_io.h"
-#include "manager/data/seen_tags.h"
 #include "manager/data/working_state.h"
 #include "manager/prompts/changed_meanwhile_notice.h"
 #include "manager/prompts/choose_bulletin.h"
@@ -22,6 +21,7 @@
 #include "manager/screens/screens.h"
 
 #include "common/data_files.h"
+#include "common/change_journal.h"
 #include "platform/screen/console.h"
 #include "platform/screen/pc_colors.h"
 
@@ -49,12 +49,12 @@ void RefuseDuplicate() {
     EnterPause();
 }
 
-void UpdateCallers(int16_t old_tag, int16_t new_tag, bool review) {
+// The notice of the callers' records being changed, where a change moves their marks.
+void ShowUpdatingCallers(int16_t old_tag) {
     if (!FileExists(UserFileName) || old_tag == EmptySlot)
         return;
     platform::ConsoleWriteLn();
     WriteColored(Blink + White, "Updating User Records");
-    ReplaceSeenTag(old_tag, review ? EmptySlot : new_tag);
 }
 
 // The duplicate check is made on the file as chosen and again under the lock after the
@@ -103,8 +103,9 @@ bool LiveBulletinCarries(const platform::TypedFile& bulletins, int16_t tag) {
 
 void RetagBulletinAt(platform::TypedFile& bulletins, int64_t position, int16_t old_tag,
                      const BulletinRecord& retagged, bool review) {
-    UpdateCallers(old_tag, retagged.Tag, review);
-    WriteBulletin(bulletins, position, retagged);
+    ShowUpdatingCallers(old_tag);
+    ChangeMarksAndRecord(bulletins, {.old_tag = old_tag, .new_tag = review ? EmptySlot : retagged.Tag,
+                                     .moves_marks = old_tag != EmptySlot, .position = position, .record = retagged});
 }
 
 void EditBulletinTag() {

@@ -8,6 +8,7 @@
 #include "manager/prompts/key_wait.h"
 #include "manager/prompts/number_prompt.h"
 #include "manager/prompts/prompts.h"
+#include "common/every_caller.h"
 #include "platform/screen/console.h"
 #include "platform/screen/pc_colors.h"
 

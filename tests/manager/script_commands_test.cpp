@@ -179,6 +179,56 @@ TEST_F(ScriptCommandTest, AddsNeverGiveTag100OrALiveBulletinsTag) {
     EXPECT_EQ(RunMorvek(board, {"--add", "-", "--title", "D"}, "d\n").output, "added bulletin 3 with tag 5\n");
 }
 
+// --delete and --retag killed by SIGKILL at each of their file-changing system calls in turn
+// (strace injects the signal at the Nth call of one kind): after the next start of a program,
+// KIVOTA.DAT and KIVOTA.USR agree: the bulletin deleted (or retagged) and the caller's mark
+// moved, or neither.
+TEST_F(ScriptCommandTest, AKilledDeleteOrRetagLeavesTheFilesAgreeingAfterTheNextStart) {
+    const std::string board = directory.Path();
+    const std::string morvek = std::string(SUITE_BIN_DIR) + "/morvek";
+    const struct {
+        std::vector<std::string> command;
+        bool (*changed)(const BulletinRecord& bulletin);
+        int16_t mark_after;
+    } commands[] = {
+        {{"--delete", "1"}, [](const BulletinRecord& b) { return b.Active == 0; }, EmptySlot},
+        {{"--retag", "1", "7"}, [](const BulletinRecord& b) { return b.Tag == 7; }, 7},
+    };
+    for (const auto& command : commands) {
+        for (const char* call : {"write", "pwrite64", "rename", "fsync", "unlink", "close"}) {
+            for (int nth = 1;; ++nth) {
+                WriteBulletinFile({Bulletin(1, 0, "Zero"), Bulletin(1, 1, "One")});
+                WriteUserFile({UserWithSlots("ANN ONE", {{1, 1}})});
+                std::vector<std::string> arguments = {"strace", "-f", "-qq", "-o", "/dev/null", "-e",
+                                                      "inject=" + std::string(call) + ":signal=SIGKILL:when=" +
+                                                          std::to_string(nth),
+                                                      morvek};
+                arguments.insert(arguments.end(), command.command.begin(), command.command.end());
+                const pid_t run = StartChild([&] {
+                    const int nothing = open("/dev/null", O_RDWR);
+                    dup2(nothing, 0);
+                    dup2(nothing, 1);
+                    dup2(nothing, 2);
+                    std::vector<char*> argv;
+                    for (std::string& argument : arguments)
+                        argv.push_back(argument.data());
+                    argv.push_back(nullptr);
+                    execv("/usr/bin/strace", argv.data());
+                    _exit(127);
+                });
+                const int exit_code = WaitForChild(run);
+                ASSERT_EQ(RunMorvek(board, {"--list"}).exit_code, 0);  // the next start
+                const bool changed = command.changed(ReadBulletinFile()[1]);
+                const bool mark_moved = ReadUserFile()[0].SeenTags[0] == command.mark_after;
+                EXPECT_EQ(changed, mark_moved) << command.command[0] << " killed at " << call << " " << nth;
+                EXPECT_FALSE(PathExists("KIVOTA.JNL"));
+                if (exit_code == 0)
+                    break;  // it ran to its end: no more calls of this kind to kill at
+            }
+        }
+    }
+}
+
 TEST_F(ScriptCommandTest, ValuesFollowTheirOptionOrComeAfterAnEqualsSign) {
     WriteBoard();
     CopyBoard();
