@@ -114,9 +114,12 @@ TEST(ScriptedBoard, TenAddsAndTenCallsAtOnceLoseNothing) {
 TEST(ScriptedBoard, WalksBesideAddsDeletesAndPurgesKeepEveryAcknowledgedTag) {
     TemporaryDirectory board;
     WriteFileBytes("KIVOTA.CTL", "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n");
+    std::vector<std::string> titles;  // the fixtures' titles are views of these
+    for (int tag = 0; tag < 30; ++tag)
+        titles.push_back("Standing " + std::to_string(tag));
     std::vector<BulletinFixture> standing;
     for (int16_t tag = 0; tag < 30; ++tag)
-        standing.push_back({.tag = tag, .title = "Standing " + std::to_string(tag), .lines = {"text"}});
+        standing.push_back({.tag = tag, .title = titles[size_t(tag)], .lines = {"text"}});
     WriteFileBytes("KIVOTA.DAT", BulletinFileBytes(standing));
 
     const pid_t script = StartChild([&] {
