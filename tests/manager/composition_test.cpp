@@ -288,6 +288,24 @@ TEST_F(CompositionTest, EditScreenRows) {
     EXPECT_EQ(ScreenText(1, 4, 51), "Make Everyone Re-View This Edited Version? [No]: No");
 }
 
+// Edit's questions offer the bulletin's own settings: Enter at each keeps an every-logon
+// bulletin with the countdown as it was, and the brackets show what Enter keeps.
+TEST_F(CompositionTest, EditDefaultsToTheBulletinsOwnSettings) {
+    BulletinRecord welcome = Bulletin(1, 0, "Welcome");
+    welcome.EveryLogon = 1;
+    welcome.EndDelay = 1;
+    WriteBulletinFile({welcome});
+    TessunAnswers("Welcome, callers");
+    QueueText("0\r\r\r\r\r");
+    EditBulletin();
+    EXPECT_EQ(ScreenText(1, 2, 35), "End With 5 Second Delay? [Yes]: Yes");
+    EXPECT_EQ(ScreenText(1, 3, 42), "Display Only Once To Each Caller? [No]: No");
+    const auto bulletins = ReadBulletinFile();
+    ASSERT_EQ(bulletins.size(), 1u);
+    EXPECT_EQ(bulletins[0].EveryLogon, 1);
+    EXPECT_EQ(bulletins[0].EndDelay, 1);
+}
+
 TEST_F(CompositionTest, EditAbandonedKeepsTheBulletinButTheResetStays) {
     WriteBulletinFile({Bulletin(1, 4, "Keep")});
     const std::string before = ReadFileBytes("KIVOTA.DAT");
