@@ -74,7 +74,7 @@ void Measure(bench::Driver driver) {
     const bench::ProgramSystemCalls calls = bench::TraceProgram(
         [&] {
             terminal.BecomeConsole();
-            bench::ExecDoor(board.Path(), path);
+            bench::ExecDoor(board.Path(), path, true);
         },
         counting);
     caller.join();

@@ -112,7 +112,8 @@ public:
     LocalTerminal(const LocalTerminal&) = delete;
     LocalTerminal& operator=(const LocalTerminal&) = delete;
 
-    // In the door's child: the terminal becomes its controlling terminal and standard streams.
+    // In the door's child: the terminal becomes its controlling terminal and standard streams
+    // (the door, leading that session, is then started with --console: see ExecDoor).
     void BecomeConsole() const {
         setsid();
         ioctl(m_device, TIOCSCTTY, 0);
@@ -139,14 +140,20 @@ inline void NoConsole() {
     for (const int standard : {0, 1, 2}) dup2(nothing, standard);
 }
 
-// In the door's child: the door on the board with COM1 on line_option. Does not return.
-[[noreturn]] inline void ExecDoor(const std::filesystem::path& board, const std::string& line_option) {
+// In the door's child: the door on the board with COM1 on line_option, its terminal the sysop's
+// local console when console (the door leads the terminal's session, which it would otherwise
+// take for the caller's). Does not return.
+[[noreturn]] inline void ExecDoor(const std::filesystem::path& board, const std::string& line_option,
+                                  bool console = false) {
     std::filesystem::current_path(board);
     const std::string line = "--com1=" + line_option;
     const std::string directory = "/P" + board.string() + "/";
     const char* other = std::getenv("BENCH_KIVOTA");  // another build's door, to compare with
     const std::string program = other ? std::string(other) : std::string(SUITE_BIN_DIR) + "/kivota";
-    execl(program.c_str(), "kivota", line.c_str(), directory.c_str(), nullptr);
+    if (console)
+        execl(program.c_str(), "kivota", "--console", line.c_str(), directory.c_str(), nullptr);
+    else
+        execl(program.c_str(), "kivota", line.c_str(), directory.c_str(), nullptr);
     _exit(127);
 }
 
