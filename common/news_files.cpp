@@ -10,12 +10,10 @@
 #include "common/news_area_reference.h"
 #include "common/news_listing.h"
 #include "common/news_sources.h"
+#include "platform/dos/record_pass.h"
 #include "platform/dos/text_file.h"
-#include "platform/dos/typed_file.h"
 
-#include <algorithm>
 #include <span>
-#include <vector>
 
 namespace {
 
@@ -49,26 +47,14 @@ private:
     NewsText m_text;
 };
 
-// KIVOTA.DAT is read this many records at a time (about 1 MB), not one read per bulletin.
-constexpr int64_t RecordsPerRead = 64;
-
 void WriteBulletinBlocks(NewsFileWriter& writer) {
     // Read under the shared lock from start to end: the news show one version of the board.
     BoardFile board(BulletinFileName, BulletinRecordSize);
     board.OpenToReadOrStop();
-    const platform::TypedFile& bulletins = board.Records();
-    std::vector<uint8_t> block(RecordsPerRead * BulletinRecordSize);
-    const int64_t count = bulletins.Count();
-    for (int64_t first = 0; first < count; first += RecordsPerRead) {
-        const int64_t records = std::min(RecordsPerRead, count - first);
-        bulletins.Read(first, std::span(block.data(), size_t(records) * BulletinRecordSize));
-        for (int64_t record = 0; record < records; ++record) {
-            const std::span<const uint8_t, BulletinRecordSize> bytes(block.data() + record * BulletinRecordSize,
-                                                                     BulletinRecordSize);
-            AppendBulletinBlock(writer.Text(), DecodeBulletinRecord(bytes));
-            writer.WriteWhenFull();
-        }
-    }
+    platform::ForEachRecord(board.Records(), [&](int64_t, std::span<const uint8_t> bytes) {
+        AppendBulletinBlock(writer.Text(), DecodeBulletinRecord(bytes.first<BulletinRecordSize>()));
+        writer.WriteWhenFull();
+    });
     board.Close();
 }
 

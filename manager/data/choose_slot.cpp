@@ -2,7 +2,7 @@
 #include "manager/data/choose_slot.h"
 
 #include "common/records.h"
-#include "manager/data/record_io.h"
+#include "platform/dos/record_pass.h"
 
 #include <algorithm>
 
@@ -29,9 +29,9 @@ int16_t FreeTagFrom(std::span<const SlotFacts> records, int16_t first) {
 
 std::vector<SlotFacts> ReadSlotFacts(const platform::TypedFile& bulletins) {
     std::vector<SlotFacts> records;
-    for (int64_t position = 0; position < bulletins.Count(); ++position) {
-        const BulletinRecord record = ReadBulletin(bulletins, position);
+    platform::ForEachRecord(bulletins, [&](int64_t, std::span<const uint8_t> bytes) {
+        const BulletinRecord record = DecodeBulletinRecord(bytes.first<BulletinRecordSize>());
         records.push_back({record.Active, record.Tag});
-    }
+    });
     return records;
 }

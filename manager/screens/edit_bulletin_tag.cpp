@@ -22,6 +22,7 @@
 
 #include "common/data_files.h"
 #include "common/change_journal.h"
+#include "platform/dos/record_pass.h"
 #include "platform/screen/console.h"
 #include "platform/screen/pc_colors.h"
 
@@ -93,12 +94,10 @@ void ChangeTag(int64_t position, int16_t new_tag) {
 }  // namespace
 
 bool LiveBulletinCarries(const platform::TypedFile& bulletins, int16_t tag) {
-    for (int64_t position = 0; position < bulletins.Count(); ++position) {
-        const BulletinRecord record = ReadBulletin(bulletins, position);
-        if (record.Active == 1 && record.Tag == tag)
-            return true;
-    }
-    return false;
+    return platform::FindRecord(bulletins, [&](int64_t, std::span<const uint8_t> bytes) {
+        const BulletinRecord record = DecodeBulletinRecord(bytes.first<BulletinRecordSize>());
+        return record.Active == 1 && record.Tag == tag;
+    }).has_value();
 }
 
 void RetagBulletinAt(platform::TypedFile& bulletins, int64_t position, int16_t old_tag,

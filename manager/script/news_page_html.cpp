@@ -117,7 +117,7 @@ void AppendAreaReferenceSection(std::string& html, const NewsPageContent& conten
 
 }  // namespace
 
-std::string NewsPageHtml(const NewsPageContent& content) {
+std::string NewsPageHead(const NewsPageContent& content) {
     std::string title;
     AppendEscaped(title, content.bbs_name);
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
@@ -125,14 +125,17 @@ std::string NewsPageHtml(const NewsPageContent& content) {
                        " news</h1>\n";
     if (content.with_area_reference)
         AppendAreaReferenceSection(html, content);
-    for (const BulletinRecord& bulletin : content.bulletins) {
-        if (bulletin.Active != 1)
-            continue;
-        html += "<pre class=\"bulletin\">";
-        for (const Row& row : PlayOntoRows(CallerPageSteps(bulletin, content.colors)))
-            AppendRow(html, row);
-        html += "</pre>\n";
-    }
-    html += "</body>\n</html>\n";
     return html;
 }
+
+std::string NewsPageBulletin(const BulletinRecord& bulletin, const ColorRecord& colors) {
+    if (bulletin.Active != 1)
+        return {};
+    std::string html = "<pre class=\"bulletin\">";
+    for (const Row& row : PlayOntoRows(CallerPageSteps(bulletin, colors)))
+        AppendRow(html, row);
+    html += "</pre>\n";
+    return html;
+}
+
+std::string_view NewsPageEnd() { return "</body>\n</html>\n"; }

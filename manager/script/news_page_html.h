@@ -11,12 +11,17 @@
 #include <string>
 #include <string_view>
 
+// The page is made in three parts, so that it is written as it is made, one bulletin at a time.
 struct NewsPageContent {
     std::string_view bbs_name;
     ColorRecord colors;
-    std::span<const BulletinRecord> bulletins;  // deleted ones are left out
     bool with_area_reference = false;
     std::span<const QwkAreaRecord> areas;
 };
 
-std::string NewsPageHtml(const NewsPageContent& content);
+// From the document's start to the area reference, or to the heading when it is switched off.
+std::string NewsPageHead(const NewsPageContent& content);
+// One bulletin; a deleted one is left out (empty).
+std::string NewsPageBulletin(const BulletinRecord& bulletin, const ColorRecord& colors);
+// The document's end.
+std::string_view NewsPageEnd();

@@ -2,16 +2,20 @@
 // and the reset of one caller's marks as the user editor's Reset Tags does it, under the lock
 // door runs take around their lookups and write-backs.
 #include "manager/data/caller_file.h"
-#include "manager/data/record_io.h"
+#include "manager/script/output_pieces.h"
 #include "manager/script/script_commands.h"
 
 #include "common/data_files.h"
 #include "common/upper_case.h"
+#include "platform/dos/record_pass.h"
 #include "platform/text/cp437.h"
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -29,28 +33,45 @@ std::vector<int16_t> TagsInUse(const UserRecord& caller) {
     return tags;
 }
 
+std::string IndentedOneStep(std::string_view dumped) {
+    std::string indented = "  ";
+    for (const char code : dumped) {
+        indented += code;
+        if (code == '\n')
+            indented += "  ";
+    }
+    return indented;
+}
+
 }  // namespace
 
 void ListCallers(const ScriptRequest& request) {
     RequireCallerFile();
     platform::TypedFile callers(UserFileName, UserRecordSize, platform::TypedFile::Mode::Read);
-    nlohmann::json entries = nlohmann::json::array();
-    std::string text;
-    for (int64_t position = 0; position < callers.Count(); ++position) {
-        const UserRecord caller = ReadUser(callers, position);
+    OutputPieces output(WriteOutput);
+    // The JSON array is written entry by entry in the layout of a whole array dumped with an
+    // indent of 2: each entry's own dump indented one step further.
+    bool any = false;
+    platform::ForEachRecord(callers, [&](int64_t position, std::span<const uint8_t> bytes) {
+        const UserRecord caller = DecodeUserRecord(bytes.first<UserRecordSize>());
         const std::vector<int16_t> tags = TagsInUse(caller);
         const std::string name = platform::Cp437GlyphsToUtf8(caller.Name.Text());
         if (request.json) {
-            entries.push_back({{"record", position + 1}, {"name", name}, {"slots_in_use", tags.size()}, {"seen_tags", tags}});
-            continue;
+            const nlohmann::json entry = {{"record", position + 1}, {"name", name}, {"slots_in_use", tags.size()}, {"seen_tags", tags}};
+            output.Add(any ? ",\n" : "[\n");
+            output.Add(IndentedOneStep(entry.dump(2)));
+            any = true;
+            return;
         }
-        text += std::to_string(position + 1) + "\t" + name + "\t" + std::to_string(tags.size()) + " slots in use:";
+        std::string line = std::to_string(position + 1) + "\t" + name + "\t" + std::to_string(tags.size()) + " slots in use:";
         for (const int16_t tag : tags)
-            text += " " + std::to_string(tag);
-        text += "\n";
-    }
+            line += " " + std::to_string(tag);
+        output.Add(line + "\n");
+    });
     callers.Close();
-    WriteOutput(request.json ? entries.dump(2) + "\n" : text);
+    if (request.json)
+        output.Add(any ? "\n]\n" : "[]\n");
+    output.Finish();
 }
 
 void ResetCaller(const ScriptRequest& request) {
@@ -59,12 +80,13 @@ void ResetCaller(const ScriptRequest& request) {
     // The door stores names upper-cased, as the user editor's rename does.
     const std::string name = UpperCase(request.values[0]);
     OpenCallerFile();
-    int64_t position = 0;
-    while (position < Session().CallerFile.Count() && ReadUser(Session().CallerFile, position).Name.Text() != name)
-        ++position;
-    if (position == Session().CallerFile.Count())
+    const std::optional<int64_t> position =
+        platform::FindRecord(Session().CallerFile, [&](int64_t, std::span<const uint8_t> bytes) {
+            return DecodeUserRecord(bytes.first<UserRecordSize>()).Name.Text() == name;
+        });
+    if (!position)
         RefuseRequest("no caller named \"" + name + "\" in KIVOTA.USR (--callers lists them)");
-    ChangeWorkingCaller(position, [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); });
+    ChangeWorkingCaller(*position, [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); });
     Session().CallerFile.Close();
     WriteOutput("emptied the seen marks of " + name + "\n");
 }

@@ -1,8 +1,8 @@
 // --news and --html: the news files rebuilt as the door rebuilds them at the end of a call, and
-// the news as a web page (a regular file, written aside and renamed into place, or standard
-// output). The BBS name is the one the door takes from KIVOTA.CTL.
-#include "manager/data/record_io.h"
+// the news as a web page, written as it is made (to a regular file, aside and renamed into place,
+// or to standard output). The BBS name is the one the door takes from KIVOTA.CTL.
 #include "manager/script/news_page_html.h"
+#include "manager/script/output_pieces.h"
 #include "manager/script/script_commands.h"
 
 #include "common/data_files.h"
@@ -12,8 +12,12 @@
 #include "common/door_config/config_line.h"
 #include "platform/dos/command_interpreter.h"
 #include "platform/dos/output_target.h"
+#include "platform/dos/record_pass.h"
 #include "platform/dos/text_file.h"
 
+#include <functional>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -25,14 +29,19 @@ std::string BbsName() {
     return settings.BbsName;
 }
 
-std::vector<BulletinRecord> ReadBulletins() {
-    platform::TypedFile file;
-    OpenBulletinFile(file, false);
-    std::vector<BulletinRecord> bulletins;
-    for (int64_t position = 0; position < file.Count(); ++position)
-        bulletins.push_back(ReadBulletin(file, position));
-    file.Close();
-    return bulletins;
+// The page made and handed to write as KIVOTA.DAT is read in chunks: memory stays that of a
+// chunk and a bulletin whatever the board's size.
+void MakeNewsPage(const platform::TypedFile& bulletins, const std::function<void(std::string_view)>& write) {
+    const std::vector<QwkAreaRecord> areas = AreaReferenceSwitchOn() ? ReadQwkAreas() : std::vector<QwkAreaRecord>{};
+    const std::string bbs_name = BbsName();
+    const ColorRecord colors = BoardColors();
+    OutputPieces page(write);
+    page.Add(NewsPageHead({bbs_name, colors, AreaReferenceSwitchOn(), areas}));
+    platform::ForEachRecord(bulletins, [&](int64_t, std::span<const uint8_t> bytes) {
+        page.Add(NewsPageBulletin(DecodeBulletinRecord(bytes.first<BulletinRecordSize>()), colors));
+    });
+    page.Add(NewsPageEnd());
+    page.Finish();
 }
 
 // The page replaces a regular file, or is a new one; a link's target is what is replaced.
@@ -57,7 +66,9 @@ platform::OutputTarget CheckedPageTarget(const std::string& name) {
 }  // namespace
 
 void RebuildNews(const ScriptRequest&) {
-    ReadBulletins();  // refused before anything is written when KIVOTA.DAT is missing or cut
+    platform::TypedFile bulletins;
+    OpenBulletinFile(bulletins, false);  // refused before anything is written when KIVOTA.DAT is missing or cut
+    bulletins.Close();
     RequireWritable({"."});
     NewsProgress quiet;
     CompileNewsFiles(BbsName(), quiet);
@@ -67,19 +78,19 @@ void RebuildNews(const ScriptRequest&) {
 }
 
 void WriteNewsPage(const ScriptRequest& request) {
-    const std::vector<BulletinRecord> bulletins = ReadBulletins();
-    const std::string bbs_name = BbsName();
-    const std::vector<QwkAreaRecord> areas = AreaReferenceSwitchOn() ? ReadQwkAreas() : std::vector<QwkAreaRecord>{};
-    const std::string html = NewsPageHtml({bbs_name, BoardColors(), bulletins, AreaReferenceSwitchOn(), areas});
+    platform::TypedFile bulletins;
+    OpenBulletinFile(bulletins, false);
     const std::string& name = request.values[0];
     if (name == "-") {
-        WriteOutput(html);
+        MakeNewsPage(bulletins, WriteOutput);
+        bulletins.Close();
         return;
     }
     const platform::OutputTarget target = CheckedPageTarget(name);
     RequireWritable({target.directory});
     platform::ReplacementFile page(target.host_path);
-    page.Write(html);
+    MakeNewsPage(bulletins, [&](std::string_view piece) { page.Write(piece); });
+    bulletins.Close();
     page.Commit();
     WriteOutput("wrote " + name + "\n");
 }

@@ -36,6 +36,7 @@ public:
     // The bytes of a trailing partial record: 0 for a file of whole records.
     int64_t PartialRecordBytes() const;
     int64_t SizeInBytes() const;
+    size_t RecordSize() const { return m_record_size; }
     // A span of several records' size reads them all in one call.
     void Read(int64_t record, std::span<uint8_t> into) const;
     // Reads up to into.size() bytes of records from record on, as far as the file reaches now:

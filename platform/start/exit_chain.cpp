@@ -131,6 +131,10 @@ void InstallSignalHandlers() {
     for (const int signal_number : {SIGTERM, SIGHUP, SIGINT})
         sigaction(signal_number, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // A write past the file-size limit then fails with EFBIG like one to a full disk, and the
+    // stop on I/O errors removes the temporary file it was writing, which the signal's default
+    // end would leave behind.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool SignalPending() { return State().signal_number != 0 && !State().halting; }
