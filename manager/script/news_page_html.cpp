@@ -23,17 +23,57 @@ constexpr std::array<std::string_view, 16> PcColors = {
     "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
     "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff"};
 
-struct Cell {
-    char code = ' ';
-    int fore = 7;
-    int back = 0;
+// Each CP437 code as the page writes it: its glyph in UTF-8 (at most three bytes for the glyphs
+// of CP437), the three characters HTML gives a meaning escaped. Worked out once, as every
+// character of the page goes through it.
+struct EscapedGlyph {
+    uint8_t size = 0;
+    char bytes[5] = {};
 };
-using Row = std::vector<Cell>;
 
-std::vector<Row> PlayOntoRows(const std::vector<PageStep>& steps) {
-    std::vector<Row> rows(1);
+const std::array<EscapedGlyph, 256>& EscapedGlyphs() {
+    static const std::array<EscapedGlyph, 256> glyphs = [] {
+        std::array<EscapedGlyph, 256> made;
+        for (size_t code = 0; code < made.size(); ++code) {
+            const char byte = char(code);
+            const std::string text = byte == '&' ? "&amp;" : byte == '<' ? "&lt;" : byte == '>' ? "&gt;"
+                                                                       : platform::Cp437GlyphsToUtf8(std::string_view(&byte, 1));
+            made[code].size = uint8_t(text.size());
+            text.copy(made[code].bytes, sizeof made[code].bytes);
+        }
+        return made;
+    }();
+    return glyphs;
+}
+
+void AppendEscaped(std::string& html, std::string_view cp437) {
+    for (const char code : cp437) {
+        const EscapedGlyph& glyph = EscapedGlyphs()[uint8_t(code)];
+        html.append(glyph.bytes, glyph.size);
+    }
+}
+
+// The opening tag of a span in the colours, for every pair of colours a cell can have.
+const std::string& SpanStart(int fore, int back) {
+    static const std::array<std::string, 16 * 8> starts = [] {
+        std::array<std::string, 16 * 8> made;
+        for (size_t pair = 0; pair < made.size(); ++pair)
+            made[pair] = "<span class=\"f" + std::to_string(pair / 8) + " b" + std::to_string(pair % 8) + "\">";
+        return made;
+    }();
+    return starts[size_t(fore) * 8 + size_t(back)];
+}
+
+// The caller's page steps played the way an ANSI terminal takes them, each row of cells written
+// as it is made: one span per run of cells in the same colours, a line end after each row that
+// has cells or is followed by another.
+void AppendPageRows(std::string& html, const std::vector<PageStep>& steps) {
     int fore = 7;
     int back = 0;
+    bool span_open = false;
+    int span_fore = 0;
+    int span_back = 0;
+    bool row_has_cells = false;
     for (const PageStep& step : steps) {
         switch (step.kind) {
         case PageStep::Kind::Fore:
@@ -43,41 +83,28 @@ std::vector<Row> PlayOntoRows(const std::vector<PageStep>& steps) {
             break;
         case PageStep::Kind::Back: back = (step.color >= 8 ? step.color - 8 : step.color) & 7; break;
         case PageStep::Kind::Text:
-            for (const char code : step.text)
-                rows.back().push_back({code, fore, back});
+            if (step.text.empty())
+                break;
+            if (!span_open || span_fore != fore || span_back != back) {
+                if (span_open)
+                    html += "</span>";
+                html += SpanStart(fore, back);
+                span_open = true;
+                span_fore = fore;
+                span_back = back;
+            }
+            AppendEscaped(html, step.text);
+            row_has_cells = true;
             break;
-        case PageStep::Kind::LineEnd: rows.emplace_back(); break;
+        case PageStep::Kind::LineEnd:
+            html += span_open ? "</span>\n" : "\n";
+            span_open = false;
+            row_has_cells = false;
+            break;
         }
     }
-    if (rows.back().empty())
-        rows.pop_back();
-    return rows;
-}
-
-void AppendEscaped(std::string& html, std::string_view cp437) {
-    for (const char code : cp437) {
-        switch (code) {
-        case '&': html += "&amp;"; break;
-        case '<': html += "&lt;"; break;
-        case '>': html += "&gt;"; break;
-        default: html += platform::Cp437GlyphsToUtf8(std::string_view(&code, 1)); break;
-        }
-    }
-}
-
-void AppendRow(std::string& html, const Row& row) {
-    size_t start = 0;
-    while (start < row.size()) {
-        size_t end = start;
-        std::string text;
-        while (end < row.size() && row[end].fore == row[start].fore && row[end].back == row[start].back)
-            text += row[end++].code;
-        html += "<span class=\"f" + std::to_string(row[start].fore) + " b" + std::to_string(row[start].back) + "\">";
-        AppendEscaped(html, text);
-        html += "</span>";
-        start = end;
-    }
-    html += "\n";
+    if (row_has_cells)
+        html += "</span>\n";
 }
 
 std::string StyleSheet() {
@@ -128,14 +155,12 @@ std::string NewsPageHead(const NewsPageContent& content) {
     return html;
 }
 
-std::string NewsPageBulletin(const BulletinRecord& bulletin, const ColorRecord& colors) {
+void AppendNewsPageBulletin(std::string& html, const BulletinRecord& bulletin, const ColorRecord& colors) {
     if (bulletin.Active != 1)
-        return {};
-    std::string html = "<pre class=\"bulletin\">";
-    for (const Row& row : PlayOntoRows(CallerPageSteps(bulletin, colors)))
-        AppendRow(html, row);
+        return;
+    html += "<pre class=\"bulletin\">";
+    AppendPageRows(html, CallerPageSteps(bulletin, colors));
     html += "</pre>\n";
-    return html;
 }
 
 std::string_view NewsPageEnd() { return "</body>\n</html>\n"; }

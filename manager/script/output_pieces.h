@@ -14,6 +14,11 @@ public:
     // The piece is gathered; what has gathered is handed on once it has grown large.
     void Add(std::string_view piece) {
         m_gathered += piece;
+        HandOnWhenLarge();
+    }
+    // For a piece made in place: appended to what is gathered, then HandOnWhenLarge.
+    std::string& Gathered() { return m_gathered; }
+    void HandOnWhenLarge() {
         if (m_gathered.size() >= HandOnBytes)
             HandOn();
     }

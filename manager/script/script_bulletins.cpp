@@ -4,16 +4,20 @@
 #include "manager/data/bulletin_changes.h"
 #include "manager/data/record_io.h"
 #include "manager/screens/start_up.h"
+#include "manager/script/json_array_output.h"
+#include "manager/script/output_pieces.h"
 #include "manager/script/script_commands.h"
 
 #include "common/caller_page.h"
 #include "common/data_files.h"
 #include "platform/dos/file_access.h"
+#include "platform/dos/record_pass.h"
 #include "platform/text/cp437.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -67,17 +71,21 @@ void RequireWritableCallers() {
 void ListBulletins(const ScriptRequest& request) {
     platform::TypedFile bulletins;
     OpenBulletinFile(bulletins, false);
-    nlohmann::json entries = nlohmann::json::array();
-    std::string text(ListingHeading);
-    for (int64_t position = 0; position < bulletins.Count(); ++position) {
-        const BulletinRecord bulletin = ReadBulletin(bulletins, position);
+    OutputPieces output(WriteOutput);
+    JsonArrayOutput entries(output);
+    if (!request.json)
+        output.Add(ListingHeading);
+    platform::ForEachRecord(bulletins, [&](int64_t position, std::span<const uint8_t> bytes) {
+        const BulletinRecord bulletin = DecodeBulletinRecord(bytes.first<BulletinRecordSize>());
         if (request.json)
-            entries.push_back(ListingEntry(position, bulletin));
+            entries.Add(ListingEntry(position, bulletin));
         else
-            text += ListingLine(position, bulletin);
-    }
+            output.Add(ListingLine(position, bulletin));
+    });
     bulletins.Close();
-    WriteOutput(request.json ? entries.dump(2) + "\n" : text);
+    if (request.json)
+        entries.Finish();
+    output.Finish();
 }
 
 void ShowBulletin(const ScriptRequest& request) {

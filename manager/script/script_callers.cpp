@@ -2,6 +2,7 @@
 // and the reset of one caller's marks as the user editor's Reset Tags does it, under the lock
 // door runs take around their lookups and write-backs.
 #include "manager/data/caller_file.h"
+#include "manager/script/json_array_output.h"
 #include "manager/script/output_pieces.h"
 #include "manager/script/script_commands.h"
 
@@ -10,12 +11,9 @@
 #include "platform/dos/record_pass.h"
 #include "platform/text/cp437.h"
 
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -33,34 +31,19 @@ std::vector<int16_t> TagsInUse(const UserRecord& caller) {
     return tags;
 }
 
-std::string IndentedOneStep(std::string_view dumped) {
-    std::string indented = "  ";
-    for (const char code : dumped) {
-        indented += code;
-        if (code == '\n')
-            indented += "  ";
-    }
-    return indented;
-}
-
 }  // namespace
 
 void ListCallers(const ScriptRequest& request) {
     RequireCallerFile();
     platform::TypedFile callers(UserFileName, UserRecordSize, platform::TypedFile::Mode::Read);
     OutputPieces output(WriteOutput);
-    // The JSON array is written entry by entry in the layout of a whole array dumped with an
-    // indent of 2: each entry's own dump indented one step further.
-    bool any = false;
+    JsonArrayOutput entries(output);
     platform::ForEachRecord(callers, [&](int64_t position, std::span<const uint8_t> bytes) {
         const UserRecord caller = DecodeUserRecord(bytes.first<UserRecordSize>());
         const std::vector<int16_t> tags = TagsInUse(caller);
         const std::string name = platform::Cp437GlyphsToUtf8(caller.Name.Text());
         if (request.json) {
-            const nlohmann::json entry = {{"record", position + 1}, {"name", name}, {"slots_in_use", tags.size()}, {"seen_tags", tags}};
-            output.Add(any ? ",\n" : "[\n");
-            output.Add(IndentedOneStep(entry.dump(2)));
-            any = true;
+            entries.Add({{"record", position + 1}, {"name", name}, {"slots_in_use", tags.size()}, {"seen_tags", tags}});
             return;
         }
         std::string line = std::to_string(position + 1) + "\t" + name + "\t" + std::to_string(tags.size()) + " slots in use:";
@@ -70,7 +53,7 @@ void ListCallers(const ScriptRequest& request) {
     });
     callers.Close();
     if (request.json)
-        output.Add(any ? "\n]\n" : "[]\n");
+        entries.Finish();
     output.Finish();
 }
 

@@ -38,7 +38,8 @@ void MakeNewsPage(const platform::TypedFile& bulletins, const std::function<void
     OutputPieces page(write);
     page.Add(NewsPageHead({bbs_name, colors, AreaReferenceSwitchOn(), areas}));
     platform::ForEachRecord(bulletins, [&](int64_t, std::span<const uint8_t> bytes) {
-        page.Add(NewsPageBulletin(DecodeBulletinRecord(bytes.first<BulletinRecordSize>()), colors));
+        AppendNewsPageBulletin(page.Gathered(), DecodeBulletinRecord(bytes.first<BulletinRecordSize>()), colors);
+        page.HandOnWhenLarge();
     });
     page.Add(NewsPageEnd());
     page.Finish();
