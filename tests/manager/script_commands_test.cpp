@@ -728,6 +728,38 @@ TEST_F(ScriptCommandTest, NewsFilesThatCannotBeWrittenStopTheRebuild) {
     }
 }
 
+// A page that outgrows the file-size limit stops the command as a full disk does, with the
+// signal's default action left in place: the old page stays and no temporary file is left.
+TEST_F(ScriptCommandTest, NewsPageThatCannotBeWrittenWholeLeavesTheOldOne) {
+    std::vector<BulletinRecord> bulletins;
+    for (int i = 0; i < 20; ++i)
+        bulletins.push_back(Bulletin(1, int16_t(i), "News " + std::to_string(i), std::vector<std::string>(100, "a line")));
+    WriteBulletinFile(bulletins);
+    CopyBoard();
+    WriteFileBytes(board + "/page.html", "the old page\n");
+    const std::string error_file = directory.PathOf("html.stderr");
+    const pid_t morvek = StartChild([&] {
+        const int error = open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (error < 0 || chdir(board.c_str()) != 0)
+            _exit(126);
+        dup2(error, 2);
+        signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{100000, 100000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string program = std::string(SUITE_BIN_DIR) + "/morvek";
+        execl(program.c_str(), "morvek", "--html", "page.html", nullptr);
+        _exit(127);
+    });
+    EXPECT_EQ(WaitForChild(morvek), 1);
+    EXPECT_NE(ReadFileBytes(error_file).find("Runtime error 101"), std::string::npos) << ReadFileBytes(error_file);
+    EXPECT_EQ(ReadFileBytes(board + "/page.html"), "the old page\n");
+    for (const auto& entry : std::filesystem::directory_iterator(board))
+        EXPECT_TRUE(entry.path().filename().string().find("page.html") == std::string::npos ||
+                    entry.path().filename() == "page.html")
+            << entry.path();
+    EXPECT_GT(RunMorvek(board, {"--html", "-"}).output.size(), 100000u);  // the page would not fit
+}
+
 TEST_F(ScriptCommandTest, DamagedOrMissingBulletinFileIsRefused) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--list"}, {"--delete", "0"}, {"--add", "-", "--title", "T"}, {"--news"},
