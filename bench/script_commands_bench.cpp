@@ -3,7 +3,9 @@
 // reads the same inputs in 1 MiB chunks and writes as many output bytes to a temporary file with
 // fsync and rename: the least I/O the same job needs. Each command at 5,000 bulletins of 199 lines
 // and 100,000 callers, then the peak memory (getrusage of the child) of each command at
-// 10/100/1,000/5,000 bulletins and 1k/10k/100k/1M callers against iobase's own.
+// 10/100/1,000/5,000 bulletins and 1k/10k/100k/1M callers against iobase's own. A child's peak
+// counts the bench's own memory when it was started, so iobase's figure is the floor below
+// which no program's peak can be seen.
 //
 // Run: build/bench/script_commands_bench [runs]   (default 5; the median of each is reported)
 #include "bench/figure.h"
@@ -165,7 +167,16 @@ public:
                  ("script_commands_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
         std::filesystem::create_directories(m_path);
         std::filesystem::current_path(m_path);
-        WriteBoard(bulletin_count, caller_count);
+        // Written by a child of its own: a child's peak memory counts its parent's at the start
+        // (the spawn shares the parent's memory until the program is loaded), so the bench's
+        // own stays that of a small program.
+        if (const pid_t writer = fork(); writer == 0) {
+            WriteBoard(bulletin_count, caller_count);
+            _exit(0);
+        } else {
+            int status = 0;
+            waitpid(writer, &status, 0);
+        }
     }
     ~Board() {
         std::filesystem::current_path(m_previous);
