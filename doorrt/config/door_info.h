@@ -12,8 +12,13 @@
 #include <string>
 #include <string_view>
 
+// How a call ended, noted by the stop that ends it (supervision/call_end.h). NoCaller stands while
+// the door waits for a caller to connect: only a signal ends that wait.
+enum class CallEndReason { Normal, CarrierDropped, TimeLimit, IdleLimit, Error, NoCaller };
+
 // What changes while a call runs: the sysop's time adjustment, the colours at both ends, the
-// lines since the last key, the keys held back, the link's state, the status line's updates.
+// lines since the last key, the keys held back, the link's state, the status line's updates,
+// how the call ended.
 struct DoorRunState {
     int16_t TimeAdjust = 0;
     uint8_t CurrentFore = platform::pc_color::LightGray;
@@ -31,6 +36,8 @@ struct DoorRunState {
     bool CarrierLost = false;
     bool LinkOpened = false;
     bool StatusRedraw = true;
+    CallEndReason EndReason = CallEndReason::Normal;
+    std::string EndMessage;  // what the Error end says
 };
 
 struct DoorInfoRecord : DoorSettings {

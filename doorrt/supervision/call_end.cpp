@@ -4,9 +4,6 @@
 
 namespace {
 
-CallEndReason g_reason = CallEndReason::Normal;
-std::string g_message;
-
 // A hang-up of the caller's terminal is carrier loss by another name.
 std::string EndOfHalt() {
     if (!platform::HaltMessage().empty()) return "error: " + std::string(platform::HaltMessage());
@@ -20,23 +17,23 @@ std::string EndOfHalt() {
 }  // namespace
 
 void NoteCallEnd(CallEndReason reason, std::string_view message) {
-    g_reason = reason;
-    g_message = message;
+    DoorInfo.Run.EndReason = reason;
+    DoorInfo.Run.EndMessage = message;
 }
 
 std::string CallEndText() {
-    switch (g_reason) {
+    switch (DoorInfo.Run.EndReason) {
     case CallEndReason::Normal: return EndOfHalt();
     case CallEndReason::CarrierDropped: return "carrier dropped";
     case CallEndReason::TimeLimit: return "time limit";
     case CallEndReason::IdleLimit: return "idle limit";
-    case CallEndReason::Error: return "error: " + g_message;
+    case CallEndReason::Error: return "error: " + DoorInfo.Run.EndMessage;
     case CallEndReason::NoCaller: return "no caller connected";
     }
     return EndOfHalt();
 }
 
 void ForgetCallEnd() {
-    g_reason = CallEndReason::Normal;
-    g_message.clear();
+    DoorInfo.Run.EndReason = CallEndReason::Normal;
+    DoorInfo.Run.EndMessage.clear();
 }

@@ -4,12 +4,12 @@
 // I/O error with its message, a signal, or an exit code other than 0.
 #pragma once
 
+#include "doorrt/config/door_info.h"
+
 #include <string>
 #include <string_view>
 
-// NoCaller stands while the door waits for a caller to connect: only a signal ends that wait.
-enum class CallEndReason { Normal, CarrierDropped, TimeLimit, IdleLimit, Error, NoCaller };
-
+// The reason and its message are kept with the call (DoorInfo.Run.EndReason and EndMessage).
 void NoteCallEnd(CallEndReason reason, std::string_view message = {});
 
 // The end as the call log writes it: "normal", "carrier dropped", "time limit", "idle limit",
