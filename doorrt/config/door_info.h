@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/door_config/door_settings.h"
+#include "platform/dos/shared_log_file.h"
 #include "platform/screen/pc_colors.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ enum class CallEndReason { Normal, CarrierDropped, TimeLimit, IdleLimit, Error, 
 
 // What changes while a call runs: the sysop's time adjustment, the colours at both ends, the
 // lines since the last key, the keys held back, the link's state, the status line's updates,
-// how the call ended.
+// how the call ended, the call log.
 struct DoorRunState {
     int16_t TimeAdjust = 0;
     uint8_t CurrentFore = platform::pc_color::LightGray;
@@ -38,6 +39,10 @@ struct DoorRunState {
     bool StatusRedraw = true;
     CallEndReason EndReason = CallEndReason::Normal;
     std::string EndMessage;  // what the Error end says
+    // The call log (supervision/call_log.h), open from StartCallLog to the call's end, and the
+    // screen's line about a log that could not be opened (empty when it opened or was not asked for).
+    platform::SharedLogFile Log;
+    std::string LogOpenFailureScreenLine;
 };
 
 struct DoorInfoRecord : DoorSettings {

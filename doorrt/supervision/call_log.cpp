@@ -16,9 +16,6 @@
 
 namespace {
 
-platform::SharedLogFile g_log;
-std::string g_open_failure_screen_line;
-
 std::string UnwritableScreenLine(std::string_view why_not) {
     return "Call log " + DoorInfo.LogFile + " cannot be written (" + std::string(why_not) + "); going on without it.";
 }
@@ -40,37 +37,37 @@ std::string Stamp() {
 }
 
 void Log(std::string_view event) {
-    if (!g_log.IsOpen()) return;
+    if (!DoorInfo.Run.Log.IsOpen()) return;
     std::string why_not;
-    if (!g_log.AppendLine(Stamp() + std::string(event), why_not)) {
-        g_log.Close();
+    if (!DoorInfo.Run.Log.AppendLine(Stamp() + std::string(event), why_not)) {
+        DoorInfo.Run.Log.Close();
         SayLogUnwritable("a line could not be written: " + why_not);
     }
 }
 
 void LogCallEnd() {
     Log("end " + CallEndText());
-    g_log.Close();
+    DoorInfo.Run.Log.Close();
 }
 
 }  // namespace
 
 void StartCallLog() {
     ForgetCallEnd();
-    g_log.Close();
-    g_open_failure_screen_line.clear();
+    DoorInfo.Run.Log.Close();
+    DoorInfo.Run.LogOpenFailureScreenLine.clear();
     if (DoorInfo.LogFile.empty()) return;
     std::string why_not;
-    if (!g_log.Open(DoorInfo.LogFile, why_not)) {
+    if (!DoorInfo.Run.Log.Open(DoorInfo.LogFile, why_not)) {
         SayLogUnwritable(why_not);
-        g_open_failure_screen_line = UnwritableScreenLine(why_not);
+        DoorInfo.Run.LogOpenFailureScreenLine = UnwritableScreenLine(why_not);
         return;
     }
     platform::InstallExitProcedure(LogCallEnd);
 }
 
 void ShowCallLogOpenFailureAgain() {
-    if (!g_open_failure_screen_line.empty()) platform::ConsoleWriteLn(g_open_failure_screen_line);
+    if (!DoorInfo.Run.LogOpenFailureScreenLine.empty()) platform::ConsoleWriteLn(DoorInfo.Run.LogOpenFailureScreenLine);
 }
 
 // The caller's name and a bulletin's title are CP437 wherever they came from: their characters

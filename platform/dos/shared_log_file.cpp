@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,16 @@ std::string WhyNotOpened(const std::string& path, int error_number) {
 }  // namespace
 
 SharedLogFile::~SharedLogFile() { Close(); }
+
+SharedLogFile::SharedLogFile(SharedLogFile&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+
+SharedLogFile& SharedLogFile::operator=(SharedLogFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_descriptor = std::exchange(other.m_descriptor, -1);
+    }
+    return *this;
+}
 
 bool SharedLogFile::Open(std::string_view name, std::string& why_not) {
     Close();

@@ -20,6 +20,9 @@ public:
     ~SharedLogFile();
     SharedLogFile(const SharedLogFile&) = delete;
     SharedLogFile& operator=(const SharedLogFile&) = delete;
+    // Moving hands the open file over; the log moved onto is closed first.
+    SharedLogFile(SharedLogFile&& other) noexcept;
+    SharedLogFile& operator=(SharedLogFile&& other) noexcept;
 
     // Opens (creating it when missing) the file a DOS or host name stands for, for appending.
     bool Open(std::string_view name, std::string& why_not);

@@ -129,6 +129,23 @@ TEST_F(CallLog, NoLogFileNoLog) {
     EXPECT_EQ(ScreenText(), std::string(25, '\n'));
 }
 
+// The log and the screen's line about a log that could not be opened are the call's own: a new
+// call (a fresh DoorInfo) writes nothing to the call before's log and repeats none of its lines.
+TEST_F(CallLog, ANewCallHasNoLogOfTheCallBefore) {
+    StartCallLog();
+    DoorInfo = DoorInfoRecord{};
+    LogCaller();
+    EXPECT_EQ(HaltOf([] { platform::Halt(0); }), 0);
+    EXPECT_EQ(Log(), std::vector<std::string>{});
+
+    DoorInfo.LogFile = m_directory.PathOf("missing/calls.log");
+    StartCallLog();
+    platform::StartHeadlessConsole();
+    DoorInfo = DoorInfoRecord{};
+    ShowCallLogOpenFailureAgain();
+    EXPECT_EQ(ScreenText(), std::string(25, '\n'));
+}
+
 // The run goes on and the local screen says so once, whatever else is logged.
 // A FIFO that nobody reads never holds the door in open(): it is said like any other fault.
 TEST_F(CallLog, ALogThatCannotBeWrittenIsSaidOnceOnTheLocalScreen) {
