@@ -13,27 +13,23 @@
 #include "platform/start/clock.h"
 #include "platform/start/exit_chain.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string g_config_path;
-std::map<std::string, int, std::less<>> g_keyword_lines;
-
 constexpr std::string_view LogFileKeyword = "LOGFILE";
 
 std::string PlaceOfLine(int line_number) {
-    return g_config_path + " line " + std::to_string(line_number);
+    return DoorInfo.ConfigPath + " line " + std::to_string(line_number);
 }
 
 std::vector<std::string> ReadConfigLines(std::string_view file_name) {
     std::optional<std::vector<std::string>> lines = ReadConfigFileLines(file_name);
     if (!lines) {
         ReportError("Configuration file, " + std::string(file_name) + ", is missing!",
-                    g_config_path + " is missing: start the door in the directory that holds its " +
+                    DoorInfo.ConfigPath + " is missing: start the door in the directory that holds its " +
                         std::string(file_name) + " (VELARIN writes one)");
         platform::Halt(MissingConfigExitCode);
     }
@@ -49,7 +45,7 @@ void ApplyNumberedLine(std::string_view line, int line_number) {
         TellSysop(PlaceOfLine(line_number) + ": " + report.fault);
         return;
     }
-    if (!report.keyword.empty()) g_keyword_lines[report.keyword] = line_number;
+    if (!report.keyword.empty()) DoorInfo.ConfigKeywordLines[report.keyword] = line_number;
     if (outcome == ConfigLineOutcome::InvalidParameter)
         StopWithError("Invalid parameter", PlaceOfLine(line_number) + ": " + report.fault);
 }
@@ -71,15 +67,15 @@ void StopWithError(std::string_view message, std::string_view sysop_line) {
 }
 
 std::string ConfigPlaceOf(std::string_view keyword) {
-    const auto found = g_keyword_lines.find(keyword);
-    if (found == g_keyword_lines.end()) return g_config_path;
+    const auto found = DoorInfo.ConfigKeywordLines.find(keyword);
+    if (found == DoorInfo.ConfigKeywordLines.end()) return DoorInfo.ConfigPath;
     return PlaceOfLine(found->second);
 }
 
 void ReadDoorConfig(std::string_view file_name) {
     SetConfigDefaults(DoorInfo);
-    g_config_path = platform::FullHostPath(file_name);
-    g_keyword_lines.clear();
+    DoorInfo.ConfigPath = platform::FullHostPath(file_name);
+    DoorInfo.ConfigKeywordLines.clear();
     const std::vector<std::string> lines = ReadConfigLines(file_name);
     // The log first, wherever its line stands, so that it hears of every notice the other
     // lines give (a host that drops standard error leaves the sysop nothing else).

@@ -9,6 +9,8 @@
 #include "platform/screen/pc_colors.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +66,12 @@ struct DoorInfoRecord : DoorSettings {
     // /P's directory with the letter case it was given in (DropPath is upper-cased, as DOS had
     // it): the name a message gives a directory that does not exist, where case matters.
     std::string DropPathAsGiven;
+
+    // Where the configuration came from, for the notices that send the sysop to a line of it
+    // (ConfigPlaceOf): the full host path of the file read and the line that last set each
+    // keyword.
+    std::string ConfigPath;
+    std::map<std::string, int, std::less<>> ConfigKeywordLines;
 
     // The call as DoorStart sets it up, constant once the call has begun.
     // The clock's monotonic count (ms) at the start of the second in which the call began: the

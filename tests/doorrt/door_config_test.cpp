@@ -1,6 +1,7 @@
 // ReadDoorConfig on real files: the defaults, the file, then the command line; the notices.
 #include "doorrt/config/door_config.h"
 
+#include "platform/dos/dos_path.h"
 #include "runtime_fixture.h"
 
 namespace {
@@ -86,6 +87,16 @@ TEST_F(DoorConfig, EmptyAndBinaryFilesLeaveTheDefaults) {
         EXPECT_EQ(DoorInfo.MaxTime, 999);
         EXPECT_EQ(DoorInfo.BbsType, 1);
     }
+}
+
+// Where the configuration came from is the call's own: a new call (a fresh DoorInfo) has read no
+// file, whatever the call before it read.
+TEST_F(DoorConfig, ANewCallHasReadNoFile) {
+    WriteFileBytes(m_directory.PathOf("KIVOTA.CTL"), "QUIET\r\nMAXTIME 60\r\n");
+    ReadDoorConfig("KIVOTA.CTL");
+    EXPECT_EQ(ConfigPlaceOf("MAXTIME"), platform::FullHostPath("KIVOTA.CTL") + " line 2");
+    DoorInfo = DoorInfoRecord{};
+    EXPECT_EQ(ConfigPlaceOf("MAXTIME"), "");
 }
 
 TEST_F(DoorConfig, ReportErrorRingsAroundTheLineAndPauses) {
