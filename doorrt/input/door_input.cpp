@@ -111,8 +111,9 @@ uint8_t DoorWaitKey() {
     // What the door wrote reaches the caller before the wait, even when a key is already there.
     LinkPushOutput();
     for (;;) {
-        CheckCarrier();
-        if (CallerByteWaiting()) {
+        // One look at the port answers both the carrier and whether the caller sent a byte.
+        const bool line_byte = CheckCarrierForInput();
+        if (DoorInfo.Run.HeldCallerByte || line_byte) {
             key = TakeCallerByte();
             DoorInfo.Run.KeyFromRemote = true;
         }

@@ -76,6 +76,8 @@ bool FossilCarrier(uint16_t index) {
     return (CallFossil(platform::fossil::Status, index) & platform::fossil::CarrierDetect) != 0;
 }
 
+uint16_t FossilStatus(uint16_t index) { return CallFossil(platform::fossil::Status, index); }
+
 void FossilFlushOutput(uint16_t index) { CallFossil(platform::fossil::FlushOutput, index); }
 
 void FossilClose(uint16_t index) { CallFossil(platform::fossil::Deinitialise, index); }

@@ -19,5 +19,7 @@ void FossilSendBlock(uint16_t index, std::span<const uint8_t> bytes);
 uint8_t FossilReadChar(uint16_t index);
 bool FossilCharReady(uint16_t index);
 bool FossilCarrier(uint16_t index);
+// The status word of function 03h: the carrier and data-ready bits among others.
+uint16_t FossilStatus(uint16_t index);
 void FossilFlushOutput(uint16_t index);
 void FossilClose(uint16_t index);

@@ -5,6 +5,7 @@
 #include "doorrt/link/fossil_driver.h"
 #include "doorrt/link/uart_driver.h"
 #include "platform/chips/com_ports.h"
+#include "platform/chips/fossil.h"
 
 namespace {
 
@@ -80,6 +81,15 @@ bool LinkCharReady() {
 
 bool LinkCarrier() {
     return UsesFossil() ? FossilCarrier(g_link.fossil_index) : UartCarrier(g_link.port_number);
+}
+
+LinkLineState LinkLineNow() {
+    if (UsesFossil()) {
+        const uint16_t status = FossilStatus(g_link.fossil_index);
+        return {(status & platform::fossil::CarrierDetect) != 0, (status & platform::fossil::DataReady) != 0};
+    }
+    const bool carrier = UartCarrier(g_link.port_number);
+    return {carrier, UartByteReady(g_link.port_number)};
 }
 
 // The driver's transmitter is done once the bytes are on the port's line; they then leave the

@@ -21,6 +21,13 @@ void LinkSendText(std::string_view text);
 uint8_t LinkReadChar();
 bool LinkCharReady();
 bool LinkCarrier();
+// The carrier and whether a received byte waits, from one look at the port: a key wait asks
+// both on every pass, and a FOSSIL status call answers both at once.
+struct LinkLineState {
+    bool carrier;
+    bool char_ready;
+};
+LinkLineState LinkLineNow();
 // Waits until every queued byte has been sent.
 void LinkFlushOutput();
 void LinkClose();

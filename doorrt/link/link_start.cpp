@@ -77,11 +77,9 @@ void OpenCallerLink() {
     }
 }
 
-void CheckCarrier() {
-    if (!DoorInfo.Run.LinkOpened) return;
-    // A write to a caller who has gone is what shows the hang-up on some lines.
-    LinkPushOutput();
-    if (LinkCarrier()) return;
+namespace {
+
+[[noreturn]] void EndCallForCarrierDrop() {
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn("Carrier Dropped, returning to BBS.");
     // The exit that follows waits for nothing, so the terminal is brought up to date here.
@@ -89,4 +87,21 @@ void CheckCarrier() {
     DoorInfo.Run.CarrierLost = true;
     NoteCallEnd(CallEndReason::CarrierDropped);
     platform::Halt(0);
+}
+
+}  // namespace
+
+void CheckCarrier() {
+    if (!DoorInfo.Run.LinkOpened) return;
+    // A write to a caller who has gone is what shows the hang-up on some lines.
+    LinkPushOutput();
+    if (!LinkCarrier()) EndCallForCarrierDrop();
+}
+
+bool CheckCarrierForInput() {
+    if (!DoorInfo.Run.LinkOpened) return false;
+    LinkPushOutput();
+    const LinkLineState state = LinkLineNow();
+    if (!state.carrier) EndCallForCarrierDrop();
+    return state.char_ready;
 }

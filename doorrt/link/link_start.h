@@ -12,3 +12,6 @@ void OpenCallerLink();
 // The first step of every pass of the key wait: when the link is open and the carrier has
 // dropped, says so on the local screen, sets CarrierLost and ends the program with exit code 0.
 void CheckCarrier();
+// CheckCarrier, answering as well whether a received byte waits on the link (false while the
+// link is not open), from the same look at the port.
+bool CheckCarrierForInput();
