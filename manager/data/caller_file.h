@@ -10,11 +10,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The file is the session's CallerFile, the record its WorkingCaller.
 void OpenCallerFile();
 void ReadWorkingCaller(int64_t position);
-// The change is applied to the record at position as it is now; WorkingCaller becomes the
-// record written.
-void ChangeWorkingCaller(int64_t position, const std::function<void(UserRecord&)>& change);
+// The change is applied to the caller of WorkingCaller (read at position) as its record is now:
+// at position while that record still holds the caller's name, else at the first record that
+// does in a KIVOTA.USR replaced meanwhile. WorkingCaller becomes the record written; the
+// position changed, or none when the caller is no longer in the file (nothing is written).
+std::optional<int64_t> ChangeWorkingCaller(int64_t position, const std::function<void(UserRecord&)>& change);
 void ReopenCallerFile();

@@ -19,7 +19,10 @@
 #include "platform/screen/console.h"
 #include "platform/screen/pc_colors.h"
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 using namespace platform::pc_color;
@@ -64,12 +67,28 @@ void DrawScreen() {
     platform::TextColor(LightGray);
 }
 
+// The caller shown, wherever KIVOTA.USR holds them now; one gone from the file is left alone,
+// and the sysop told so.
+void ChangeShownCaller(const std::function<void(UserRecord&)>& change) {
+    const std::optional<int64_t> position = ChangeWorkingCaller(Current, change);
+    RecordCount = Session().CallerFile.Count();
+    if (position) {
+        Current = *position;
+        return;
+    }
+    Current = std::min(Current, std::max<int64_t>(RecordCount - 1, 0));
+    platform::ConsoleWriteLn();
+    platform::ConsoleWriteLn();
+    WriteColored(LightRed, "That caller is no longer in KIVOTA.USR: nothing was changed. ");
+    EnterPause();
+}
+
 void Rename() {
     platform::GotoXY(NameColumn, NameRow);
     platform::TextColor(White);
     std::string name(Session().WorkingCaller.Name.Text());
     EditField(name, NameFieldLength);
-    ChangeWorkingCaller(Current, [&](UserRecord& caller) { caller.Name.SetText(UpperCase(name)); });
+    ChangeShownCaller([&](UserRecord& caller) { caller.Name.SetText(UpperCase(name)); });
 }
 
 // Any key answers this question; only Y or y empties the slots.
@@ -78,7 +97,7 @@ void ResetTags() {
     platform::ConsoleWriteLn();
     if (!AskYesNoAnyKey("Are Your Sure?"))
         return;
-    ChangeWorkingCaller(Current, [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); });
+    ChangeShownCaller([](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); });
 }
 
 // 0 and 1 both name the first record; a number beyond the last, or none, changes nothing.
@@ -102,7 +121,7 @@ void EditTag() {
     platform::ConsoleWriteLn();
     if (!AskYesNo("Are Your Sure?", false))
         return;
-    ChangeWorkingCaller(Current, [&](UserRecord& caller) { caller.SeenTags[size_t(*slot - 1)] = int16_t(*value); });
+    ChangeShownCaller([&](UserRecord& caller) { caller.SeenTags[size_t(*slot - 1)] = int16_t(*value); });
 }
 
 // False for Q and q.

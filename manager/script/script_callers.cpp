@@ -69,7 +69,9 @@ void ResetCaller(const ScriptRequest& request) {
         });
     if (!position)
         RefuseRequest("no caller named \"" + name + "\" in KIVOTA.USR (--callers lists them)");
-    ChangeWorkingCaller(*position, [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); });
+    ReadWorkingCaller(*position);
+    if (!ChangeWorkingCaller(*position, [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); }))
+        RefuseRequest("the caller named \"" + name + "\" has left KIVOTA.USR meanwhile");
     Session().CallerFile.Close();
     WriteOutput("emptied the seen marks of " + name + "\n");
 }
