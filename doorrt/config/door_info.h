@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/door_config/door_settings.h"
+#include "doorrt/link/uart_driver.h"
 #include "platform/dos/shared_log_file.h"
 #include "platform/screen/pc_colors.h"
 
@@ -21,7 +22,7 @@ enum class CallEndReason { Normal, CarrierDropped, TimeLimit, IdleLimit, Error, 
 
 // What changes while a call runs: the sysop's time adjustment, the colours at both ends, the
 // lines since the last key, the keys held back, the link's state, the status line's updates,
-// how the call ended, the call log.
+// how the call ended, the call log, the door's own UART driver.
 struct DoorRunState {
     int16_t TimeAdjust = 0;
     uint8_t CurrentFore = platform::pc_color::LightGray;
@@ -45,6 +46,7 @@ struct DoorRunState {
     // screen's line about a log that could not be opened (empty when it opened or was not asked for).
     platform::SharedLogFile Log;
     std::string LogOpenFailureScreenLine;
+    UartDriverState Uart;
 };
 
 struct DoorInfoRecord : DoorSettings {

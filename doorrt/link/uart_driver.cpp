@@ -6,6 +6,7 @@
 // operations that look for input or wait for the transmitter poll first.
 #include "doorrt/link/uart_driver.h"
 
+#include "doorrt/config/door_info.h"
 #include "platform/chips/cpu.h"
 #include "platform/start/clock.h"
 
@@ -33,35 +34,21 @@ constexpr uint8_t LcrDlab = 0x80;
 constexpr uint8_t MsrDcd = 0x80;
 // DTR, RTS and OUT2, which routes the UART's interrupt to the controller.
 constexpr uint8_t McrRaised = 0x0B;
-constexpr uint8_t FreshFlags = ReceiveEmpty | TransmitEmpty;
 
 // The 8259.
 constexpr uint16_t PicCommand = 0x20, PicMask = 0x21;
 constexpr uint8_t NonSpecificEoi = 0x20;
 constexpr int IrqVectorBase = 8;
 
-struct Ring {
-    std::vector<uint8_t> slots;
-    uint16_t size = 0;
-    uint16_t head = 0;
-    uint16_t tail = 0;
-};
+using Ring = UartRing;
+using Port = UartPortState;
 
-struct Port {
-    bool open = false;
-    Ring receive;
-    Ring transmit;
-    uint8_t flags = FreshFlags;
-    uint8_t ier_before_open = 0;  // given back at the close: each UART has its own
-};
-
-Port g_ports[PortCount];
-platform::InterruptHandler g_saved_vectors[8] = {};
+Port& PortOf(int port) { return DoorInfo.Run.Uart.ports[port - 1]; }
 
 uint16_t Next(uint16_t index, uint16_t size) { return uint16_t(index + 1 == size ? 0 : index + 1); }
 
 bool ValidPort(int port) { return port >= 1 && port <= PortCount; }
-bool OpenPort(int port) { return ValidPort(port) && g_ports[port - 1].open; }
+bool OpenPort(int port) { return ValidPort(port) && PortOf(port).open; }
 
 uint8_t In(int port, uint16_t offset) { return platform::PortIn(uint16_t(Ports[port - 1].base + offset)); }
 void Out(int port, uint16_t offset, uint8_t value) {
@@ -84,7 +71,7 @@ void RearmTransmitInterrupt(int port) {
 }
 
 void ReceiveByte(int port) {
-    Port& state = g_ports[port - 1];
+    Port& state = PortOf(port);
     const uint8_t byte = In(port, Rbr);
     if (state.flags & ReceiveFull) {
         state.flags |= ReceiveOverflow;
@@ -101,14 +88,14 @@ void ReceiveByte(int port) {
 void ModemStatusChanged(int port) {
     In(port, Msr);
     const uint8_t ier = In(port, Ier);
-    if (g_ports[port - 1].flags & TransmitEmpty)
+    if (PortOf(port).flags & TransmitEmpty)
         Out(port, Ier, uint8_t(ier & ~IerTransmitEmpty));
     else
         Out(port, Ier, uint8_t(ier | IerTransmitEmpty));
 }
 
 void TransmitNextByte(int port) {
-    Port& state = g_ports[port - 1];
+    Port& state = PortOf(port);
     if (!(state.flags & TransmitEmpty)) {
         Ring& ring = state.transmit;
         ring.tail = Next(ring.tail, ring.size);
@@ -144,7 +131,7 @@ void UartInterruptHandler() {
     while (served) {
         served = false;
         for (int port = 1; port <= PortCount && !served; ++port) {
-            if (!g_ports[port - 1].open) continue;
+            if (!PortOf(port).open) continue;
             const uint8_t iir = In(port, Iir);
             if (iir & IirNoInterrupt) continue;
             ServicePort(port, iir);
@@ -155,7 +142,7 @@ void UartInterruptHandler() {
 }
 
 void ClearRings(int port) {
-    Port& state = g_ports[port - 1];
+    Port& state = PortOf(port);
     state.receive.head = state.receive.tail = 0;
     state.flags = uint8_t((state.flags | ReceiveEmpty) & ~(ReceiveFull | ReceiveOverflow));
     ReadPendingConditions(port);
@@ -168,7 +155,7 @@ void ClearRings(int port) {
 
 bool IrqUsedByOtherOpenPort(int port) {
     for (int other = 1; other <= PortCount; ++other)
-        if (other != port && g_ports[other - 1].open && Ports[other - 1].irq == Ports[port - 1].irq)
+        if (other != port && PortOf(other).open && Ports[other - 1].irq == Ports[port - 1].irq)
             return true;
     return false;
 }
@@ -187,27 +174,27 @@ void WaitForHardware() {
 }  // namespace
 
 void UartInitPorts() {
-    for (Port& state : g_ports) state = Port{};
+    for (Port& state : DoorInfo.Run.Uart.ports) state = Port{};
 }
 
 // A ring of no slots could hold nothing, and its indices would have nothing to wrap at.
 bool UartOpenPort(int port, uint16_t receive_size, uint16_t transmit_size) {
     if (!ValidPort(port) || receive_size == 0 || transmit_size == 0) return false;
     platform::DisableInterrupts();
-    if (g_ports[port - 1].open) {
+    if (PortOf(port).open) {
         platform::EnableInterrupts();
         return false;
     }
-    g_ports[port - 1].ier_before_open = In(port, Ier);
+    PortOf(port).ier_before_open = In(port, Ier);
     Out(port, Ier, IerAtOpen);
     ReadPendingConditions(port);
     const int irq = Ports[port - 1].irq;
     if (platform::GetVector(irq + IrqVectorBase) != UartInterruptHandler) {
-        g_saved_vectors[irq] = platform::GetVector(irq + IrqVectorBase);
+        DoorInfo.Run.Uart.saved_vectors[irq] = platform::GetVector(irq + IrqVectorBase);
         platform::SetVector(irq + IrqVectorBase, UartInterruptHandler);
         platform::PortOut(PicMask, uint8_t(platform::PortIn(PicMask) & ~(1u << irq)));
     }
-    Port& state = g_ports[port - 1];
+    Port& state = PortOf(port);
     state.receive = Ring{std::vector<uint8_t>(receive_size), receive_size, 0, 0};
     state.transmit = Ring{std::vector<uint8_t>(transmit_size), transmit_size, 0, 0};
     state.open = true;
@@ -219,13 +206,13 @@ bool UartOpenPort(int port, uint16_t receive_size, uint16_t transmit_size) {
 void UartClosePort(int port) {
     if (!OpenPort(port)) return;
     platform::DisableInterrupts();
-    Port& state = g_ports[port - 1];
+    Port& state = PortOf(port);
     Out(port, Ier, state.ier_before_open);
     state.open = false;
     const int irq = Ports[port - 1].irq;
     if (!IrqUsedByOtherOpenPort(port)) {
         platform::PortOut(PicMask, uint8_t(platform::PortIn(PicMask) | (1u << irq)));
-        platform::SetVector(irq + IrqVectorBase, g_saved_vectors[irq]);
+        platform::SetVector(irq + IrqVectorBase, DoorInfo.Run.Uart.saved_vectors[irq]);
     }
     ReadPendingConditions(port);
     state.receive = Ring{};
@@ -271,7 +258,7 @@ void UartSendByte(int port, uint8_t byte) { UartSendBytes(port, std::span<const 
 
 void UartSendBytes(int port, std::span<const uint8_t> bytes) {
     if (!OpenPort(port)) return;
-    Port& state = g_ports[port - 1];
+    Port& state = PortOf(port);
     while (!bytes.empty()) {
         while (state.flags & TransmitFull) WaitForHardware();
         platform::DisableInterrupts();
@@ -291,7 +278,7 @@ void UartSendBytes(int port, std::span<const uint8_t> bytes) {
 uint8_t UartTakeByte(int port) {
     if (!OpenPort(port)) return 0;
     LetHardwareRun();
-    Port& state = g_ports[port - 1];
+    Port& state = PortOf(port);
     platform::DisableInterrupts();
     uint8_t byte = 0;
     if (!(state.flags & ReceiveEmpty)) {
@@ -308,7 +295,7 @@ uint8_t UartTakeByte(int port) {
 bool UartByteReady(int port) {
     if (!OpenPort(port)) return false;
     LetHardwareRun();
-    return !(g_ports[port - 1].flags & ReceiveEmpty);
+    return !(PortOf(port).flags & ReceiveEmpty);
 }
 
 bool UartCarrier(int port) {
@@ -320,8 +307,8 @@ bool UartCarrier(int port) {
 void UartWaitOutput(int port) {
     if (!OpenPort(port)) return;
     LetHardwareRun();
-    while (!(g_ports[port - 1].flags & TransmitEmpty) || (In(port, Ier) & IerTransmitEmpty))
+    while (!(PortOf(port).flags & TransmitEmpty) || (In(port, Ier) & IerTransmitEmpty))
         WaitForHardware();
 }
 
-uint8_t UartFlags(int port) { return ValidPort(port) ? g_ports[port - 1].flags : 0; }
+uint8_t UartFlags(int port) { return ValidPort(port) ? PortOf(port).flags : 0; }

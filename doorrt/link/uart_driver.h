@@ -4,12 +4,38 @@
 // on a port outside 1 to 4 or not open does nothing and answers false or 0.
 #pragma once
 
+#include "platform/chips/cpu.h"
+
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // Status flags of a port.
 constexpr uint8_t ReceiveEmpty = 1, ReceiveFull = 2, TransmitEmpty = 4, TransmitFull = 8,
                   ReceiveOverflow = 16, TransmitOverflow = 32;
+
+// The driver's state, the call's own (DoorInfo.Run.Uart), shared with the interrupt handler; how
+// the rings' indices run is told where the driver moves them.
+struct UartRing {
+    std::vector<uint8_t> slots;
+    uint16_t size = 0;
+    uint16_t head = 0;
+    uint16_t tail = 0;
+};
+
+struct UartPortState {
+    bool open = false;
+    UartRing receive;
+    UartRing transmit;
+    uint8_t flags = ReceiveEmpty | TransmitEmpty;
+    uint8_t ier_before_open = 0;  // given back at the close: each UART has its own
+};
+
+struct UartDriverState {
+    UartPortState ports[4];
+    // The vector of each IRQ before the driver's handler took it, given back at the last close.
+    platform::InterruptHandler saved_vectors[8] = {};
+};
 
 // Every port closed, its flags ReceiveEmpty + TransmitEmpty and its rings empty.
 void UartInitPorts();

@@ -1,5 +1,6 @@
 #include "doorrt/link/uart_driver.h"
 
+#include "doorrt/config/door_info.h"
 #include "link_fixture.h"
 
 namespace {
@@ -77,6 +78,18 @@ TEST_F(UartDriverTest, EachPortGetsBackItsOwnInterruptEnableValueAtTheClose) {
     UartClosePort(2);
     EXPECT_EQ(platform::PortIn(Com1Ier), 0x05);
     EXPECT_EQ(platform::PortIn(Com2Ier), 0x02);
+}
+
+// The driver's state is the call's own: a new call (a fresh DoorInfo) finds no port open,
+// whatever the call before it left open. That call's saved vector went with it, so the test
+// gives the vector back itself.
+TEST_F(UartDriverTest, ANewCallFindsNoPortOpen) {
+    const platform::InterruptHandler before = platform::GetVector(Com2Vector);
+    ASSERT_TRUE(UartOpenPort(2, 2048, 256));
+    DoorInfo = DoorInfoRecord{};
+    EXPECT_TRUE(UartOpenPort(2, 2048, 256));
+    UartClosePort(2);
+    platform::SetVector(Com2Vector, before);
 }
 
 TEST_F(UartDriverTest, EmptyReadAnswersZeroWithoutWaiting) {
