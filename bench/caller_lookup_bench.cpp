@@ -44,7 +44,8 @@ void ReadTheFileOnce() {
     std::vector<uint8_t> block(1 << 20);
     const int64_t size = users.Count();
     for (int64_t at = 0; at < size; at += int64_t(block.size()))
-        users.Read(at, std::span(block.data(), size_t(std::min<int64_t>(int64_t(block.size()), size - at))));
+        users.Read(at, std::span(block.data(),
+                                 size_t(std::min<int64_t>(int64_t(block.size()), size - at))));
     users.Close();
 }
 
@@ -52,8 +53,7 @@ void LookUpTheLastCaller() {
     platform::TypedFile user_file;
     const CallerRecord caller = FindOrAppendCaller(user_file, CallerName(CallerCount - 1));
     user_file.Close();
-    if (caller.RecordNumber != CallerCount - 1)
-        std::abort();
+    if (caller.RecordNumber != CallerCount - 1) std::abort();
 }
 
 struct AtOnce {
@@ -62,7 +62,8 @@ struct AtOnce {
 };
 
 double CpuMilliseconds(const rusage& usage) {
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 // Nodes are processes, as on a board. They are all started first and wait at a gate (the read
@@ -73,8 +74,7 @@ double CpuMilliseconds(const rusage& usage) {
 // sharing the memory's bandwidth.
 AtOnce LookUpAtOnce(int nodes) {
     int gate[2];
-    if (pipe(gate) != 0)
-        std::abort();
+    if (pipe(gate) != 0) std::abort();
     std::vector<pid_t> children;
     for (int node = 0; node < nodes; ++node)
         if (const pid_t child = fork(); child == 0) {
@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
     const std::filesystem::path directory =
         std::filesystem::temp_directory_path() /
-        ("caller_lookup_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        ("caller_lookup_bench_" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(directory);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(directory);
@@ -128,9 +129,11 @@ int main(int argc, char** argv) {
     }
     bench::Figure("caller_lookup_last_of_100000_vs_one_read_of_kivota_usr", bench::Median(lookup),
                   bench::Median(read_once), "ms");
-    bench::Figure("caller_lookup_last_of_100000_four_nodes_at_once_vs_one_node", bench::Median(four), bench::Median(one), "ms");
-    bench::Figure("caller_lookup_last_of_100000_four_nodes_at_once_slowest_node_cpu_vs_one_node_cpu",
-                  bench::Median(four_cpu), bench::Median(one_cpu), "ms");
+    bench::Figure("caller_lookup_last_of_100000_four_nodes_at_once_vs_one_node",
+                  bench::Median(four), bench::Median(one), "ms");
+    bench::Figure(
+        "caller_lookup_last_of_100000_four_nodes_at_once_slowest_node_cpu_vs_one_node_cpu",
+        bench::Median(four_cpu), bench::Median(one_cpu), "ms");
 
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(directory);

@@ -49,8 +49,7 @@ double ChildPeakKb(Work work) {
     rusage usage{};
     int status = 0;
     wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::abort();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
     return double(usage.ru_maxrss);
 }
 
@@ -59,7 +58,8 @@ double ChildPeakKb(Work work) {
 int main() {
     const std::filesystem::path directory =
         std::filesystem::temp_directory_path() /
-        ("caller_lookup_memory_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        ("caller_lookup_memory_bench_" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(directory);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(directory);
@@ -70,11 +70,11 @@ int main() {
             platform::TypedFile user_file;
             const CallerRecord caller = FindOrAppendCaller(user_file, CallerName(count - 1));
             user_file.Close();
-            if (caller.RecordNumber != count - 1)
-                std::abort();
+            if (caller.RecordNumber != count - 1) std::abort();
         });
-        bench::Figure("caller_lookup_peak_rss_last_of_" + std::to_string(count) + "_vs_child_looking_up_nothing", lookup,
-                      baseline, "KB");
+        bench::Figure("caller_lookup_peak_rss_last_of_" + std::to_string(count) +
+                          "_vs_child_looking_up_nothing",
+                      lookup, baseline, "KB");
     }
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(directory);

@@ -32,7 +32,8 @@ CallCost WholeCall(bench::Driver driver, size_t bulletins) {
     close(ends[0]);
     bench::CallerEnd caller(ends[1]);
     size_t prompts = 0;
-    for (bench::CallerEnd::Stop stop; prompts < bulletins && (stop = caller.Next()) != bench::CallerEnd::Stop::None;) {
+    for (bench::CallerEnd::Stop stop;
+         prompts < bulletins && (stop = caller.Next()) != bench::CallerEnd::Stop::None;) {
         if (stop == bench::CallerEnd::Stop::More) {
             caller.Send(" ");
         } else {
@@ -46,8 +47,8 @@ CallCost WholeCall(bench::Driver driver, size_t bulletins) {
     CallCost cost{bench::ReapCpuSeconds(door), caller.Wire()};
     close(ends[1]);
     if (prompts < bulletins) {
-        std::fprintf(stderr, "%s: the call ended after %zu of %zu bulletins\n", bench::DriverName(driver), prompts,
-                     bulletins);
+        std::fprintf(stderr, "%s: the call ended after %zu of %zu bulletins\n",
+                     bench::DriverName(driver), prompts, bulletins);
         std::exit(1);
     }
     return cost;
@@ -55,8 +56,8 @@ CallCost WholeCall(bench::Driver driver, size_t bulletins) {
 
 // cat copying the bytes from a file into a socket that a thread here empties.
 double CatCpuSeconds(const std::string& bytes) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("door_call_cpu_bench_" + std::to_string(getpid()));
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("door_call_cpu_bench_" + std::to_string(getpid()));
     bench::WriteFile(file, bytes);
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) std::exit(1);
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
         const double bytes = double(call.wire.size());
         // The median of a few runs of cat: each is some milliseconds, near the clock's grain.
         std::vector<double> cat_runs;
-        for (int run = 0; run < 5; ++run) cat_runs.push_back(CatCpuSeconds(call.wire));
+        for (int run = 0; run < 5; ++run)
+            cat_runs.push_back(CatCpuSeconds(call.wire));
         const double cat_seconds = bench::Median(cat_runs);
         bench::Figure(std::string("whole_call_of_") + std::to_string(bulletins) + "_bulletins_" +
                           bench::DriverName(driver) + "_cpu_per_byte_vs_cat_into_a_socket",

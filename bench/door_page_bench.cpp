@@ -18,23 +18,38 @@ namespace {
 
 const char* CallName(long number) {
     switch (number) {
-    case SYS_read: return "read";
-    case SYS_write: return "write";
-    case SYS_writev: return "writev";
-    case SYS_ppoll: return "ppoll";
-    case SYS_ioctl: return "ioctl";
-    case SYS_rt_sigaction: return "rt_sigaction";
-    case SYS_rt_sigprocmask: return "rt_sigprocmask";
-    case SYS_fcntl: return "fcntl";
-    case SYS_pread64: return "pread64";
-    case SYS_lseek: return "lseek";
-    case SYS_clock_gettime: return "clock_gettime";
-    case SYS_newfstatat: return "newfstatat";
-    case SYS_fstat: return "fstat";
+        case SYS_read:
+            return "read";
+        case SYS_write:
+            return "write";
+        case SYS_writev:
+            return "writev";
+        case SYS_ppoll:
+            return "ppoll";
+        case SYS_ioctl:
+            return "ioctl";
+        case SYS_rt_sigaction:
+            return "rt_sigaction";
+        case SYS_rt_sigprocmask:
+            return "rt_sigprocmask";
+        case SYS_fcntl:
+            return "fcntl";
+        case SYS_pread64:
+            return "pread64";
+        case SYS_lseek:
+            return "lseek";
+        case SYS_clock_gettime:
+            return "clock_gettime";
+        case SYS_newfstatat:
+            return "newfstatat";
+        case SYS_fstat:
+            return "fstat";
 #ifdef SYS_poll
-    case SYS_poll: return "poll";
+        case SYS_poll:
+            return "poll";
 #endif
-    default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -53,7 +68,8 @@ void Measure(bench::Driver driver) {
         bench::CallerEnd caller_end(caller_descriptor);
         int prompts = 0;
         size_t received_at_start = 0;
-        for (bench::CallerEnd::Stop stop; (stop = caller_end.Next()) != bench::CallerEnd::Stop::None;) {
+        for (bench::CallerEnd::Stop stop;
+             (stop = caller_end.Next()) != bench::CallerEnd::Stop::None;) {
             if (stop == bench::CallerEnd::Stop::More) {
                 caller_end.Send(" ");
                 continue;
@@ -84,14 +100,15 @@ void Measure(bench::Driver driver) {
         std::fprintf(stderr, "the page did not arrive\n");
         std::exit(1);
     }
-    const std::string name = std::string("page_of_200_lines_whole_door_") + bench::DriverName(driver);
-    bench::Figure(name + "_serial_pty_local_console_system_calls_vs_one_per_512_bytes", double(calls.total),
-                  double(page_bytes) / 512, "calls");
+    const std::string name =
+        std::string("page_of_200_lines_whole_door_") + bench::DriverName(driver);
+    bench::Figure(name + "_serial_pty_local_console_system_calls_vs_one_per_512_bytes",
+                  double(calls.total), double(page_bytes) / 512, "calls");
     std::string breakdown = "  " + name + ":";
     for (const auto& [number, count] : calls.by_number) {
         const char* call_name = CallName(number);
-        breakdown += " " + (call_name ? std::string(call_name) : "#" + std::to_string(number)) + "=" +
-                     std::to_string(count);
+        breakdown += " " + (call_name ? std::string(call_name) : "#" + std::to_string(number)) +
+                     "=" + std::to_string(count);
     }
     std::fprintf(stderr, "%s\n", breakdown.c_str());
 }
@@ -99,6 +116,7 @@ void Measure(bench::Driver driver) {
 }  // namespace
 
 int main() {
-    for (const bench::Driver driver : {bench::Driver::Fossil, bench::Driver::Internal}) Measure(driver);
+    for (const bench::Driver driver : {bench::Driver::Fossil, bench::Driver::Internal})
+        Measure(driver);
     return 0;
 }

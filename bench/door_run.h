@@ -28,7 +28,9 @@ namespace bench {
 
 enum class Driver { Fossil, Internal };
 
-inline const char* DriverName(Driver driver) { return driver == Driver::Fossil ? "fossil" : "internal"; }
+inline const char* DriverName(Driver driver) {
+    return driver == Driver::Fossil ? "fossil" : "internal";
+}
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -45,7 +47,8 @@ inline BulletinRecord TextBulletin(uint16_t tag, size_t line_count) {
     bulletin.PostedYear = 126;
     bulletin.Title.SetText("Bulletin " + std::to_string(tag));
     for (size_t line = 0; line < line_count && line < BulletinLineCount; ++line)
-        bulletin.Lines[line].SetText("Line " + std::to_string(line + 1) + " of the news, \xB0\xB1\xB2 and more text");
+        bulletin.Lines[line].SetText("Line " + std::to_string(line + 1) +
+                                     " of the news, \xB0\xB1\xB2 and more text");
     if (line_count < BulletinLineCount) bulletin.Lines[line_count].SetText("/s");
     return bulletin;
 }
@@ -57,15 +60,19 @@ public:
                  ("door_bench_" + std::to_string(getpid()) + "_" + std::to_string(NextNumber()))) {
         std::filesystem::create_directories(m_path);
         const std::string internal = driver == Driver::Internal ? "INTERNAL\r\n" : "";
-        WriteFile(m_path / "KIVOTA.CTL", "BBSNAME The Bench Board\r\nBBSTYPE DOORSYS\r\n" + internal);
+        WriteFile(m_path / "KIVOTA.CTL",
+                  "BBSNAME The Bench Board\r\nBBSTYPE DOORSYS\r\n" + internal);
         std::string door_sys;
-        for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange",
-                                 "555", "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
+        for (const char* line : {"COM1:",    "0",        "8",    "1",      "38400",
+                                 "Y",        "Y",        "Y",    "Y",      "ANNA KARLSSON",
+                                 "Borlange", "555",      "555",  "secret", "100",
+                                 "3",        "01/01/26", "3600", "60",     "GR"})
             door_sys += std::string(line) + "\r\n";
         WriteFile(m_path / "DOOR.SYS", door_sys);
         std::string records;
         for (size_t number = 0; number < bulletin_count; ++number) {
-            const auto record = EncodeBulletinRecord(TextBulletin(uint16_t(number + 1), lines_per_bulletin));
+            const auto record =
+                EncodeBulletinRecord(TextBulletin(uint16_t(number + 1), lines_per_bulletin));
             records.append(reinterpret_cast<const char*>(record.data()), record.size());
         }
         WriteFile(m_path / "KIVOTA.DAT", records);
@@ -117,7 +124,8 @@ public:
     void BecomeConsole() const {
         setsid();
         ioctl(m_device, TIOCSCTTY, 0);
-        for (const int standard : {0, 1, 2}) dup2(m_device, standard);
+        for (const int standard : {0, 1, 2})
+            dup2(m_device, standard);
         setenv("TERM", "xterm", 1);
         setenv("LANG", "C.UTF-8", 1);
     }
@@ -137,14 +145,15 @@ private:
 // In the door's child: no local screen.
 inline void NoConsole() {
     const int nothing = open("/dev/null", O_RDWR);
-    for (const int standard : {0, 1, 2}) dup2(nothing, standard);
+    for (const int standard : {0, 1, 2})
+        dup2(nothing, standard);
 }
 
 // In the door's child: the door on the board with COM1 on line_option, its terminal the sysop's
 // local console when console (the door leads the terminal's session, which it would otherwise
 // take for the caller's). Does not return.
-[[noreturn]] inline void ExecDoor(const std::filesystem::path& board, const std::string& line_option,
-                                  bool console = false) {
+[[noreturn]] inline void ExecDoor(const std::filesystem::path& board,
+                                  const std::string& line_option, bool console = false) {
     std::filesystem::current_path(board);
     const std::string line = "--com1=" + line_option;
     const std::string directory = "/P" + board.string() + "/";

@@ -15,8 +15,8 @@
 namespace bench {
 
 inline void Figure(const std::string& name, double figure, double baseline, const char* unit) {
-    std::printf("%s: figure %.3f %s, baseline %.3f %s, ratio %.3f\n", name.c_str(), figure, unit, baseline, unit,
-                baseline != 0 ? figure / baseline : 0.0);
+    std::printf("%s: figure %.3f %s, baseline %.3f %s, ratio %.3f\n", name.c_str(), figure, unit,
+                baseline, unit, baseline != 0 ? figure / baseline : 0.0);
     std::fflush(stdout);
 }
 
@@ -32,7 +32,8 @@ template <typename Work>
 double Milliseconds(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start;
     return elapsed.count();
 }
 

@@ -41,7 +41,8 @@ size_t Flood(int descriptor, double seconds) {
     const Clock::time_point start = Clock::now();
     size_t sent = 0;
     while (sent < size_t(seconds * BytesPerSecond)) {
-        std::this_thread::sleep_until(start + std::chrono::microseconds(sent * 1'000'000 / BytesPerSecond));
+        std::this_thread::sleep_until(start +
+                                      std::chrono::microseconds(sent * 1'000'000 / BytesPerSecond));
         if (send(descriptor, keys.data(), keys.size(), MSG_NOSIGNAL) != ssize_t(keys.size())) break;
         sent += keys.size();
     }
@@ -66,7 +67,8 @@ Door DoorAtPrompt(const bench::DoorBoard& board) {
     close(ends[0]);
     bench::CallerEnd caller(ends[1]);
     bench::CallerEnd::Stop stop;
-    while ((stop = caller.Next()) == bench::CallerEnd::Stop::More) caller.Send(" ");
+    while ((stop = caller.Next()) == bench::CallerEnd::Stop::More)
+        caller.Send(" ");
     if (stop != bench::CallerEnd::Stop::Prompt) {
         std::fprintf(stderr, "no prompt: %s\n", caller.Wire().c_str());
         std::exit(1);
@@ -120,7 +122,8 @@ int main(int argc, char** argv) {
     std::thread drain = Drain(flooded.caller);
     const double cpu_before = CpuSecondsSoFar(flooded.pid);
     const size_t sent = Flood(flooded.caller, seconds);
-    const double door_cpu_per_mb = (CpuSecondsSoFar(flooded.pid) - cpu_before) / (double(sent) / BytesPerSecond);
+    const double door_cpu_per_mb =
+        (CpuSecondsSoFar(flooded.pid) - cpu_before) / (double(sent) / BytesPerSecond);
     // A hang-up while the flood goes on: the keys of the last second are still coming.
     std::thread more([caller = flooded.caller] { Flood(caller, 2); });
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -137,7 +140,7 @@ int main(int argc, char** argv) {
 
     bench::Figure("key_flood_at_1_mb_per_s_door_cpu_per_mb_vs_reading_it", door_cpu_per_mb,
                   ReaderCpuSecondsPerMb(seconds), "s");
-    bench::Figure("hang_up_during_key_flood_to_end_of_call_vs_at_a_quiet_prompt", flood_hang_up_ms, quiet_hang_up_ms,
-                  "ms");
+    bench::Figure("hang_up_during_key_flood_to_end_of_call_vs_at_a_quiet_prompt", flood_hang_up_ms,
+                  quiet_hang_up_ms, "ms");
     return 0;
 }

@@ -40,8 +40,10 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 void WriteBoard(const std::filesystem::path& board) {
     WriteFile(board / "KIVOTA.CTL", "BBSNAME The Bench Board\r\nBBSTYPE DOORSYS\r\n");
     std::string door_sys;
-    for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange", "555",
-                             "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
+    for (const char* line : {"COM1:",    "0",        "8",    "1",      "38400",
+                             "Y",        "Y",        "Y",    "Y",      "ANNA KARLSSON",
+                             "Borlange", "555",      "555",  "secret", "100",
+                             "3",        "01/01/26", "3600", "60",     "GR"})
         door_sys += std::string(line) + "\r\n";
     WriteFile(board / "DOOR.SYS", door_sys);
     BulletinRecord bulletin;
@@ -49,10 +51,12 @@ void WriteBoard(const std::filesystem::path& board) {
     bulletin.Tag = 1;
     bulletin.PostedYear = 126;
     bulletin.Title.SetText("Latency");
-    for (size_t line = 0; line < 40; ++line) bulletin.Lines[line].SetText("Line " + std::to_string(line + 1));
+    for (size_t line = 0; line < 40; ++line)
+        bulletin.Lines[line].SetText("Line " + std::to_string(line + 1));
     bulletin.Lines[40].SetText("/s");
     const auto record = EncodeBulletinRecord(bulletin);
-    WriteFile(board / "KIVOTA.DAT", std::string(reinterpret_cast<const char*>(record.data()), record.size()));
+    WriteFile(board / "KIVOTA.DAT",
+              std::string(reinterpret_cast<const char*>(record.data()), record.size()));
 }
 
 int Listener(int& port) {
@@ -61,7 +65,9 @@ int Listener(int& port) {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
-    if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 1) != 0) std::exit(1);
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        listen(listener, 1) != 0)
+        std::exit(1);
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
     port = ntohs(address.sin_port);
     return listener;
@@ -81,7 +87,8 @@ int ConnectTo(int port) {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(uint16_t(port));
-    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::exit(1);
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        std::exit(1);
     const int on = 1;
     setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     return connection;
@@ -119,7 +126,8 @@ double EchoMedian(int rounds) {
     const int caller = ConnectTo(port);
     std::vector<double> times;
     std::string wire;
-    for (int round = 0; round < rounds; ++round) times.push_back(Answer(caller, 'R', wire));
+    for (int round = 0; round < rounds; ++round)
+        times.push_back(Answer(caller, 'R', wire));
     close(caller);
     echo.join();
     return bench::Median(times);
@@ -141,7 +149,8 @@ int main(int argc, char** argv) {
         std::filesystem::current_path(board);
         // No local screen: the door's console is not a terminal.
         const int nothing = open("/dev/null", O_RDWR);
-        for (const int standard : {0, 1, 2}) dup2(nothing, standard);
+        for (const int standard : {0, 1, 2})
+            dup2(nothing, standard);
         const std::string line = "--com1=tcp:127.0.0.1:" + std::to_string(port);
         const std::string directory = "/P" + board.string() + "/";
         const std::string program = std::string(SUITE_BIN_DIR) + "/kivota";
@@ -173,7 +182,8 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(board);
 
     const double echo = EchoMedian(rounds);
-    bench::Figure("key_r_at_bulletin_prompt_to_answer_vs_echo_server", bench::Median(at_prompt), echo, "ms");
+    bench::Figure("key_r_at_bulletin_prompt_to_answer_vs_echo_server", bench::Median(at_prompt),
+                  echo, "ms");
     bench::Figure("key_at_more_pause_to_answer_vs_echo_server", bench::Median(at_more), echo, "ms");
     return 0;
 }

@@ -38,7 +38,8 @@ BulletinRecord FullBulletin(int number) {
     bulletin.PostedYear = 126;
     bulletin.Title.SetText("Board news number " + std::to_string(number) + " for every caller");
     for (size_t line = 0; line < TextLines; ++line) {
-        std::string text = "Line " + std::to_string(line + 1) + " of bulletin " + std::to_string(number) + ": ";
+        std::string text =
+            "Line " + std::to_string(line + 1) + " of bulletin " + std::to_string(number) + ": ";
         text.resize(BulletinLineLength - line % 20, char('a' + line % 26));
         bulletin.Lines[line].SetText(text);
     }
@@ -47,7 +48,8 @@ BulletinRecord FullBulletin(int number) {
 }
 
 void WriteBoard() {
-    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Create);
+    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize,
+                                  platform::TypedFile::Mode::Create);
     for (int number = 0; number < BulletinCount; ++number)
         bulletins.Write(number, EncodeBulletinRecord(FullBulletin(number)));
     bulletins.Close();
@@ -55,8 +57,10 @@ void WriteBoard() {
 
 // The same reads and as many written bytes as the compilation, with no text composed.
 void ReadAndWriteOnly(size_t asc_bytes, size_t ans_bytes) {
-    const std::pair<const char*, size_t> files[] = {{"BENCH.ASC", asc_bytes}, {"BENCH.ANS", ans_bytes}, {"BENCH.AVT", asc_bytes}};
-    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
+    const std::pair<const char*, size_t> files[] = {
+        {"BENCH.ASC", asc_bytes}, {"BENCH.ANS", ans_bytes}, {"BENCH.AVT", asc_bytes}};
+    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize,
+                                  platform::TypedFile::Mode::Read);
     std::array<uint8_t, BulletinRecordSize> bytes;
     for (int64_t record = 0; record < bulletins.Count(); ++record)
         bulletins.Read(record, bytes);
@@ -75,7 +79,9 @@ void ReadAndWriteOnly(size_t asc_bytes, size_t ans_bytes) {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("news_files_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::filesystem::temp_directory_path() /
+        ("news_files_bench_" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(directory);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(directory);
@@ -105,8 +111,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    bench::Figure("news_files_with_avt_copy_for_1000_bulletins_vs_reading_kivota_dat_and_writing_their_bytes",
-                  bench::Median(compile_ms), bench::Median(io_ms), "ms");
+    bench::Figure(
+        "news_files_with_avt_copy_for_1000_bulletins_vs_reading_kivota_dat_and_writing_their_bytes",
+        bench::Median(compile_ms), bench::Median(io_ms), "ms");
 
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(directory);

@@ -50,7 +50,8 @@ BulletinRecord LongBulletin() {
     bulletin.PostedYear = 126;
     bulletin.Title.SetText("A long page");
     for (size_t line = 0; line < BulletinLineCount; ++line)
-        bulletin.Lines[line].SetText("Line " + std::to_string(line + 1) + " of the news, \xB0\xB1\xB2 and more text");
+        bulletin.Lines[line].SetText("Line " + std::to_string(line + 1) +
+                                     " of the news, \xB0\xB1\xB2 and more text");
     return bulletin;
 }
 
@@ -120,7 +121,8 @@ PageCost DrawPage(bool fossil, std::unique_ptr<platform::HostLine> line, int cal
             bench::StopCounting();
             const std::array<size_t, 2> received = reader.Finish();
             LinkClose();
-            if (write(report_descriptor, received.data(), sizeof received) != sizeof received) std::exit(1);
+            if (write(report_descriptor, received.data(), sizeof received) != sizeof received)
+                std::exit(1);
         },
         report);
     std::array<size_t, 2> received;
@@ -132,15 +134,17 @@ PageCost DrawPage(bool fossil, std::unique_ptr<platform::HostLine> line, int cal
 void OnSocketPair(bool fossil, const char* name) {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) std::exit(1);
-    const PageCost cost = DrawPage(fossil, std::make_unique<platform::FdLine>(ends[0], ends[0], true), ends[1]);
+    const PageCost cost =
+        DrawPage(fossil, std::make_unique<platform::FdLine>(ends[0], ends[0], true), ends[1]);
     close(ends[1]);
     // A caller's screenful: 24 rows of scrolling text above the last row of an 80x25 terminal.
     // The output is pushed to the host when the door waits, about once per screenful on a page
     // with pauses: without any, the whole page may go in fewer writes than screenfuls.
     const double screenfuls = double((cost.line_feeds + 23) / 24);
-    bench::Figure(std::string(name) + "_socket_host_writes_vs_screenfuls", double(cost.writes), screenfuls, "writes");
-    bench::Figure(std::string(name) + "_socket_bytes_received_vs_bulletin_text_bytes", double(cost.bytes),
-                  double(TextBytes(LongBulletin())), "bytes");
+    bench::Figure(std::string(name) + "_socket_host_writes_vs_screenfuls", double(cost.writes),
+                  screenfuls, "writes");
+    bench::Figure(std::string(name) + "_socket_bytes_received_vs_bulletin_text_bytes",
+                  double(cost.bytes), double(TextBytes(LongBulletin())), "bytes");
 }
 
 void OnSerialPty(bool fossil, const char* name) {
@@ -157,8 +161,8 @@ void OnSerialPty(bool fossil, const char* name) {
     }
     const PageCost cost = DrawPage(fossil, std::move(line), master);
     close(master);
-    bench::Figure(std::string(name) + "_serial_pty_system_calls_vs_one_per_512_bytes", double(cost.calls),
-                  double(cost.bytes) / 512, "calls");
+    bench::Figure(std::string(name) + "_serial_pty_system_calls_vs_one_per_512_bytes",
+                  double(cost.calls), double(cost.bytes) / 512, "calls");
 }
 
 }  // namespace
@@ -167,7 +171,8 @@ int main() {
     platform::StartHeadlessConsole(25);
     OpenDoorOutput();
     DoorInfo.Ansi = true;
-    for (const auto& [fossil, name] : {std::pair{true, "page_of_200_lines_fossil"}, std::pair{false, "page_of_200_lines_internal"}}) {
+    for (const auto& [fossil, name] : {std::pair{true, "page_of_200_lines_fossil"},
+                                       std::pair{false, "page_of_200_lines_internal"}}) {
         OnSocketPair(fossil, name);
         OnSerialPty(fossil, name);
     }

@@ -26,7 +26,8 @@ struct ProgramSystemCalls {
 
 // start_program runs in the child and must exec the program (or _exit). Answers once the
 // program has ended.
-inline ProgramSystemCalls TraceProgram(const std::function<void()>& start_program, const std::atomic<bool>& counting) {
+inline ProgramSystemCalls TraceProgram(const std::function<void()>& start_program,
+                                       const std::atomic<bool>& counting) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) std::exit(1);

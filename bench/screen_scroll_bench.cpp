@@ -21,8 +21,11 @@ double WriteMs(const platform::Rect& window, const std::string& line) {
         platform::ScreenModel screen(25);
         screen.SetWindow(window);
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < Lines; ++i) screen.Write(line);
-        runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        for (int i = 0; i < Lines; ++i)
+            screen.Write(line);
+        runs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         if (screen.At(window.bottom - 1, window.left).code == 0) return 0;  // the text is used
     }
     return bench::Median(runs);
@@ -37,5 +40,6 @@ void Measure(const std::string& name, const platform::Rect& window) {
 
 int main() {
     Measure("screen_100000_line_feeds_full_screen_vs_same_text_without_scrolling", {0, 0, 25, 80});
-    Measure("screen_100000_line_feeds_window_40x10_vs_same_text_without_scrolling", {5, 20, 15, 60});
+    Measure("screen_100000_line_feeds_window_40x10_vs_same_text_without_scrolling",
+            {5, 20, 15, 60});
 }

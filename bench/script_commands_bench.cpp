@@ -40,13 +40,15 @@ std::string CallerName(int64_t number) { return "CALLER " + std::to_string(numbe
 BulletinRecord FullBulletin(int64_t number) {
     BulletinRecord bulletin;
     bulletin.Active = 1;
-    bulletin.Tag = int16_t(number % 900 == EmptySlot ? 900 : number % 900);  // 901 is free for --retag
+    bulletin.Tag =
+        int16_t(number % 900 == EmptySlot ? 900 : number % 900);  // 901 is free for --retag
     bulletin.PostedMonth = uint16_t(1 + number % 12);
     bulletin.PostedDay = uint16_t(1 + number % 28);
     bulletin.PostedYear = 126;
     bulletin.Title.SetText("Board news number " + std::to_string(number) + " for every caller");
     for (size_t line = 0; line < TextLines; ++line) {
-        std::string text = "Line " + std::to_string(line + 1) + " of bulletin " + std::to_string(number) + ": ";
+        std::string text =
+            "Line " + std::to_string(line + 1) + " of bulletin " + std::to_string(number) + ": ";
         text.resize(BulletinLineLength - line % 20, char('a' + line % 26));
         bulletin.Lines[line].SetText(text);
     }
@@ -56,12 +58,14 @@ BulletinRecord FullBulletin(int64_t number) {
 
 // KIVOTA.DAT, KIVOTA.USR (each caller has seen a few bulletins), KIVOTA.CTL and a text to add.
 void WriteBoard(int64_t bulletin_count, int64_t caller_count) {
-    std::ofstream("KIVOTA.CTL", std::ios::binary) << "BBSNAME The Bench Board\r\nBBSTYPE DOORSYS\r\n";
+    std::ofstream("KIVOTA.CTL", std::ios::binary)
+        << "BBSNAME The Bench Board\r\nBBSTYPE DOORSYS\r\n";
     std::ofstream text("NEWS.TXT", std::ios::binary);
     for (size_t line = 0; line < TextLines; ++line)
         text << "A line of the added bulletin, number " << line + 1 << ", with some words in it\n";
     text.close();
-    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Create);
+    platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize,
+                                  platform::TypedFile::Mode::Create);
     for (int64_t number = 0; number < bulletin_count; ++number)
         bulletins.Write(number, EncodeBulletinRecord(FullBulletin(number)));
     bulletins.Close();
@@ -114,7 +118,9 @@ Run RunProgram(const std::vector<std::string>& arguments) {
     return run;
 }
 
-std::string SizeOf(const std::string& name) { return std::to_string(std::filesystem::file_size(name)); }
+std::string SizeOf(const std::string& name) {
+    return std::to_string(std::filesystem::file_size(name));
+}
 
 // A command, the iobase run that does its least I/O (given after the command has run once, so
 // that its outputs' sizes are known), and what puts the board back as it was afterwards.
@@ -128,34 +134,60 @@ struct Command {
 std::vector<Command> Commands(int64_t bulletin_count, int64_t caller_count) {
     const std::string dat(BulletinFileName), usr(UserFileName);
     const auto stdout_baseline = [](std::string input) {
-        return [input] { return std::vector<std::string>{Iobase, input, "--", "OUTPUT.TXT", SizeOf("OUTPUT.TXT")}; };
+        return [input] {
+            return std::vector<std::string>{Iobase, input, "--", "OUTPUT.TXT",
+                                            SizeOf("OUTPUT.TXT")};
+        };
     };
-    const auto callers_baseline = [=] { return std::vector<std::string>{Iobase, dat, usr, "--", usr, SizeOf(usr)}; };
+    const auto callers_baseline = [=] {
+        return std::vector<std::string>{Iobase, dat, usr, "--", usr, SizeOf(usr)};
+    };
     // Bulletin 7 as the board was written (the callers' marks moved or emptied stay so).
     const auto rewrite_7 = [] {
-        platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
+        platform::TypedFile bulletins(BulletinFileName, BulletinRecordSize,
+                                      platform::TypedFile::Mode::ReadWrite);
         bulletins.Write(7, EncodeBulletinRecord(FullBulletin(7)));
         bulletins.Close();
     };
     return {
-        {"html", {Morvek, "--html", "NEWS.HTM"},
-         [=] { return std::vector<std::string>{Iobase, dat, "KIVOTA.CTL", "--", "NEWS.HTM", SizeOf("NEWS.HTM")}; }},
-        {"news", {Morvek, "--news"},
+        {"html",
+         {Morvek, "--html", "NEWS.HTM"},
          [=] {
-             return std::vector<std::string>{Iobase, dat, "--", "KIVOTA.ASC", SizeOf("KIVOTA.ASC"),
-                                             "KIVOTA.ANS", SizeOf("KIVOTA.ANS"), "KIVOTA.AVT", SizeOf("KIVOTA.AVT")};
+             return std::vector<std::string>{Iobase, dat,        "KIVOTA.CTL",
+                                             "--",   "NEWS.HTM", SizeOf("NEWS.HTM")};
+         }},
+        {"news",
+         {Morvek, "--news"},
+         [=] {
+             return std::vector<std::string>{Iobase,
+                                             dat,
+                                             "--",
+                                             "KIVOTA.ASC",
+                                             SizeOf("KIVOTA.ASC"),
+                                             "KIVOTA.ANS",
+                                             SizeOf("KIVOTA.ANS"),
+                                             "KIVOTA.AVT",
+                                             SizeOf("KIVOTA.AVT")};
          }},
         {"list_json", {Morvek, "--list", "--json"}, stdout_baseline(dat)},
         {"callers_json", {Morvek, "--callers", "--json"}, stdout_baseline(usr)},
         // The tag rule looks at every record's state and tag, so KIVOTA.DAT is among the inputs.
-        {"add", {Morvek, "--add", "NEWS.TXT", "--title", "Added by the bench"},
-         [=] { return std::vector<std::string>{Iobase, "NEWS.TXT", dat, "--", "ADDED.REC", "15267"}; },
-         [=] { std::filesystem::resize_file(dat, uintmax_t(bulletin_count) * BulletinRecordSize); }},
+        {"add",
+         {Morvek, "--add", "NEWS.TXT", "--title", "Added by the bench"},
+         [=] {
+             return std::vector<std::string>{Iobase, "NEWS.TXT", dat, "--", "ADDED.REC", "15267"};
+         },
+         [=] {
+             std::filesystem::resize_file(dat, uintmax_t(bulletin_count) * BulletinRecordSize);
+         }},
         // Deleting and retagging empty or move the callers' marks: KIVOTA.USR is rewritten whole.
         {"delete", {Morvek, "--delete", "7"}, callers_baseline, rewrite_7},
         {"retag", {Morvek, "--retag", "7", "901"}, callers_baseline, rewrite_7},
-        {"reset_caller", {Morvek, "--reset-caller", CallerName(caller_count - 1)},
-         [=] { return std::vector<std::string>{Iobase, usr, "--", "RESET.REC", "454"}; }},
+        {"reset_caller",
+         {Morvek, "--reset-caller", CallerName(caller_count - 1)},
+         [=] {
+             return std::vector<std::string>{Iobase, usr, "--", "RESET.REC", "454"};
+         }},
     };
 }
 
@@ -164,7 +196,8 @@ class Board {
 public:
     Board(int64_t bulletin_count, int64_t caller_count)
         : m_path(std::filesystem::temp_directory_path() /
-                 ("script_commands_bench_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
+                 ("script_commands_bench_" +
+                  std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
         std::filesystem::create_directories(m_path);
         std::filesystem::current_path(m_path);
         // Written by a child of its own: a child's peak memory counts its parent's at the start
@@ -206,16 +239,16 @@ void TimeEachCommand(int runs) {
     }
 }
 
-void PeakMemory(int64_t bulletins, int64_t callers, const std::vector<std::string>& names, const std::string& size) {
+void PeakMemory(int64_t bulletins, int64_t callers, const std::vector<std::string>& names,
+                const std::string& size) {
     const Board board(bulletins, callers);
     for (const Command& command : Commands(bulletins, callers)) {
-        if (std::find(names.begin(), names.end(), command.name) == names.end())
-            continue;
+        if (std::find(names.begin(), names.end(), command.name) == names.end()) continue;
         const Run run = RunProgram(command.arguments);
         command.restore();
         const Run baseline = RunProgram(command.baseline());
-        bench::Figure("morvek_" + command.name + "_peak_rss_at_" + size + "_vs_iobase", double(run.peak_kb),
-                      double(baseline.peak_kb), "KiB");
+        bench::Figure("morvek_" + command.name + "_peak_rss_at_" + size + "_vs_iobase",
+                      double(run.peak_kb), double(baseline.peak_kb), "KiB");
     }
 }
 
@@ -224,10 +257,12 @@ void PeakMemory(int64_t bulletins, int64_t callers, const std::vector<std::strin
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     TimeEachCommand(runs);
-    const std::vector<std::string> bulletin_commands = {"html", "news", "list_json", "add", "delete", "retag"};
+    const std::vector<std::string> bulletin_commands = {"html", "news",   "list_json",
+                                                        "add",  "delete", "retag"};
     for (const int64_t bulletins : {10, 100, 1000, 5000})
         PeakMemory(bulletins, 1000, bulletin_commands, std::to_string(bulletins) + "_bulletins");
-    const std::vector<std::string> caller_commands = {"callers_json", "reset_caller", "delete", "retag"};
+    const std::vector<std::string> caller_commands = {"callers_json", "reset_caller", "delete",
+                                                      "retag"};
     for (const int64_t callers : {1000, 10000, 100000, 1000000})
         PeakMemory(100, callers, caller_commands, std::to_string(callers) + "_callers");
     return 0;

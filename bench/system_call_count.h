@@ -31,7 +31,8 @@ inline void StopCounting() { raise(SIGUSR2); }
 namespace detail {
 
 inline bool IsWrite(long number) {
-    return number == SYS_write || number == SYS_writev || number == SYS_sendto || number == SYS_sendmsg;
+    return number == SYS_write || number == SYS_writev || number == SYS_sendto ||
+           number == SYS_sendmsg;
 }
 
 inline bool IsInputOutput(long number) {
@@ -47,8 +48,8 @@ inline bool IsInputOutput(long number) {
 
 // Runs the work in a traced child and answers the counts of its spans, in order. The work
 // writes what it wants to report to the descriptor it is given; that arrives in `report`.
-inline std::vector<SystemCalls> CountSystemCalls(const std::function<void(int report_descriptor)>& work,
-                                                 std::string& report) {
+inline std::vector<SystemCalls> CountSystemCalls(
+    const std::function<void(int report_descriptor)>& work, std::string& report) {
     int report_pipe[2];
     if (pipe(report_pipe) != 0) std::exit(1);
     std::fflush(nullptr);
@@ -97,7 +98,8 @@ inline std::vector<SystemCalls> CountSystemCalls(const std::function<void(int re
     }
     report.clear();
     char chunk[256];
-    for (ssize_t got; (got = read(report_pipe[0], chunk, sizeof chunk)) > 0;) report.append(chunk, size_t(got));
+    for (ssize_t got; (got = read(report_pipe[0], chunk, sizeof chunk)) > 0;)
+        report.append(chunk, size_t(got));
     close(report_pipe[0]);
     return spans;
 }

@@ -29,7 +29,7 @@ void CheckDataFiles(BoardProgram program, BoardProblems& problems);
 // keywords, values a keyword cannot take, numbers outside their range; and the LOGFILE it names.
 struct ConfigCheck {
     DoorSettings settings;
-    std::string path;                                  // the file's full path
+    std::string path;                                       // the file's full path
     std::map<std::string, int, std::less<>> keyword_lines;  // the line that last set each keyword
     bool found = false;
     // The file's place for a keyword: its path and the line that set it, the path alone if none.
@@ -40,4 +40,5 @@ ConfigCheck CheckConfigFile(std::string_view file_name, BoardProblems& problems)
 // The problems on standard output, one line each ("PATH line N: what is wrong: what to do"),
 // then the notes (advice for a setup that may be right, "note: PATH: ..."), then a last line
 // that counts the problems. 0 when there are none and the report was written, 1 otherwise.
-int ReportBoardCheck(std::string_view program_name, const BoardProblems& problems, const BoardProblems& notes = {});
+int ReportBoardCheck(std::string_view program_name, const BoardProblems& problems,
+                     const BoardProblems& notes = {});

@@ -45,7 +45,8 @@ void AddStats(PageBuilder& page, const BulletinRecord& bulletin, const ColorReco
 
 // A box side, the inside on the text background from the blank after the left side to the
 // blank before the right one, and the other side.
-void AddBoxedRow(PageBuilder& page, const ColorRecord& colors, int text_color, const std::string& text) {
+void AddBoxedRow(PageBuilder& page, const ColorRecord& colors, int text_color,
+                 const std::string& text) {
     page.Write(colors.Box, std::string(1, Vertical));
     page.Back(colors.TextBackground);
     page.Text(" ");
@@ -94,22 +95,35 @@ std::vector<PageStep> CallerPageSteps(const BulletinRecord& bulletin, const Colo
 std::string AnsiForeground(int color) {
     const bool bright = color >= 8;
     return std::string("\x1B[") + (bright ? "1;" : "0;") +
-           std::to_string(AnsiForegroundBase + platform::pc_color::AnsiColorNumber(uint8_t(color))) + "m";
+           std::to_string(AnsiForegroundBase +
+                          platform::pc_color::AnsiColorNumber(uint8_t(color))) +
+           "m";
 }
 
 // Backgrounds 8-15 stand for 0-7.
 std::string AnsiBackground(int color) {
-    return "\x1B[" + std::to_string(AnsiBackgroundBase + platform::pc_color::AnsiColorNumber(uint8_t(color))) + "m";
+    return "\x1B[" +
+           std::to_string(AnsiBackgroundBase +
+                          platform::pc_color::AnsiColorNumber(uint8_t(color))) +
+           "m";
 }
 
 std::string CallerPageAnsi(const std::vector<PageStep>& steps) {
     std::string ansi;
     for (const PageStep& step : steps) {
         switch (step.kind) {
-        case PageStep::Kind::Fore: ansi += AnsiForeground(step.color); break;
-        case PageStep::Kind::Back: ansi += AnsiBackground(step.color); break;
-        case PageStep::Kind::Text: ansi += step.text; break;
-        case PageStep::Kind::LineEnd: ansi += "\r\n"; break;
+            case PageStep::Kind::Fore:
+                ansi += AnsiForeground(step.color);
+                break;
+            case PageStep::Kind::Back:
+                ansi += AnsiBackground(step.color);
+                break;
+            case PageStep::Kind::Text:
+                ansi += step.text;
+                break;
+            case PageStep::Kind::LineEnd:
+                ansi += "\r\n";
+                break;
         }
     }
     return ansi;

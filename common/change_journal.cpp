@@ -30,8 +30,7 @@ std::vector<uint8_t> Encode(const MarksAndRecordChange& change) {
 }
 
 bool Decode(const std::vector<uint8_t>& bytes, MarksAndRecordChange& change) {
-    if (bytes.size() != HeaderSize + BulletinRecordSize)
-        return false;
+    if (bytes.size() != HeaderSize + BulletinRecordSize) return false;
     const auto get = [&](size_t at, size_t size) {
         uint64_t value = 0;
         for (size_t i = 0; i < size; ++i)
@@ -42,8 +41,8 @@ bool Decode(const std::vector<uint8_t>& bytes, MarksAndRecordChange& change) {
     change.new_tag = int16_t(uint16_t(get(2, 2)));
     change.moves_marks = get(4, 1) == 1;
     change.position = int64_t(get(5, 8));
-    change.record = DecodeBulletinRecord(std::span<const uint8_t, BulletinRecordSize>(bytes.data() + HeaderSize,
-                                                                                     BulletinRecordSize));
+    change.record = DecodeBulletinRecord(std::span<const uint8_t, BulletinRecordSize>(
+        bytes.data() + HeaderSize, BulletinRecordSize));
     return true;
 }
 
@@ -68,8 +67,7 @@ void ChangeMarksAndRecord(platform::TypedFile& bulletins, const MarksAndRecordCh
 
 void FinishInterruptedChange(platform::TypedFile& bulletins) {
     std::vector<uint8_t> bytes;
-    if (!platform::ReadWholeFile(ChangeJournalFileName, bytes))
-        return;
+    if (!platform::ReadWholeFile(ChangeJournalFileName, bytes)) return;
     MarksAndRecordChange change;
     if (Decode(bytes, change))
         CarryOut(bulletins, change);

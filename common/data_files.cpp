@@ -26,10 +26,11 @@ void ShowNotice(const std::string& notice) {
 
 void MoveDamagedFileAside(std::string_view name, int64_t size, size_t record_size) {
     // Full paths: the notice is read later, in a log or on a terminal far from this directory.
-    const std::string path = std::filesystem::absolute(platform::HostPath(name)).lexically_normal().string();
+    const std::string path =
+        std::filesystem::absolute(platform::HostPath(name)).lexically_normal().string();
     const std::string aside = platform::MoveAside(path, ".damaged");
-    const std::string what = path + " holds " + std::to_string(size) + " bytes, less than one record of " +
-                             std::to_string(record_size);
+    const std::string what = path + " holds " + std::to_string(size) +
+                             " bytes, less than one record of " + std::to_string(record_size);
     ShowNotice(aside.empty() ? what + ", and could not be moved aside: it is left as it is"
                              : what + ": moved aside to " + aside);
 }
@@ -37,20 +38,17 @@ void MoveDamagedFileAside(std::string_view name, int64_t size, size_t record_siz
 // A file this program may not write is still cleaned up, under the shared lock: that too keeps
 // out a node that is appending to it.
 void CleanUpDataFile(std::string_view name, size_t record_size) {
-    if (!FileExists(name))
-        return;
+    if (!FileExists(name)) return;
     platform::TypedFile file;
     if (file.TryOpen(name, record_size, platform::TypedFile::Mode::ReadWrite)) {
         file.LockExclusive();
         if (name == BulletinFileName && file.IsOpen()) {
             FinishInterruptedChange(file);
-            if (FileExists(PurgeWorkFileName))
-                platform::DeleteFile(PurgeWorkFileName);
+            if (FileExists(PurgeWorkFileName)) platform::DeleteFile(PurgeWorkFileName);
         }
     } else if (file.TryOpen(name, record_size, platform::TypedFile::Mode::Read))
         file.LockShared();
-    if (!file.IsOpen())
-        return;  // gone meanwhile
+    if (!file.IsOpen()) return;  // gone meanwhile
     const int64_t size = file.SizeInBytes();
     if (size == 0)
         platform::RunCommandInterpreter("/C DEL " + std::string(name));

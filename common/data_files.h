@@ -37,8 +37,10 @@ ColorRecord LoadColorRecord(const ColorRecord& default_colors);
 
 // The door's default colours; the manager's viewer and colour reset use another set.
 constexpr ColorRecord DoorDefaultColors{
-    platform::pc_color::LightGreen, platform::pc_color::White, platform::pc_color::LightBlue, platform::pc_color::Blue,
-    platform::pc_color::White, platform::pc_color::Yellow, platform::pc_color::Black, platform::pc_color::LightMagenta};
+    platform::pc_color::LightGreen, platform::pc_color::White,       platform::pc_color::LightBlue,
+    platform::pc_color::Blue,       platform::pc_color::White,       platform::pc_color::Yellow,
+    platform::pc_color::Black,      platform::pc_color::LightMagenta};
 constexpr ColorRecord ViewerDefaultColors{
-    platform::pc_color::LightGreen, platform::pc_color::White, platform::pc_color::LightBlue, platform::pc_color::Blue,
-    platform::pc_color::Yellow, platform::pc_color::LightMagenta, platform::pc_color::Black, platform::pc_color::White};
+    platform::pc_color::LightGreen, platform::pc_color::White,  platform::pc_color::LightBlue,
+    platform::pc_color::Blue,       platform::pc_color::Yellow, platform::pc_color::LightMagenta,
+    platform::pc_color::Black,      platform::pc_color::White};

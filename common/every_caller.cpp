@@ -17,9 +17,11 @@ void ChangeEveryCaller(int64_t changed_count, const std::function<void(UserRecor
     // Read, changed and written 1 MiB at a time: memory stays flat whatever the number of callers.
     platform::ReplacementFile replacement(UserFileName);
     platform::ForEachChunk(users, [&](int64_t first, std::span<uint8_t> records) {
-        for (size_t offset = 0; offset < records.size() && first + int64_t(offset / UserRecordSize) < changed_count;
+        for (size_t offset = 0;
+             offset < records.size() && first + int64_t(offset / UserRecordSize) < changed_count;
              offset += UserRecordSize) {
-            const std::span<uint8_t, UserRecordSize> record = records.subspan(offset).first<UserRecordSize>();
+            const std::span<uint8_t, UserRecordSize> record =
+                records.subspan(offset).first<UserRecordSize>();
             UserRecord user = DecodeUserRecord(record);
             change(user);
             std::ranges::copy(EncodeUserRecord(user), record.begin());

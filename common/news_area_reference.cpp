@@ -19,8 +19,7 @@ constexpr size_t LeftAnsPartWidth = 58;
 bool StartsColorCode(char c) { return c == '^' || c == '@' || c == '|'; }
 
 std::string PaddedTo(std::string text, size_t width) {
-    if (text.size() < width)
-        text.append(width - text.size(), ' ');
+    if (text.size() < width) text.append(width - text.size(), ' ');
     return text;
 }
 
@@ -39,11 +38,9 @@ std::string AreaNameField(std::string_view area_name) {
         const bool is_code = StartsColorCode(area_name[i]);
         const bool follows_code = i >= 1 && StartsColorCode(area_name[i - 1]);
         const bool second_after_bar = i >= 2 && area_name[i - 2] == '|';
-        if (!is_code && !follows_code && !second_after_bar)
-            field += area_name[i];
+        if (!is_code && !follows_code && !second_after_bar) field += area_name[i];
     }
-    if (field.size() > NameFieldLength)
-        field.resize(NameFieldLength);
+    if (field.size() > NameFieldLength) field.resize(NameFieldLength);
     return field;
 }
 
@@ -71,8 +68,7 @@ void AppendAreaEntry(NewsText& text, const QwkAreaRecord& area, AreaColumn colum
     }
     text.asc += lead + number + asc_part;
     text.ans += std::string(BrightCyan) + lead + number + ans_part;
-    if (column == AreaColumn::Right)
-        text.EndLines();
+    if (column == AreaColumn::Right) text.EndLines();
 }
 
 void AppendAreaReference(NewsText& text, std::string_view bbs_name,
@@ -83,6 +79,5 @@ void AppendAreaReference(NewsText& text, std::string_view bbs_name,
         AppendAreaEntry(text, area, column);
         column = column == AreaColumn::Left ? AreaColumn::Right : AreaColumn::Left;
     }
-    if (column == AreaColumn::Right)
-        text.EndLines();
+    if (column == AreaColumn::Right) text.EndLines();
 }

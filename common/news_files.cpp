@@ -26,8 +26,7 @@ public:
 
     NewsText& Text() { return m_text; }
     void WriteWhenFull() {
-        if (m_text.Size() >= WriteChunkBytes)
-            WriteText();
+        if (m_text.Size() >= WriteChunkBytes) WriteText();
     }
     void Commit() {
         WriteText();

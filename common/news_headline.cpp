@@ -42,8 +42,7 @@ void AppendHeadline(NewsText& text, std::string_view bbs_name, std::string_view 
     text.ans += ' ';
     text.ans += BrightBlue;
     text.ans += Square;
-    if (first_line_end == HeadlineEnd::ResetColor)
-        text.ans += Reset;
+    if (first_line_end == HeadlineEnd::ResetColor) text.ans += Reset;
     text.EndLines();
 
     text.asc += asc_rule;

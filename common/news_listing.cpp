@@ -48,8 +48,8 @@ private:
 
 // One row inside a box: the shadow character, the box line, the content padded with blanks to
 // width between two blanks.
-void AppendBoxRow(NewsText& text, char shadow, std::string_view content_color, std::string_view content,
-                  size_t width) {
+void AppendBoxRow(NewsText& text, char shadow, std::string_view content_color,
+                  std::string_view content, size_t width) {
     using namespace news_ansi;
     const size_t padding = width > content.size() ? width - content.size() : 0;
     Row asc;
@@ -106,14 +106,15 @@ void AppendTextBox(NewsText& text, const BulletinRecord& bulletin) {
     AppendBoxTop(text, TextBoxInnerWidth);
     const size_t line_count = BulletinTextLines(bulletin);
     for (size_t i = 0; i < line_count; ++i)
-        AppendBoxRow(text, i == 0 ? LowerHalfBlock : FullBlock, news_ansi::BrightYellow, bulletin.Lines[i].Text(),
-                     BulletinLineLength);
+        AppendBoxRow(text, i == 0 ? LowerHalfBlock : FullBlock, news_ansi::BrightYellow,
+                     bulletin.Lines[i].Text(), BulletinLineLength);
     AppendBoxBottom(text, TextBoxInnerWidth);
     AppendShadowRow(text, TextBoxInnerWidth);
 }
 
 void AppendCredit(NewsText& text) {
-    for (const std::string_view line : {std::string_view("---"), NewsCreditLine1, NewsCreditLine2}) {
+    for (const std::string_view line :
+         {std::string_view("---"), NewsCreditLine1, NewsCreditLine2}) {
         text.ans += news_ansi::BrightCyan;
         text.Append(line);
         text.EndLines();
@@ -130,8 +131,7 @@ void AppendListingHeader(NewsText& text, std::string_view bbs_name) {
 }
 
 void AppendBulletinBlock(NewsText& text, const BulletinRecord& bulletin) {
-    if (bulletin.Active == 0)
-        return;
+    if (bulletin.Active == 0) return;
     text.ans += news_ansi::BrightGreen;
     text.Append("Posted: " + PostingDateText(bulletin));
     text.EndLines(2);

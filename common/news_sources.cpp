@@ -9,8 +9,7 @@
 #include <array>
 
 bool AreaReferenceSwitchOn() {
-    if (!FileExists(QwkConfigFileName))
-        return false;
+    if (!FileExists(QwkConfigFileName)) return false;
     platform::TextFileReader config;
     config.Open(QwkConfigFileName);
     const std::string first_character = config.ReadLine(1);
@@ -19,7 +18,8 @@ bool AreaReferenceSwitchOn() {
 }
 
 std::vector<QwkAreaRecord> ReadQwkAreas() {
-    platform::TypedFile area_file(QwkAreaFileName, QwkAreaRecordSize, platform::TypedFile::Mode::Read);
+    platform::TypedFile area_file(QwkAreaFileName, QwkAreaRecordSize,
+                                  platform::TypedFile::Mode::Read);
     std::vector<QwkAreaRecord> areas;
     std::array<uint8_t, QwkAreaRecordSize> bytes;
     for (int64_t record = 0; record < area_file.Count(); ++record) {

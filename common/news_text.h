@@ -50,8 +50,8 @@ constexpr std::string_view Cyan = "\x1B[0;36m";            // area names
 
 // The CP437 characters the news files draw with.
 namespace news_cp437 {
-constexpr char AscRule = '\xF7';        // the double wavy rule of KIVOTA.ASC headers
-constexpr char AnsRule = '\xF0';        // the triple bar rule of KIVOTA.ANS headers
+constexpr char AscRule = '\xF7';  // the double wavy rule of KIVOTA.ASC headers
+constexpr char AnsRule = '\xF0';  // the triple bar rule of KIVOTA.ANS headers
 constexpr char Square = '\xFE';
 constexpr char MiddleDot = '\xFA';
 constexpr char Horizontal = '\xC4';

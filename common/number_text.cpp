@@ -50,6 +50,4 @@ std::optional<int32_t> ReadInteger(std::string_view text) {
     return int32_t(value);
 }
 
-int32_t IntegerOrZero(std::string_view text) {
-    return ReadInteger(text).value_or(0);
-}
+int32_t IntegerOrZero(std::string_view text) { return ReadInteger(text).value_or(0); }

@@ -147,8 +147,7 @@ QwkAreaRecord DecodeQwkAreaRecord(std::span<const uint8_t, QwkAreaRecordSize> by
 
 size_t BulletinTextLines(const BulletinRecord& record) {
     for (size_t i = 0; i < BulletinLineCount; ++i)
-        if (record.Lines[i].Text() == "/s" || record.Lines[i].Text() == "/S")
-            return i;
+        if (record.Lines[i].Text() == "/s" || record.Lines[i].Text() == "/S") return i;
     return BulletinLineCount;
 }
 

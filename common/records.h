@@ -45,8 +45,7 @@ private:
 template <size_t N>
 void DecodeStringField(std::span<const uint8_t, N + 1> bytes, StringField<N>& field) {
     std::memcpy(field.Bytes().data(), bytes.data(), N + 1);  // a fixed size: copied inline
-    if (field.Bytes()[0] > N)
-        field.Bytes()[0] = uint8_t(N);
+    if (field.Bytes()[0] > N) field.Bytes()[0] = uint8_t(N);
 }
 
 template <size_t N>
@@ -64,15 +63,15 @@ constexpr size_t BulletinLineLength = 74;
 constexpr size_t SeenTagSlots = 99;
 
 struct BulletinRecord {
-    uint8_t Active = 0;          // 1 live, 0 deleted
+    uint8_t Active = 0;  // 1 live, 0 deleted
     uint16_t PostedMonth = 1;
     uint16_t PostedDay = 1;
-    uint16_t PostedYear = 93;    // year - 1900
-    uint8_t EndDelay = 0;        // 1: the "Read This" countdown
+    uint16_t PostedYear = 93;  // year - 1900
+    uint8_t EndDelay = 0;      // 1: the "Read This" countdown
     int16_t Tag = 0;
     StringField<255> Title;
     std::array<StringField<BulletinLineLength>, BulletinLineCount> Lines;  // Lines[0] is line 1
-    uint8_t EveryLogon = 0;      // 1: every logon, 0: once to each caller
+    uint8_t EveryLogon = 0;  // 1: every logon, 0: once to each caller
 };
 
 struct UserRecord {

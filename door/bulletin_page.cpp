@@ -32,9 +32,7 @@ constexpr size_t TextBoxInside = 1 + BulletinLineLength + 1;
 constexpr int CountdownSteps = 5;
 constexpr int CountdownStepMs = 2000;
 
-std::string Run(size_t count, char character) {
-    return std::string(count, character);
-}
+std::string Run(size_t count, char character) { return std::string(count, character); }
 
 void WriteIn(int color, std::string_view text) {
     DoorSetFore(uint16_t(color));
@@ -89,7 +87,8 @@ void ShowTextBox(const BulletinRecord& bulletin, const ColorRecord& colors) {
         WriteBoxedRow(colors, colors.MainText, text);
     }
     WriteIn(colors.Shaded, std::string_view(&FullBlock, 1));
-    WriteLnIn(colors.Box, std::string() + BottomLeft + Run(TextBoxInside, Horizontal) + BottomRight);
+    WriteLnIn(colors.Box,
+              std::string() + BottomLeft + Run(TextBoxInside, Horizontal) + BottomRight);
     WriteLnIn(colors.Shaded, Run(TextBoxInside + 1, UpperHalfBlock));
 }
 
@@ -105,9 +104,7 @@ void ShowCountdown(const ColorRecord& colors) {
     DoorClearEol();
 }
 
-bool IsPromptAnswer(uint8_t key) {
-    return key == 'R' || key == 'r' || key == '\r';
-}
+bool IsPromptAnswer(uint8_t key) { return key == 'R' || key == 'r' || key == '\r'; }
 
 uint8_t ReadPromptAnswer() {
     uint8_t key;
@@ -124,8 +121,7 @@ void ShowBulletinPage(const BulletinRecord& bulletin, const ColorRecord& colors)
     ShowStats(bulletin, colors);
     ShowTitleBox(bulletin, colors);
     ShowTextBox(bulletin, colors);
-    if (bulletin.EndDelay == 1)
-        ShowCountdown(colors);
+    if (bulletin.EndDelay == 1) ShowCountdown(colors);
     DoorWriteLn();
     DoorWriteLn();
     WriteBulletinPrompt(colors, WriteIn);

@@ -14,8 +14,7 @@ void WalkBulletins(UserRecord& caller, const ColorRecord& colors) {
     // write; the walk stays on the file it started with when a purge replaces it meanwhile, so
     // no bulletin is skipped or shown twice because its position moved.
     BoardFile bulletin_file(BulletinFileName, BulletinRecordSize);
-    if (!bulletin_file.OpenToRead())
-        return;
+    if (!bulletin_file.OpenToRead()) return;
     const int64_t record_count = bulletin_file.Records().Count();
     bulletin_file.Unlock();
     bool header_pending = true;
@@ -23,8 +22,7 @@ void WalkBulletins(UserRecord& caller, const ColorRecord& colors) {
     for (int64_t number = 0; number < record_count; ++number) {
         bulletin_file.ReadUnderLock(number, bytes);
         const BulletinRecord bulletin = DecodeBulletinRecord(bytes);
-        if (!BulletinDue(bulletin, caller))
-            continue;
+        if (!BulletinDue(bulletin, caller)) continue;
         if (header_pending) {
             ShowDoorHeader();
             header_pending = false;

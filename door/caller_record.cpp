@@ -21,22 +21,23 @@ constexpr int64_t RecordsPerBlock = 2048;
 
 // The number of the first record in [first, end) whose name is the key, or -1; found holds its
 // bytes. Only the name of each record is looked at.
-int64_t FindName(const platform::TypedFile& user_file, std::string_view name_key, int64_t first, int64_t end,
-                 std::array<uint8_t, UserRecordSize>& found) {
-    std::vector<uint8_t> block(size_t(std::min(RecordsPerBlock, std::max<int64_t>(end - first, 1))) * UserRecordSize);
+int64_t FindName(const platform::TypedFile& user_file, std::string_view name_key, int64_t first,
+                 int64_t end, std::array<uint8_t, UserRecordSize>& found) {
+    std::vector<uint8_t> block(
+        size_t(std::min(RecordsPerBlock, std::max<int64_t>(end - first, 1))) * UserRecordSize);
     for (int64_t start = first; start < end;) {
-        const size_t wanted = size_t(std::min<int64_t>(end - start, RecordsPerBlock)) * UserRecordSize;
+        const size_t wanted =
+            size_t(std::min<int64_t>(end - start, RecordsPerBlock)) * UserRecordSize;
         const int64_t got = user_file.ReadAvailable(start, std::span(block.data(), wanted));
         for (int64_t i = 0; i < got; ++i) {
-            const std::span<const uint8_t, UserRecordSize> record(block.data() + size_t(i) * UserRecordSize,
-                                                                  UserRecordSize);
+            const std::span<const uint8_t, UserRecordSize> record(
+                block.data() + size_t(i) * UserRecordSize, UserRecordSize);
             if (UserRecordName(record) == name_key) {
                 std::ranges::copy(record, found.begin());
                 return start + i;
             }
         }
-        if (got == 0)
-            break;  // the file ends sooner now than it did when counted
+        if (got == 0) break;  // the file ends sooner now than it did when counted
         start += got;
     }
     return -1;
@@ -47,8 +48,7 @@ platform::TypedFile* PendingUserFile = nullptr;
 const CallerRecord* PendingCaller = nullptr;
 
 void WritePendingCallerBack() {
-    if (PendingCaller)
-        WriteCallerBack(*PendingUserFile, *PendingCaller);
+    if (PendingCaller) WriteCallerBack(*PendingUserFile, *PendingCaller);
 }
 
 CallerRecord Found(int64_t number, const std::array<uint8_t, UserRecordSize>& bytes) {
@@ -60,8 +60,8 @@ CallerRecord Found(int64_t number, const std::array<uint8_t, UserRecordSize>& by
 }
 
 // Under the exclusive lock: the caller's record from looked_through on, or a new one appended.
-int64_t FindOrAppendLocked(platform::TypedFile& user_file, std::string_view name_key, int64_t looked_through,
-                           std::array<uint8_t, UserRecordSize>& bytes) {
+int64_t FindOrAppendLocked(platform::TypedFile& user_file, std::string_view name_key,
+                           int64_t looked_through, std::array<uint8_t, UserRecordSize>& bytes) {
     const int64_t record_count = user_file.Count();
     int64_t number = FindName(user_file, name_key, looked_through, record_count, bytes);
     if (number < 0) {
@@ -81,14 +81,13 @@ CallerRecord FindOrAppendCaller(platform::TypedFile& user_file, std::string_view
     int64_t looked_through = user_file.Count();
     int64_t number = FindName(user_file, name_key, 0, looked_through, bytes);
     user_file.Unlock();
-    if (number >= 0)
-        return Found(number, bytes);
+    if (number >= 0) return Found(number, bytes);
 
     // A file replaced whole meanwhile (the manager's reset of every caller) is looked through
     // again from its start.
-    if (!user_file.LockExclusive())
-        looked_through = 0;
-    number = FindOrAppendLocked(user_file, name_key, std::min(looked_through, user_file.Count()), bytes);
+    if (!user_file.LockExclusive()) looked_through = 0;
+    number =
+        FindOrAppendLocked(user_file, name_key, std::min(looked_through, user_file.Count()), bytes);
     user_file.Unlock();
     return Found(number, bytes);
 }
@@ -103,15 +102,15 @@ void WriteCallerBack(platform::TypedFile& user_file, const CallerRecord& caller)
     // Forgotten first: a stop inside the write-back does not start it again from the exit chain.
     PendingUserFile = nullptr;
     PendingCaller = nullptr;
-    if (!user_file.IsOpen())
-        return;
+    if (!user_file.IsOpen()) return;
     std::array<uint8_t, UserRecordSize> bytes;
     int64_t number = caller.RecordNumber;
     // The file may have been replaced during the call (a reset of every caller, a backup put
     // back) or cut short: the caller's record is then wherever the name is now, or made anew.
     // In the same file the record stays the caller's even when the sysop renamed it meanwhile.
     const bool same_file = user_file.LockExclusive();
-    const bool record_there = number < user_file.Count() && user_file.ReadAvailable(number, bytes) == 1;
+    const bool record_there =
+        number < user_file.Count() && user_file.ReadAvailable(number, bytes) == 1;
     if (!same_file || !record_there) {
         const std::string name_key(UserRecordName(EncodeUserRecord(caller.AtLookup)));
         number = FindOrAppendLocked(user_file, name_key, 0, bytes);
@@ -128,6 +127,4 @@ void WriteCallerBack(platform::TypedFile& user_file, const CallerRecord& caller)
     user_file.Close();
 }
 
-std::string CallerNameKey() {
-    return DoorInfo.FirstName + " " + DoorInfo.LastName;
-}
+std::string CallerNameKey() { return DoorInfo.FirstName + " " + DoorInfo.LastName; }

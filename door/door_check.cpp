@@ -22,7 +22,8 @@ constexpr platform::OptionDeclaration CheckOption[] = {
 constexpr platform::OptionGroup Groups[] = {{"", 23, CheckOption}};
 
 constexpr int ComPortCount = 4;
-constexpr std::string_view LineKinds = "(stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a serial device)";
+constexpr std::string_view LineKinds =
+    "(stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a serial device)";
 
 std::string KeywordOfBbsType(uint8_t code) {
     for (const BbsTypeKeyword& type : BbsTypeKeywords())
@@ -38,11 +39,13 @@ bool AnyComLine() {
 
 void CheckDropDirectory(const DoorInfoRecord& run, BoardProblems& problems) {
     if (!BbsTypeReadsDropFile(run.BbsType)) return;
-    const platform::FileFacts directory = platform::LookAtFile(run.DropPath.empty() ? "." : run.DropPath);
+    const platform::FileFacts directory =
+        platform::LookAtFile(run.DropPath.empty() ? "." : run.DropPath);
     const std::string drop_file(BbsTypeDropFileName(run.BbsType));
     if (!directory.exists || !directory.is_directory)
-        problems.push_back({directory.host_path, "the drop-file directory, where the door looks for " + drop_file +
-                                                     ", does not exist: correct /P on the door's command line"});
+        problems.push_back(
+            {directory.host_path, "the drop-file directory, where the door looks for " + drop_file +
+                                      ", does not exist: correct /P on the door's command line"});
     else if (!directory.readable)
         problems.push_back({directory.host_path, "the drop-file directory cannot be read by user " +
                                                      platform::RunningUserName() + ": " +
@@ -59,29 +62,31 @@ void CheckComLine(const DoorInfoRecord& run, const ConfigCheck& config, BoardPro
     if (run.ComPortForced) {
         const int port = run.ComPort;
         if (port >= 1 && port <= ComPortCount && platform::ComLineOption(port).empty())
-            problems.push_back({config.PlaceOf("FORCECOM"), "FORCECOM " + std::to_string(port) +
-                                                                ", but the door is given no line for COM" +
-                                                                std::to_string(port) + ": start it with --com" +
-                                                                std::to_string(port) + "=LINE " + std::string(LineKinds)});
+            problems.push_back({config.PlaceOf("FORCECOM"),
+                                "FORCECOM " + std::to_string(port) +
+                                    ", but the door is given no line for COM" +
+                                    std::to_string(port) + ": start it with --com" +
+                                    std::to_string(port) + "=LINE " + std::string(LineKinds)});
         return;
     }
     if (!AnyComLine()) {
-        problems.push_back({config.PlaceOf("BBSTYPE"), type + " reads a drop file that names the caller's COM port, "
-                                                              "but the door is given no line for any port: start it "
-                                                              "with --com1=LINE " + std::string(LineKinds) +
-                                                              ", and add FORCECOM 1"});
+        problems.push_back(
+            {config.PlaceOf("BBSTYPE"), type +
+                                            " reads a drop file that names the caller's COM port, "
+                                            "but the door is given no line for any port: start it "
+                                            "with --com1=LINE " +
+                                            std::string(LineKinds) + ", and add FORCECOM 1"});
         return;
     }
-    notes.push_back({config.PlaceOf("BBSTYPE"), type + ": the COM port the drop file names picks the line; if the BBS "
-                                                       "writes 0 or a port the door has no line for, add FORCECOM "
-                                                       "with the port of the --com line"});
+    notes.push_back({config.PlaceOf("BBSTYPE"),
+                     type + ": the COM port the drop file names picks the line; if the BBS "
+                            "writes 0 or a port the door has no line for, add FORCECOM "
+                            "with the port of the --com line"});
 }
 
 }  // namespace
 
-std::span<const platform::OptionGroup> DoorOptionGroups() {
-    return Groups;
-}
+std::span<const platform::OptionGroup> DoorOptionGroups() { return Groups; }
 
 void RunDoorCheck() {
     BoardProblems problems;

@@ -31,10 +31,10 @@ constexpr std::string_view CommandLines[] = {
 
 void ShowHelpScreen(bool with_beep) {
     platform::ClrScr();
-    if (with_beep)
-        platform::Sound(BeepHz, BeepMs);
+    if (with_beep) platform::Sound(BeepHz, BeepMs);
     platform::TextColor(LightGreen);
-    platform::ConsoleWriteLn("\xB0\xB1\xB2\xB1\xB0 Kivota 1.3 - the news bulletin door, made for BBS sysops");
+    platform::ConsoleWriteLn(
+        "\xB0\xB1\xB2\xB1\xB0 Kivota 1.3 - the news bulletin door, made for BBS sysops");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     platform::TextColor(White);
@@ -47,7 +47,8 @@ void ShowHelpScreen(bool with_beep) {
     for (const std::string_view line : CommandLines)
         platform::ConsoleWriteLn(line);
     platform::TextColor(Yellow);
-    platform::ConsoleWriteLn("For more information on the switches and what they do, please read KIVOTA.DOC");
+    platform::ConsoleWriteLn(
+        "For more information on the switches and what they do, please read KIVOTA.DOC");
     platform::TextColor(LightGray);
     platform::ConsoleWriteLn();
 }
@@ -55,11 +56,13 @@ void ShowHelpScreen(bool with_beep) {
 void ShowMissingDataFileMessage() {
     platform::ClrScr();
     platform::TextColor(LightRed);
-    platform::ConsoleWriteLn("Your Bulletin Data File Does Not Exist, Please Load MORVEK.EXE And Create");
+    platform::ConsoleWriteLn(
+        "Your Bulletin Data File Does Not Exist, Please Load MORVEK.EXE And Create");
     platform::ConsoleWriteLn("A New Bulletin Before Running KIVOTA.EXE");
     platform::TextColor(LightGray);
     platform::ConsoleWriteLn();
-    TellSysop(platform::FullHostPath(BulletinFileName) +
-              " does not exist: run MORVEK in this directory and create a bulletin, or start the door in the "
-              "directory that holds KIVOTA.DAT");
+    TellSysop(
+        platform::FullHostPath(BulletinFileName) +
+        " does not exist: run MORVEK in this directory and create a bulletin, or start the door in the "
+        "directory that holds KIVOTA.DAT");
 }

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 bool BulletinSeen(const BulletinRecord& bulletin, const UserRecord& caller) {
-    if (bulletin.EveryLogon == 1)
-        return false;
+    if (bulletin.EveryLogon == 1) return false;
     return std::ranges::find(caller.SeenTags, bulletin.Tag) != caller.SeenTags.end();
 }
 
@@ -15,6 +14,5 @@ bool BulletinDue(const BulletinRecord& bulletin, const UserRecord& caller) {
 void RecordTag(UserRecord& caller, int16_t tag) {
     const auto slot = std::ranges::find_if(
         caller.SeenTags, [tag](int16_t held) { return held == EmptySlot || held == tag; });
-    if (slot != caller.SeenTags.end())
-        *slot = tag;
+    if (slot != caller.SeenTags.end()) *slot = tag;
 }

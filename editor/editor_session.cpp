@@ -38,8 +38,9 @@ void Save(const TextBuffer& text) {
 // A file longer than the text holds is cut as it loads: the sysop is told how much, in the
 // status bar's place until the first key.
 std::string CutNotice(const LoadedFile& file) {
-    return " Not loaded: " + std::to_string(file.lines_cut) + " lines, " + std::to_string(file.characters_cut) +
-           " characters (a text holds " + std::to_string(TextCapacity) + ")";
+    return " Not loaded: " + std::to_string(file.lines_cut) + " lines, " +
+           std::to_string(file.characters_cut) + " characters (a text holds " +
+           std::to_string(TextCapacity) + ")";
 }
 
 }  // namespace

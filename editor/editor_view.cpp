@@ -14,7 +14,8 @@ std::string ShownFrom(const TextBuffer& text, size_t position, int column) {
     return std::string(text.LinePart(position, size_t(ShownColumns - column)));
 }
 
-void DrawLinePart(const TextBuffer& text, size_t position, int row, int column, ScreenEffects& effects) {
+void DrawLinePart(const TextBuffer& text, size_t position, int row, int column,
+                  ScreenEffects& effects) {
     std::string shown = ShownFrom(text, position, column);
     if (!shown.empty()) effects.push_back(DrawText(row, column, std::move(shown)));
 }
@@ -22,7 +23,8 @@ void DrawLinePart(const TextBuffer& text, size_t position, int row, int column, 
 // Writes the text from position, starting at (row, column): each CR goes on at column 0 of the
 // next row, each line is cut at column 73, and drawing stops at the end of the text or below
 // the window.
-void RedrawFrom(const TextBuffer& text, size_t position, int row, int column, ScreenEffects& effects) {
+void RedrawFrom(const TextBuffer& text, size_t position, int row, int column,
+                ScreenEffects& effects) {
     while (row < WindowRows) {
         DrawLinePart(text, position, row, column, effects);
         position = text.LineEndFrom(position);
@@ -97,7 +99,8 @@ void DeleteAtCursor(EditorState& state, ScreenEffects& effects) {
     state.text.Erase(state.cursor, state.cursor + 1);
     // The rest of the line moved left by one; the blank covers the cell its last character
     // left behind.
-    effects.push_back(DrawText(state.row, state.column, ShownFrom(state.text, state.cursor, state.column) + ' '));
+    effects.push_back(
+        DrawText(state.row, state.column, ShownFrom(state.text, state.cursor, state.column) + ' '));
 }
 
 void DeleteBeforeCursor(EditorState& state, ScreenEffects& effects) {
@@ -110,7 +113,8 @@ void DeleteToLineEnd(EditorState& state, ScreenEffects& effects) {
     if (state.cursor >= state.text.Length()) return;
     if (!state.text.IsLineEnd(state.cursor)) {
         const size_t line_end = state.text.LineEndFrom(state.cursor);
-        const int blanked = std::min(int(line_end - state.cursor), std::max(ShownColumns - state.column, 0));
+        const int blanked =
+            std::min(int(line_end - state.cursor), std::max(ShownColumns - state.column, 0));
         if (blanked > 0) effects.push_back(BlankCells(state.row, state.column, blanked));
         state.text.Erase(state.cursor, line_end);
         if (state.cursor >= state.text.Length()) return;
@@ -179,7 +183,8 @@ void CursorToLineStart(EditorState& state) {
 // take: beyond it a typed character would be echoed past the window's edge.
 void CursorToLineEnd(EditorState& state) {
     const size_t line_end = state.text.LineEndFrom(state.cursor);
-    state.column = int(std::min(size_t(state.column) + (line_end - state.cursor), size_t(LastColumn)));
+    state.column =
+        int(std::min(size_t(state.column) + (line_end - state.cursor), size_t(LastColumn)));
     state.cursor = line_end;
 }
 

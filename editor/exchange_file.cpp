@@ -29,7 +29,8 @@ LoadedFile LoadTextFile(std::string_view dos_name) {
     std::string text;
     if (!platform::ReadHostText(dos_name, LongestLoadedFile, text)) return {loaded.Finish()};
     size_t taken = 0;
-    for (; taken < text.size() && !loaded.IsFull(); ++taken) loaded.Take(uint8_t(text[taken]));
+    for (; taken < text.size() && !loaded.IsFull(); ++taken)
+        loaded.Take(uint8_t(text[taken]));
     LoadedFile file{loaded.Finish()};
     bool after_carriage_return = taken > 0 && text[taken - 1] == '\r';
     for (const char byte : std::string_view(text).substr(taken)) {

@@ -25,7 +25,8 @@ void LoadedText::Take(uint8_t byte) {
 
 TextBuffer DecodeLoadedBytes(std::span<const uint8_t> file_bytes) {
     LoadedText loaded;
-    for (const uint8_t byte : file_bytes) loaded.Take(byte);
+    for (const uint8_t byte : file_bytes)
+        loaded.Take(byte);
     return loaded.Finish();
 }
 

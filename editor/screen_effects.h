@@ -9,9 +9,16 @@
 #include <vector>
 
 struct ScreenEffect {
-    enum class Kind { ClearScreen, DrawStatusBar, DrawText, BlankCells, ScrollWindowUp, ScrollWindowDown };
+    enum class Kind {
+        ClearScreen,
+        DrawStatusBar,
+        DrawText,
+        BlankCells,
+        ScrollWindowUp,
+        ScrollWindowDown
+    };
     Kind kind = Kind::ClearScreen;
-    int row = 0;        // the first cell written, or the top row of a scroll
+    int row = 0;  // the first cell written, or the top row of a scroll
     int column = 0;
     int count = 0;      // cells blanked
     std::string bytes;  // text written in light grey on black; never holds a CR
@@ -27,5 +34,9 @@ inline ScreenEffect DrawText(int row, int column, std::string bytes) {
 inline ScreenEffect BlankCells(int row, int column, int count) {
     return {ScreenEffect::Kind::BlankCells, row, column, count, {}};
 }
-inline ScreenEffect ScrollWindowUp(int top_row) { return {ScreenEffect::Kind::ScrollWindowUp, top_row, 0, 0, {}}; }
-inline ScreenEffect ScrollWindowDown(int top_row) { return {ScreenEffect::Kind::ScrollWindowDown, top_row, 0, 0, {}}; }
+inline ScreenEffect ScrollWindowUp(int top_row) {
+    return {ScreenEffect::Kind::ScrollWindowUp, top_row, 0, 0, {}};
+}
+inline ScreenEffect ScrollWindowDown(int top_row) {
+    return {ScreenEffect::Kind::ScrollWindowDown, top_row, 0, 0, {}};
+}

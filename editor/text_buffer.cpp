@@ -24,7 +24,9 @@ size_t TextBuffer::LineEndFrom(size_t position) const {
 
 bool TextBuffer::HasLineAbove(size_t position) const { return LineStart(position) > 0; }
 
-bool TextBuffer::HasLineBelow(size_t position) const { return LineEndFrom(position) < m_bytes.size(); }
+bool TextBuffer::HasLineBelow(size_t position) const {
+    return LineEndFrom(position) < m_bytes.size();
+}
 
 size_t TextBuffer::StepIntoLine(size_t line_start, size_t columns) const {
     return std::min(line_start + columns, LineEndFrom(line_start));
@@ -40,7 +42,8 @@ size_t TextBuffer::PastLineEnds(size_t position, int count) const {
 
 size_t TextBuffer::LineStartAbove(size_t position, int count) const {
     size_t start = LineStart(position);
-    for (int climbed = 0; climbed < count && start > 0; ++climbed) start = LineStart(start - 1);
+    for (int climbed = 0; climbed < count && start > 0; ++climbed)
+        start = LineStart(start - 1);
     // The walk back stops on position 0 without looking at it, so a CR there is never counted:
     // the line after an empty first line is reached as position 0.
     return start == 1 ? 0 : start;

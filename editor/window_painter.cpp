@@ -31,8 +31,12 @@ void DrawStatusBarNow() {
 void Paint(const ScreenEffect& effect) {
     using Kind = ScreenEffect::Kind;
     switch (effect.kind) {
-        case Kind::ClearScreen: platform::ClrScr(); break;
-        case Kind::DrawStatusBar: DrawStatusBarNow(); break;
+        case Kind::ClearScreen:
+            platform::ClrScr();
+            break;
+        case Kind::DrawStatusBar:
+            DrawStatusBarNow();
+            break;
         case Kind::DrawText:
             platform::BiosSetCursor(effect.row, effect.column);
             platform::ConsoleWrite(effect.bytes);
@@ -42,10 +46,12 @@ void Paint(const ScreenEffect& effect) {
             platform::ConsoleWrite(std::string(size_t(effect.count), ' '));
             break;
         case Kind::ScrollWindowUp:
-            platform::BiosScrollUp(effect.row, 0, WindowBottomRow, ScrollRightColumn, 1, BlankLineAttribute);
+            platform::BiosScrollUp(effect.row, 0, WindowBottomRow, ScrollRightColumn, 1,
+                                   BlankLineAttribute);
             break;
         case Kind::ScrollWindowDown:
-            platform::BiosScrollDown(effect.row, 0, WindowBottomRow, ScrollRightColumn, 1, BlankLineAttribute);
+            platform::BiosScrollDown(effect.row, 0, WindowBottomRow, ScrollRightColumn, 1,
+                                     BlankLineAttribute);
             break;
     }
 }
@@ -58,7 +64,8 @@ void UseTextColours() {
 }
 
 void PaintEffects(const ScreenEffects& effects) {
-    for (const ScreenEffect& effect : effects) Paint(effect);
+    for (const ScreenEffect& effect : effects)
+        Paint(effect);
 }
 
 void PaintStatusNotice(std::string_view text) {

@@ -18,10 +18,11 @@ constexpr struct {
     uint8_t bbs_type;
     std::string_view file_name;
 } DropFiles[] = {
-    {QbbsBbsType, "DORINFO1.DEF"}, {Pcboard12BbsType, "PCBOARD.SYS"}, {WwivBbsType, "CHAIN.TXT"},
-    {PhoenixBbsType, "INFO.BBS"},  {WildcatBbsType, "CALLINFO.BBS"}, {Pcboard14BbsType, "PCBOARD.SYS"},
-    {DoorSysBbsType, "DOOR.SYS"},  {SpitfireBbsType, "SFDOORS.DAT"}, {TwoAmBbsType, "JUMPER.DAT"},
-    {Door32BbsType, "DOOR32.SYS"},
+    {QbbsBbsType, "DORINFO1.DEF"},    {Pcboard12BbsType, "PCBOARD.SYS"},
+    {WwivBbsType, "CHAIN.TXT"},       {PhoenixBbsType, "INFO.BBS"},
+    {WildcatBbsType, "CALLINFO.BBS"}, {Pcboard14BbsType, "PCBOARD.SYS"},
+    {DoorSysBbsType, "DOOR.SYS"},     {SpitfireBbsType, "SFDOORS.DAT"},
+    {TwoAmBbsType, "JUMPER.DAT"},     {Door32BbsType, "DOOR32.SYS"},
 };
 constexpr size_t DropFileCount = sizeof(DropFiles) / sizeof(DropFiles[0]);
 

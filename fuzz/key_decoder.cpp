@@ -27,14 +27,16 @@ const platform::KeyDecoder& Decoder() {
 }
 
 // Decodes what is pending as the keyboard does; with more_may_follow false nothing may stay.
-void DecodePending(std::vector<uint8_t>& pending, bool more_may_follow, std::vector<uint16_t>& keys) {
+void DecodePending(std::vector<uint8_t>& pending, bool more_may_follow,
+                   std::vector<uint16_t>& keys) {
     while (!pending.empty()) {
         const platform::DecodedKey decoded = Decoder().DecodeKey(pending, more_may_follow);
         if (decoded.status == platform::DecodedKey::NeedMore) {
             Expect(more_may_follow, "bytes stay pending after the quiet spell");
             return;
         }
-        Expect(decoded.used >= 1 && decoded.used <= pending.size(), "a key uses bytes it was given");
+        Expect(decoded.used >= 1 && decoded.used <= pending.size(),
+               "a key uses bytes it was given");
         if (decoded.status == platform::DecodedKey::Key) keys.push_back(decoded.key.Code());
         pending.erase(pending.begin(), pending.begin() + ptrdiff_t(decoded.used));
     }

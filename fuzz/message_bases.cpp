@@ -36,9 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < MessageBaseRecordSize) return 0;
     StartFreshMachine();
     RemoveWorkspaceFile(QwkAreaFileName);
-    WriteWorkspaceFile(std::string(DataDirectory) + "/" + std::string(MessageBaseFileName), std::span(data, size));
+    WriteWorkspaceFile(std::string(DataDirectory) + "/" + std::string(MessageBaseFileName),
+                       std::span(data, size));
     RunToEnd(BuildAreaReference);
-    Expect(ReadWorkspaceFile(QwkAreaFileName).size() == size / MessageBaseRecordSize * QwkAreaRecordSize,
+    Expect(ReadWorkspaceFile(QwkAreaFileName).size() ==
+               size / MessageBaseRecordSize * QwkAreaRecordSize,
            "KIVQWK.DAT holds one area for each whole message-base record");
     RunToEnd(CompileNewsQuietly);
     return 0;

@@ -22,7 +22,8 @@ enum class DataFile { Bulletins, Callers, Colors, QwkAreas, Count };
 template <size_t Size, typename Decode, typename Encode>
 void ExpectStableRecords(std::span<const uint8_t> file, Decode decode, Encode encode) {
     for (size_t start = 0; start + Size <= file.size(); start += Size) {
-        const std::array<uint8_t, Size> once = encode(decode(file.subspan(start).template first<Size>()));
+        const std::array<uint8_t, Size> once =
+            encode(decode(file.subspan(start).template first<Size>()));
         Expect(encode(decode(std::span<const uint8_t, Size>(once))) == once,
                "a record read and written back reads the same");
     }
@@ -53,37 +54,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartFreshMachine();
     const auto kind = DataFile(data[0] % uint8_t(DataFile::Count));
     const std::span<const uint8_t> contents(data + 1, size - 1);
-    for (std::string_view name : {BulletinFileName, UserFileName, ColorFileName, QwkConfigFileName, QwkAreaFileName})
+    for (std::string_view name :
+         {BulletinFileName, UserFileName, ColorFileName, QwkConfigFileName, QwkAreaFileName})
         RemoveWorkspaceFile(name);
 
     switch (kind) {
-    case DataFile::Bulletins:
-        ExpectStableRecords<BulletinRecordSize>(contents, DecodeBulletinRecord, EncodeBulletinRecord);
-        WriteWorkspaceFile(BulletinFileName, contents);
-        RunToEnd(CleanUpEmptyDataFiles);
-        RunToEnd(CompileNewsQuietly);
-        break;
-    case DataFile::Callers:
-        ExpectStableRecords<UserRecordSize>(contents, DecodeUserRecord, EncodeUserRecord);
-        WriteWorkspaceFile(UserFileName, contents);
-        RunToEnd(CleanUpEmptyDataFiles);
-        RunToEnd(LookUpAndWriteBack);
-        break;
-    case DataFile::Colors:
-        ExpectStableRecords<ColorRecordSize>(contents, DecodeColorRecord, EncodeColorRecord);
-        WriteWorkspaceFile(ColorFileName, contents);
-        RunToEnd(CleanUpEmptyDataFiles);
-        RunToEnd([] { LoadColorRecord(DoorDefaultColors); });
-        break;
-    case DataFile::QwkAreas:
-        ExpectStableRecords<QwkAreaRecordSize>(contents, DecodeQwkAreaRecord, EncodeQwkAreaRecord);
-        WriteOneBulletin();
-        WriteQwkAreaSwitchOn();
-        WriteWorkspaceFile(QwkAreaFileName, contents);
-        RunToEnd(CompileNewsQuietly);
-        break;
-    case DataFile::Count:
-        break;
+        case DataFile::Bulletins:
+            ExpectStableRecords<BulletinRecordSize>(contents, DecodeBulletinRecord,
+                                                    EncodeBulletinRecord);
+            WriteWorkspaceFile(BulletinFileName, contents);
+            RunToEnd(CleanUpEmptyDataFiles);
+            RunToEnd(CompileNewsQuietly);
+            break;
+        case DataFile::Callers:
+            ExpectStableRecords<UserRecordSize>(contents, DecodeUserRecord, EncodeUserRecord);
+            WriteWorkspaceFile(UserFileName, contents);
+            RunToEnd(CleanUpEmptyDataFiles);
+            RunToEnd(LookUpAndWriteBack);
+            break;
+        case DataFile::Colors:
+            ExpectStableRecords<ColorRecordSize>(contents, DecodeColorRecord, EncodeColorRecord);
+            WriteWorkspaceFile(ColorFileName, contents);
+            RunToEnd(CleanUpEmptyDataFiles);
+            RunToEnd([] { LoadColorRecord(DoorDefaultColors); });
+            break;
+        case DataFile::QwkAreas:
+            ExpectStableRecords<QwkAreaRecordSize>(contents, DecodeQwkAreaRecord,
+                                                   EncodeQwkAreaRecord);
+            WriteOneBulletin();
+            WriteQwkAreaSwitchOn();
+            WriteWorkspaceFile(QwkAreaFileName, contents);
+            RunToEnd(CompileNewsQuietly);
+            break;
+        case DataFile::Count:
+            break;
     }
     return 0;
 }

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     auto far_end = std::make_unique<ScriptedLine>(sent, bytes_per_read);
     const ScriptedLine& client = *far_end;
-    const std::unique_ptr<platform::HostLine> line = platform::WithTelnet(std::move(far_end), negotiate);
+    const std::unique_ptr<platform::HostLine> line =
+        platform::WithTelnet(std::move(far_end), negotiate);
     const std::vector<uint8_t> received = ReadUntilHungUp(*line);
     Expect(received.size() <= sent.size(), "the caller's input is never more than the bytes sent");
 
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     line->Write(answer);
     const std::vector<uint8_t> expected = {'O', 'K', 0xFF, 0xFF, '\r', '\n'};
     Expect(client.Written().size() >= written_before + expected.size() &&
-               std::equal(expected.begin(), expected.end(), client.Written().end() - ptrdiff_t(expected.size())),
+               std::equal(expected.begin(), expected.end(),
+                          client.Written().end() - ptrdiff_t(expected.size())),
            "text written after the client's bytes goes out with 0xFF doubled");
     return 0;
 }

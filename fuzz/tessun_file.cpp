@@ -22,7 +22,8 @@ void ExpectTessunText(const TextBuffer& text) {
     Expect(text.Length() <= TextCapacity, "the text keeps to its capacity");
     Expect(text.Bytes().find('\n') == std::string::npos, "no LF is held");
     const std::string saved = EncodeSavedText(text);
-    const TextBuffer again = DecodeLoadedBytes(std::span(reinterpret_cast<const uint8_t*>(saved.data()), saved.size()));
+    const TextBuffer again =
+        DecodeLoadedBytes(std::span(reinterpret_cast<const uint8_t*>(saved.data()), saved.size()));
     Expect(again.Bytes() == text.Bytes(), "saved text loads back the same");
 }
 
@@ -35,7 +36,8 @@ void ShowEveryPage(EditorState& state) {
     };
     DrawWholeScreen(state, effects);
     paint();
-    const size_t lines = size_t(std::count(state.text.Bytes().begin(), state.text.Bytes().end(), LineEnd)) + 1;
+    const size_t lines =
+        size_t(std::count(state.text.Bytes().begin(), state.text.Bytes().end(), LineEnd)) + 1;
     for (size_t page = 0; page <= lines / PageLines; ++page) {
         PageDown(state, effects);
         paint();

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Expect(received.size() <= bytes.size(), "UTF-8 never decodes to more characters than bytes");
 
     const std::vector<uint8_t> wire = WrittenThroughUtf8(bytes);
-    Expect(ReadThroughUtf8(wire, bytes_per_read) == std::vector<uint8_t>(bytes.begin(), bytes.end()),
-           "CP437 sent as UTF-8 reads back as the same CP437");
+    Expect(
+        ReadThroughUtf8(wire, bytes_per_read) == std::vector<uint8_t>(bytes.begin(), bytes.end()),
+        "CP437 sent as UTF-8 reads back as the same CP437");
     return 0;
 }

@@ -31,8 +31,7 @@ constexpr std::string_view Usage =
         platform::Halt(2);
     }
     // The check looks at the files as they are: the clean-up would move a damaged one aside.
-    if (request.command != ScriptCommand::Check)
-        CleanUpEmptyDataFiles();
+    if (request.command != ScriptCommand::Check) CleanUpEmptyDataFiles();
     RunScriptRequest(request);
 }
 
@@ -42,22 +41,21 @@ int main(int argc, char** argv) {
     const platform::ProgramArguments arguments =
         platform::StartProgram({"morvek", Usage, false, ScriptOptionGroups()}, argc, argv);
     StartManagerSession();
-    if (!arguments.options.empty())
-        RunScript(arguments);
+    if (!arguments.options.empty()) RunScript(arguments);
     CleanUpEmptyDataFiles();
     switch (ChooseStartAction(arguments.operands)) {
-    case StartAction::Help:
-        ShowHelp();
-        break;
-    case StartAction::PurgeAfterQuestion:
-        PurgeBulletins(true);
-        break;
-    case StartAction::PurgeWithoutQuestion:
-        PurgeBulletins(false);
-        break;
-    case StartAction::Menu:
-        MainMenu();
-        break;
+        case StartAction::Help:
+            ShowHelp();
+            break;
+        case StartAction::PurgeAfterQuestion:
+            PurgeBulletins(true);
+            break;
+        case StartAction::PurgeWithoutQuestion:
+            PurgeBulletins(false);
+            break;
+        case StartAction::Menu:
+            MainMenu();
+            break;
     }
     platform::Halt(0);
 }

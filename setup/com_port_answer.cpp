@@ -22,7 +22,8 @@ bool IsComName(std::string_view text) {
 std::optional<std::string> ComPortNumber(std::string_view answer) {
     const std::string_view port = Trimmed(answer);
     if (IsComName(port)) return std::string(1, port[3]);
-    if (port.empty() || port.size() > 3 || port.find_first_not_of("0123456789") != std::string_view::npos)
+    if (port.empty() || port.size() > 3 ||
+        port.find_first_not_of("0123456789") != std::string_view::npos)
         return std::nullopt;
     const int number = std::stoi(std::string(port));
     if (number > HighestPort) return std::nullopt;

@@ -13,7 +13,8 @@ int SettingOf(const std::vector<ConfigSetting>& settings, std::string_view keywo
     if (keyword.empty()) return -1;
     for (size_t index = 0; index < settings.size(); ++index) {
         const auto& keywords = settings[index].keywords;
-        if (std::find(keywords.begin(), keywords.end(), keyword) != keywords.end()) return int(index);
+        if (std::find(keywords.begin(), keywords.end(), keyword) != keywords.end())
+            return int(index);
     }
     return -1;
 }
@@ -83,9 +84,11 @@ std::vector<std::string> MergeConfigLines(const std::vector<std::string>& old_li
     for (size_t setting = 0; setting < settings.size(); ++setting) {
         if (in_old_file[setting] || !settings[setting].line) continue;
         const size_t at = InsertionPoint(merged, int(setting));
-        merged.insert(merged.begin() + std::ptrdiff_t(at), MergedLine{*settings[setting].line, int(setting)});
+        merged.insert(merged.begin() + std::ptrdiff_t(at),
+                      MergedLine{*settings[setting].line, int(setting)});
     }
     std::vector<std::string> lines;
-    for (MergedLine& line : merged) lines.push_back(std::move(line.text));
+    for (MergedLine& line : merged)
+        lines.push_back(std::move(line.text));
     return lines;
 }

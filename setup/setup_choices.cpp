@@ -23,10 +23,6 @@ constexpr BbsTypeChoice BbsTypes[] = {
 
 }  // namespace
 
-std::span<const DoorChoice> DoorChoices() {
-    return Doors;
-}
+std::span<const DoorChoice> DoorChoices() { return Doors; }
 
-std::span<const BbsTypeChoice> BbsTypeChoices() {
-    return BbsTypes;
-}
+std::span<const BbsTypeChoice> BbsTypeChoices() { return BbsTypes; }

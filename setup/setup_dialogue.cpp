@@ -49,7 +49,8 @@ void ShowBanner() {
     if (file_name.empty())
         platform::ConsoleWriteLn("Left without writing anything.");
     else
-        platform::ConsoleWriteLn("Left without writing: " + std::string(file_name) + " is as it was.");
+        platform::ConsoleWriteLn("Left without writing: " + std::string(file_name) +
+                                 " is as it was.");
     platform::Halt(0);
 }
 
@@ -69,12 +70,14 @@ char WaitForKey(std::string_view wanted, std::string_view file_name) {
 
 // The file's old answer, when it has one, is shown after the prompt in brackets, and Enter alone
 // keeps it.
-std::string Ask(std::string_view prompt, std::string_view file_name, const std::optional<std::string>& old_answer) {
+std::string Ask(std::string_view prompt, std::string_view file_name,
+                const std::optional<std::string>& old_answer) {
     platform::TextColor(Yellow);
     platform::ConsoleWrite(prompt);
     if (old_answer) platform::ConsoleWrite("[" + *old_answer + "] ");
     platform::TextColor(LightRed);
-    const std::optional<std::string> answer = platform::ReadLineUnlessLeft(255, platform::LeaveKeys);
+    const std::optional<std::string> answer =
+        platform::ReadLineUnlessLeft(255, platform::LeaveKeys);
     if (!answer) Leave(file_name);
     return answer->empty() && old_answer ? *old_answer : *answer;
 }
@@ -135,7 +138,8 @@ std::string_view AskBbsType(std::string_view file_name, std::optional<std::strin
 // Asked again until the answer is a port the door can read.
 std::string AskComPort(std::string_view file_name, const std::optional<std::string>& old_port) {
     for (;;) {
-        const std::optional<std::string> port = ComPortNumber(Ask("Modem Commport : ", file_name, old_port));
+        const std::optional<std::string> port =
+            ComPortNumber(Ask("Modem Commport : ", file_name, old_port));
         if (port) return *port;
         platform::TextColor(LightBlue);
         platform::ConsoleWriteLn("Type COM1 to COM4, or the port's number (0 to 255).");

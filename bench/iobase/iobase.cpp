@@ -26,11 +26,14 @@ int main(int argc, char** argv) {
         const int to_stdout = strcmp(argv[arg], "-") == 0;
         char temporary[4096];
         snprintf(temporary, sizeof temporary, "%s.iobase", argv[arg]);
-        const int output = to_stdout ? 1 : open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int output =
+            to_stdout ? 1 : open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (output < 0) return perror(temporary), 1;
         for (long long left = atoll(argv[arg + 1]); left > 0; left -= CHUNK)
-            if (write(output, chunk, left < CHUNK ? size_t(left) : CHUNK) < 0) return perror(temporary), 1;
-        if (!to_stdout && (fsync(output) != 0 || close(output) != 0 || rename(temporary, argv[arg]) != 0))
+            if (write(output, chunk, left < CHUNK ? size_t(left) : CHUNK) < 0)
+                return perror(temporary), 1;
+        if (!to_stdout &&
+            (fsync(output) != 0 || close(output) != 0 || rename(temporary, argv[arg]) != 0))
             return perror(argv[arg]), 1;
     }
     return 0;

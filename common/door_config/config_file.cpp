@@ -12,7 +12,8 @@ std::optional<std::vector<std::string>> ReadConfigFileLines(std::string_view fil
     platform::TextFileReader file;
     if (!file.TryOpen(file_name)) return std::nullopt;
     std::vector<std::string> lines;
-    while (!file.AtEnd()) lines.push_back(file.ReadLine(ConfigLineLength));
+    while (!file.AtEnd())
+        lines.push_back(file.ReadLine(ConfigLineLength));
     file.Close();
     return lines;
 }

@@ -15,9 +15,9 @@ namespace {
 constexpr size_t WordLength = 80;
 
 struct ConfigLine {
-    std::string keyword;  // upper case
-    std::string value;    // upper case, empty when the line has one word
-    std::string rest;     // after the keyword, spaces trimmed, case kept
+    std::string keyword;     // upper case
+    std::string value;       // upper case, empty when the line has one word
+    std::string rest;        // after the keyword, spaces trimmed, case kept
     std::string whole_rest;  // the same, not cut to 80 characters (a file path)
 };
 
@@ -49,9 +49,7 @@ ConfigLine SplitConfigLine(std::string_view line) {
 }
 
 // Read only once the value is known to be a number (see ApplyConfigLine).
-int32_t Number(const ConfigLine& line) {
-    return IntegerOrZero(line.value);
-}
+int32_t Number(const ConfigLine& line) { return IntegerOrZero(line.value); }
 
 bool SetBbsType(DoorSettings& settings, const ConfigLine& line) {
     if (line.value.empty()) return false;  // an empty keyword is a type's missing one
@@ -105,66 +103,137 @@ constexpr struct {
     std::string (*choices)() = nullptr;
     std::optional<NumberRange> number = std::nullopt;
 } Keywords[] = {
-    {"QUIET", [](DoorSettings& settings, const ConfigLine&) { settings.Quiet = true; return true; }},
-    {"FORCECOM", [](DoorSettings& settings, const ConfigLine& line) {
+    {"QUIET",
+     [](DoorSettings& settings, const ConfigLine&) {
+         settings.Quiet = true;
+         return true;
+     }},
+    {"FORCECOM",
+     [](DoorSettings& settings, const ConfigLine& line) {
          settings.ComPort = uint8_t(Number(line));
          settings.ComPortForced = true;
          return true;
-     }, nullptr, PortNumbers},
-    {"COLOR", [](DoorSettings& settings, const ConfigLine&) { settings.LocalColor = true; return true; }},
-    {"MONO", [](DoorSettings& settings, const ConfigLine&) { settings.LocalColor = false; return true; }},
-    {"SYSOPFIRST", [](DoorSettings& settings, const ConfigLine& line) {
+     },
+     nullptr, PortNumbers},
+    {"COLOR",
+     [](DoorSettings& settings, const ConfigLine&) {
+         settings.LocalColor = true;
+         return true;
+     }},
+    {"MONO",
+     [](DoorSettings& settings, const ConfigLine&) {
+         settings.LocalColor = false;
+         return true;
+     }},
+    {"SYSOPFIRST",
+     [](DoorSettings& settings, const ConfigLine& line) {
          StoreText(settings.SysopFirst, line.rest, NameFieldLength);
          return true;
      }},
-    {"SYSOPLAST", [](DoorSettings& settings, const ConfigLine& line) {
+    {"SYSOPLAST",
+     [](DoorSettings& settings, const ConfigLine& line) {
          StoreText(settings.SysopLast, line.rest, NameFieldLength);
          return true;
      }},
-    {"BBSNAME", [](DoorSettings& settings, const ConfigLine& line) {
+    {"BBSNAME",
+     [](DoorSettings& settings, const ConfigLine& line) {
          StoreText(settings.BbsName, line.rest, BbsNameFieldLength);
          return true;
      }},
     {"BBSTYPE", SetBbsType, BbsTypeChoices},
-    {"STATUS", [](DoorSettings& settings, const ConfigLine& line) { return SetOnOff(settings.StatusLine, line); },
+    {"STATUS",
+     [](DoorSettings& settings, const ConfigLine& line) {
+         return SetOnOff(settings.StatusLine, line);
+     },
      OnOffChoices},
-    {"MAXTIME", [](DoorSettings& settings, const ConfigLine& line) { settings.MaxTime = uint16_t(Number(line)); return true; },
+    {"MAXTIME",
+     [](DoorSettings& settings, const ConfigLine& line) {
+         settings.MaxTime = uint16_t(Number(line));
+         return true;
+     },
      nullptr, Words16},
-    {"INTERNAL", [](DoorSettings& settings, const ConfigLine&) { settings.UseFossil = false; return true; }},
-    {"STATFORE", [](DoorSettings& settings, const ConfigLine& line) { settings.StatusFore = uint8_t(Number(line)); return true; },
+    {"INTERNAL",
+     [](DoorSettings& settings, const ConfigLine&) {
+         settings.UseFossil = false;
+         return true;
+     }},
+    {"STATFORE",
+     [](DoorSettings& settings, const ConfigLine& line) {
+         settings.StatusFore = uint8_t(Number(line));
+         return true;
+     },
      nullptr, PcColors},
-    {"STATBACK", [](DoorSettings& settings, const ConfigLine& line) { settings.StatusBack = uint8_t(Number(line)); return true; },
+    {"STATBACK",
+     [](DoorSettings& settings, const ConfigLine& line) {
+         settings.StatusBack = uint8_t(Number(line));
+         return true;
+     },
      nullptr, PcColors},
-    {"COLOR1", [](DoorSettings& settings, const ConfigLine&) { settings.ColorOne = true; return true; }},
-    {"43LINE", [](DoorSettings& settings, const ConfigLine&) { settings.Lines43 = true; return true; }},
-    {"COMPORT", [](DoorSettings& settings, const ConfigLine& line) {
+    {"COLOR1",
+     [](DoorSettings& settings, const ConfigLine&) {
+         settings.ColorOne = true;
+         return true;
+     }},
+    {"43LINE",
+     [](DoorSettings& settings, const ConfigLine&) {
+         settings.Lines43 = true;
+         return true;
+     }},
+    {"COMPORT",
+     [](DoorSettings& settings, const ConfigLine& line) {
          settings.ComPort = uint8_t(Number(line));
          settings.ComPortForced = false;
          return true;
-     }, nullptr, PortNumbers},
-    {"SOUNDBLASTER", [](DoorSettings& settings, const ConfigLine&) { settings.SoundBlaster = true; return true; }},
-    {"SBINT", [](DoorSettings& settings, const ConfigLine& line) { settings.SbInterrupt = uint16_t(Number(line)); return true; },
+     },
+     nullptr, PortNumbers},
+    {"SOUNDBLASTER",
+     [](DoorSettings& settings, const ConfigLine&) {
+         settings.SoundBlaster = true;
+         return true;
+     }},
+    {"SBINT",
+     [](DoorSettings& settings, const ConfigLine& line) {
+         settings.SbInterrupt = uint16_t(Number(line));
+         return true;
+     },
      nullptr, NumberRange{0, 15}},
-    {"SBADDR", [](DoorSettings& settings, const ConfigLine& line) { settings.SbAddress = uint16_t(Number(line)); return true; },
+    {"SBADDR",
+     [](DoorSettings& settings, const ConfigLine& line) {
+         settings.SbAddress = uint16_t(Number(line));
+         return true;
+     },
      nullptr, Words16},
     // A negative count is no limit, as 0 is.
-    {"IDLELIMIT", [](DoorSettings& settings, const ConfigLine& line) { settings.IdleLimit = uint16_t(std::max(Number(line), 0)); return true; },
+    {"IDLELIMIT",
+     [](DoorSettings& settings, const ConfigLine& line) {
+         settings.IdleLimit = uint16_t(std::max(Number(line), 0));
+         return true;
+     },
      nullptr, Words16},
-    {"LOGFILE", [](DoorSettings& settings, const ConfigLine& line) { settings.LogFile = line.whole_rest; return true; }},
-    {"SYSOPSHELL", [](DoorSettings& settings, const ConfigLine& line) { return SetOnOff(settings.SysopShell, line); },
+    {"LOGFILE",
+     [](DoorSettings& settings, const ConfigLine& line) {
+         settings.LogFile = line.whole_rest;
+         return true;
+     }},
+    {"SYSOPSHELL",
+     [](DoorSettings& settings, const ConfigLine& line) {
+         return SetOnOff(settings.SysopShell, line);
+     },
      OnOffChoices},
 };
 
 // Edits (a letter added, dropped or changed) from one word to the other.
 size_t EditDistance(std::string_view from, std::string_view to) {
     std::vector<size_t> row(to.size() + 1);
-    for (size_t column = 0; column < row.size(); ++column) row[column] = column;
+    for (size_t column = 0; column < row.size(); ++column)
+        row[column] = column;
     for (size_t i = 1; i <= from.size(); ++i) {
         size_t diagonal = row[0];
         row[0] = i;
         for (size_t j = 1; j <= to.size(); ++j) {
             const size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (from[i - 1] == to[j - 1] ? 0 : 1)});
+            row[j] = std::min(
+                {row[j] + 1, row[j - 1] + 1, diagonal + (from[i - 1] == to[j - 1] ? 0 : 1)});
             diagonal = above;
         }
     }
@@ -186,35 +255,39 @@ std::string UnknownKeywordFault(std::string_view keyword) {
         }
         every_keyword += (every_keyword.empty() ? "" : ", ") + std::string(entry.keyword);
     }
-    const std::string fault = std::string(keyword) + " is not a keyword of the file; the line is ignored: ";
+    const std::string fault =
+        std::string(keyword) + " is not a keyword of the file; the line is ignored: ";
     if (!nearest.empty()) return fault + "did you mean " + std::string(nearest) + "?";
     return fault + "correct it or make it a comment (the keywords are " + every_keyword + ")";
 }
 
 }  // namespace
 
-void SetConfigDefaults(DoorSettings& settings) {
-    settings = DoorSettings{};
-}
+void SetConfigDefaults(DoorSettings& settings) { settings = DoorSettings{}; }
 
 std::string ConfigLineKeyword(std::string_view line) {
     return IsIgnored(line) ? std::string() : SplitConfigLine(line).keyword;
 }
 
-ConfigLineOutcome ApplyConfigLine(DoorSettings& settings, std::string_view line, ConfigLineReport* report) {
+ConfigLineOutcome ApplyConfigLine(DoorSettings& settings, std::string_view line,
+                                  ConfigLineReport* report) {
     ConfigLineReport unused;
     ConfigLineReport& said = report ? *report : unused;
     if (IsIgnored(line)) return ConfigLineOutcome::Ignored;
     const ConfigLine parts = SplitConfigLine(line);
     said.keyword = parts.keyword;
-    const auto entry = std::ranges::find(Keywords, parts.keyword, &std::remove_cvref_t<decltype(Keywords[0])>::keyword);
+    const auto entry = std::ranges::find(Keywords, parts.keyword,
+                                         &std::remove_cvref_t<decltype(Keywords[0])>::keyword);
     if (entry == std::end(Keywords)) {
         said.fault = UnknownKeywordFault(parts.keyword);
         return ConfigLineOutcome::UnknownKeyword;
     }
-    const std::string choices = entry->number ? NumberChoices(*entry->number) : entry->choices ? entry->choices() : "";
-    const std::string faulty = parts.value.empty() ? parts.keyword + " has no value: write " + choices
-                                                   : parts.keyword + " " + parts.value + " is not " + choices;
+    const std::string choices = entry->number    ? NumberChoices(*entry->number)
+                                : entry->choices ? entry->choices()
+                                                 : "";
+    const std::string faulty = parts.value.empty()
+                                   ? parts.keyword + " has no value: write " + choices
+                                   : parts.keyword + " " + parts.value + " is not " + choices;
     if (entry->number) {
         const std::optional<int32_t> number = ReadInteger(parts.value);
         if (!number) {
@@ -222,7 +295,8 @@ ConfigLineOutcome ApplyConfigLine(DoorSettings& settings, std::string_view line,
             return ConfigLineOutcome::InvalidParameter;
         }
         if (*number < entry->number->lowest || *number > entry->number->highest)
-            said.advice = parts.keyword + " " + parts.value + " is outside its range: write " + choices;
+            said.advice =
+                parts.keyword + " " + parts.value + " is outside its range: write " + choices;
     }
     if (entry->action(settings, parts)) return ConfigLineOutcome::Applied;
     said.fault = faulty;

@@ -35,4 +35,5 @@ std::string ConfigLineKeyword(std::string_view line);
 // BBSTYPE, STATUS or SYSOPSHELL value that is not one of theirs, or a number keyword's value that is not a
 // number (a missing value included): the settings are left as they were. UnknownKeyword for a
 // keyword the table does not hold: nothing changes.
-ConfigLineOutcome ApplyConfigLine(DoorSettings& settings, std::string_view line, ConfigLineReport* report = nullptr);
+ConfigLineOutcome ApplyConfigLine(DoorSettings& settings, std::string_view line,
+                                  ConfigLineReport* report = nullptr);

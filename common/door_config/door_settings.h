@@ -21,8 +21,8 @@ struct DoorSettings {
     bool ComPortForced = false;
     bool ColorOne = false;
     std::string BbsName = "The Not-Yet-Named bbs";  // string[70]
-    std::string SysopFirst = "KORRE";                // string[30]
-    std::string SysopLast = "DALSO";                 // string[30]
+    std::string SysopFirst = "KORRE";               // string[30]
+    std::string SysopLast = "DALSO";                // string[30]
     uint16_t MaxTime = 999;
     bool Quiet = false;
     bool LocalColor = true;

@@ -8,9 +8,7 @@
 
 namespace {
 
-void ReadDorinfo() {
-    ReadTextDropFile(DorinfoDropFileIn(DoorInfo.DropPath, DoorInfo.Node));
-}
+void ReadDorinfo() { ReadTextDropFile(DorinfoDropFileIn(DoorInfo.DropPath, DoorInfo.Node)); }
 
 constexpr BbsType Types[] = {
     {LocalBbsType, "Local", NoDropFile, LocalLogon},
@@ -34,7 +32,8 @@ constexpr bool EachCodeOnce() {
         // Each row names its reader; a check of it against null is no constant expression once
         // the sanitizers instrument the calls, so only the codes are checked here.
         if (type.code > HighestBbsType) return false;
-        if (std::count_if(std::begin(Types), std::end(Types), [&](const BbsType& other) { return other.code == type.code; }) != 1)
+        if (std::count_if(std::begin(Types), std::end(Types),
+                          [&](const BbsType& other) { return other.code == type.code; }) != 1)
             return false;
     }
     return true;
@@ -44,12 +43,11 @@ static_assert(EachCodeOnce(), "every BBS type code up to HighestBbsType has at m
 
 }  // namespace
 
-std::span<const BbsType> BbsTypes() {
-    return Types;
-}
+std::span<const BbsType> BbsTypes() { return Types; }
 
 const BbsType* FindBbsType(uint8_t code) {
-    const auto type = std::find_if(std::begin(Types), std::end(Types), [code](const BbsType& t) { return t.code == code; });
+    const auto type = std::find_if(std::begin(Types), std::end(Types),
+                                   [code](const BbsType& t) { return t.code == code; });
     return type == std::end(Types) ? nullptr : type;
 }
 

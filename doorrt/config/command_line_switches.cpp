@@ -25,16 +25,26 @@ void ApplyCommandLine(DoorInfoRecord& info, const std::vector<std::string>& argu
         if (upper.size() < 2 || upper[0] != '/') continue;
         const std::string_view operand = std::string_view(upper).substr(2);
         switch (upper[1]) {
-            case 'L': logon_type = LocalBbsType; break;
-            case 'M': logon_type = MaintenanceBbsType; break;
-            case 'S': logon_type = QbbsBbsType; break;
-            case 'N': info.Node = uint8_t(IntegerOrZero(operand)); break;
+            case 'L':
+                logon_type = LocalBbsType;
+                break;
+            case 'M':
+                logon_type = MaintenanceBbsType;
+                break;
+            case 'S':
+                logon_type = QbbsBbsType;
+                break;
+            case 'N':
+                info.Node = uint8_t(IntegerOrZero(operand));
+                break;
             case 'P':
                 StoreText(info.DropPath, WithTrailingBackslash(std::string(operand)),
                           DropPathFieldLength);
-                StoreText(info.DropPathAsGiven, WithTrailingBackslash(argument.substr(2)), DropPathFieldLength);
+                StoreText(info.DropPathAsGiven, WithTrailingBackslash(argument.substr(2)),
+                          DropPathFieldLength);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     if (logon_type) info.BbsType = *logon_type;

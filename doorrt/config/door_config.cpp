@@ -29,7 +29,8 @@ std::vector<std::string> ReadConfigLines(std::string_view file_name) {
     std::optional<std::vector<std::string>> lines = ReadConfigFileLines(file_name);
     if (!lines) {
         ReportError("Configuration file, " + std::string(file_name) + ", is missing!",
-                    DoorInfo.ConfigPath + " is missing: start the door in the directory that holds its " +
+                    DoorInfo.ConfigPath +
+                        " is missing: start the door in the directory that holds its " +
                         std::string(file_name) + " (VELARIN writes one)");
         platform::Halt(MissingConfigExitCode);
     }
@@ -80,9 +81,11 @@ void ReadDoorConfig(std::string_view file_name) {
     // The log first, wherever its line stands, so that it hears of every notice the other
     // lines give (a host that drops standard error leaves the sysop nothing else).
     for (size_t index = 0; index < lines.size(); ++index)
-        if (ConfigLineKeyword(lines[index]) == LogFileKeyword) ApplyNumberedLine(lines[index], int(index) + 1);
+        if (ConfigLineKeyword(lines[index]) == LogFileKeyword)
+            ApplyNumberedLine(lines[index], int(index) + 1);
     StartCallLog();
     for (size_t index = 0; index < lines.size(); ++index)
-        if (ConfigLineKeyword(lines[index]) != LogFileKeyword) ApplyNumberedLine(lines[index], int(index) + 1);
+        if (ConfigLineKeyword(lines[index]) != LogFileKeyword)
+            ApplyNumberedLine(lines[index], int(index) + 1);
     ApplyCommandLine(DoorInfo, DoorArguments);
 }

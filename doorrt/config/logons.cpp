@@ -35,7 +35,8 @@ void ShowBox(std::string_view middle) {
 // log says that no caller was connected.
 std::string PromptLine() {
     platform::ConsoleWrite(">");
-    const std::optional<std::string> answer = platform::ReadLineUnlessLeft(255, platform::LeaveKeys);
+    const std::optional<std::string> answer =
+        platform::ReadLineUnlessLeft(255, platform::LeaveKeys);
     if (answer) return *answer;
     platform::ConsoleWriteLn();
     NoteCallEnd(CallEndReason::NoCaller);
@@ -71,8 +72,8 @@ void LocalLogon() {
     }
     DoorInfo.LocalMode = true;
     ShowBox(std::string(10, ' ') + "Local Logon" + std::string(10, ' '));
-    platform::ConsoleWriteLn("Please enter your name below (or leave blank for " + DoorInfo.SysopFirst + " " +
-                             DoorInfo.SysopLast + "):");
+    platform::ConsoleWriteLn("Please enter your name below (or leave blank for " +
+                             DoorInfo.SysopFirst + " " + DoorInfo.SysopLast + "):");
     const std::string reply = PromptLine();
     if (reply.empty()) {
         TakeSysopName(DoorInfo);
@@ -90,6 +91,7 @@ void SysopFastLogon() {
     TakeSysopName(DoorInfo);
     DoorInfo.LocalMode = true;
     ShowBox(std::string(8, ' ') + "Sysop Fast Logon" + std::string(7, ' '));
-    platform::ConsoleWriteLn("Assuming user name of : " + DoorInfo.FirstName + " " + DoorInfo.LastName);
+    platform::ConsoleWriteLn("Assuming user name of : " + DoorInfo.FirstName + " " +
+                             DoorInfo.LastName);
     GiveConsoleCall(DoorInfo);
 }

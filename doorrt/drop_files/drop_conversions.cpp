@@ -8,12 +8,14 @@
 namespace {
 
 std::string_view WithoutLeadingSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
     return text;
 }
 
 std::string_view WithoutTrailingSpaces(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     return text;
 }
 
@@ -54,7 +56,8 @@ SplitName SplitB(std::string_view line, bool upper) {
     const auto converted = [upper](char c) { return upper ? UpperCaseChar(c) : c; };
     SplitName name;
     const size_t space = std::min(line.find(' '), line.size());
-    for (char c : line.substr(0, space)) name.first += converted(c);
+    for (char c : line.substr(0, space))
+        name.first += converted(c);
     for (char c : line.substr(space)) {
         if (c != ' ') name.last += converted(c);
     }

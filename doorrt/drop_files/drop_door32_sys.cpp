@@ -36,8 +36,10 @@ constexpr int TelnetCommType = 2;
 constexpr int CallerPort = 1;
 
 std::optional<int32_t> Handle(std::string_view line) {
-    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    while (!line.empty() && line.front() == ' ')
+        line.remove_prefix(1);
+    while (!line.empty() && line.back() == ' ')
+        line.remove_suffix(1);
     return ReadInteger(line);
 }
 
@@ -56,7 +58,8 @@ bool HandleIsInheritedSocket(std::string_view handle_line) {
 }
 
 bool WrittenByWwiv(std::string_view software_line) {
-    while (!software_line.empty() && software_line.front() == ' ') software_line.remove_prefix(1);
+    while (!software_line.empty() && software_line.front() == ' ')
+        software_line.remove_prefix(1);
     return UpperCase(software_line.substr(0, 4)) == "WWIV";
 }
 
@@ -70,33 +73,36 @@ void ParseDoor32Sys(DoorInfoRecord& info, const DropLines& lines) {
     info.Graphics = DropNumber(lines.Line(10)) == 0 ? 1 : 3;
     info.Node = uint8_t(DropNumber(lines.Line(11)));
     // WWIV's socket mode: comm type 0 with the caller's telnet socket.
-    if (comm_type == LocalCommType && !platform::ComLineSettled(CallerPort) && HandleIsInheritedSocket(lines.Line(2)))
+    if (comm_type == LocalCommType && !platform::ComLineSettled(CallerPort) &&
+        HandleIsInheritedSocket(lines.Line(2)))
         comm_type = TelnetCommType;
     switch (comm_type) {
-    case LocalCommType:
-        if (platform::ComLineSettled(CallerPort)) {
+        case LocalCommType:
+            if (platform::ComLineSettled(CallerPort)) {
+                info.LocalMode = false;
+                info.ComPort = CallerPort;
+                break;
+            }
+            info.LocalMode = true;
+            info.ComPort = 0;
+            break;
+        case SerialCommType:
+        case TelnetCommType:
             info.LocalMode = false;
             info.ComPort = CallerPort;
+            platform::SetComLine(CallerPort, CallerLine(comm_type, lines.Line(2)));
             break;
-        }
-        info.LocalMode = true;
-        info.ComPort = 0;
-        break;
-    case SerialCommType:
-    case TelnetCommType:
-        info.LocalMode = false;
-        info.ComPort = CallerPort;
-        platform::SetComLine(CallerPort, CallerLine(comm_type, lines.Line(2)));
-        break;
-    default:
-        StopWithError("Unknown comm type " + std::string(lines.Line(1)) + " in DOOR32.SYS (0 local, 1 serial, 2 telnet)",
-                      platform::FullHostPath(info.DropPath + "DOOR32.SYS") + " line 1: comm type " +
-                          std::string(lines.Line(1)) +
-                          " is not 0 (local), 1 (serial) or 2 (telnet): set the BBS to hand the door its caller on one of these");
+        default:
+            StopWithError(
+                "Unknown comm type " + std::string(lines.Line(1)) +
+                    " in DOOR32.SYS (0 local, 1 serial, 2 telnet)",
+                platform::FullHostPath(info.DropPath + "DOOR32.SYS") + " line 1: comm type " +
+                    std::string(lines.Line(1)) +
+                    " is not 0 (local), 1 (serial) or 2 (telnet): set the BBS to hand the door its caller on one of these");
     }
 }
 
 }  // namespace
 
-const TextDropFile Door32SysDropFile{"DOOR32.SYS", "Opening \"DOOR32.SYS\".", "Cannot load DOOR32.SYS", 11,
-                                     ParseDoor32Sys};
+const TextDropFile Door32SysDropFile{"DOOR32.SYS", "Opening \"DOOR32.SYS\".",
+                                     "Cannot load DOOR32.SYS", 11, ParseDoor32Sys};

@@ -30,5 +30,5 @@ void ParseDoorSys(DoorInfoRecord& info, const DropLines& lines) {
 
 }  // namespace
 
-const TextDropFile DoorSysDropFile{"DOOR.SYS", "Opening \"DOOR.SYS\".", "Cannot load DOOR.SYS", 20,
-                                   ParseDoorSys, 1};
+const TextDropFile DoorSysDropFile{
+    "DOOR.SYS", "Opening \"DOOR.SYS\".", "Cannot load DOOR.SYS", 20, ParseDoorSys, 1};

@@ -13,7 +13,8 @@
 namespace {
 
 bool StartsWithDigit(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
     return !text.empty() && text.front() >= '0' && text.front() <= '9';
 }
 
@@ -63,11 +64,13 @@ bool DropFileThere(const std::string& name) {
 TextDropFile DorinfoDropFileIn(const std::string& directory, int node) {
     TextDropFile own = DorinfoDropFile(node);
     const TextDropFile first = DorinfoDropFile(1);
-    if (node == 1 || DropFileThere(directory + own.file_name) || !DropFileThere(directory + first.file_name))
+    if (node == 1 || DropFileThere(directory + own.file_name) ||
+        !DropFileThere(directory + first.file_name))
         return own;
     TellSysop(platform::FullHostPath(directory + own.file_name) + " is not there: reading " +
-              platform::FullHostPath(directory + first.file_name) +
-              " for node " + std::to_string(node) + " (some BBSes, Magicka among them, write DORINFO1.DEF for every node)");
+              platform::FullHostPath(directory + first.file_name) + " for node " +
+              std::to_string(node) +
+              " (some BBSes, Magicka among them, write DORINFO1.DEF for every node)");
     return first;
 }
 

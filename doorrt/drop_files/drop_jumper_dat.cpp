@@ -28,5 +28,5 @@ void ParseJumperDat(DoorInfoRecord& info, const DropLines& lines) {
 
 }  // namespace
 
-const TextDropFile JumperDatDropFile{"JUMPER.DAT", "Opening JUMPER.DAT", "Cannot open JUMPER.DAT", 16,
-                                     ParseJumperDat};
+const TextDropFile JumperDatDropFile{"JUMPER.DAT", "Opening JUMPER.DAT", "Cannot open JUMPER.DAT",
+                                     16, ParseJumperDat};

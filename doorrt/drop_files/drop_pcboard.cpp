@@ -17,18 +17,20 @@ std::string_view Field(PcboardRecord record, size_t offset, size_t length) {
     return {reinterpret_cast<const char*>(record.data()) + offset, length};
 }
 
-bool IsBlankOrNul(char c) {
-    return c == ' ' || c == '\0';
-}
+bool IsBlankOrNul(char c) { return c == ' ' || c == '\0'; }
 
 uint16_t Pcboard12Rate(std::string_view rate) {
     if (rate == "12") return 1200;
     if (rate == "19") return 19200;
     switch (rate[0]) {
-        case '2': return 2400;
-        case '4': return 4800;
-        case '9': return 9600;
-        default: return 300;
+        case '2':
+            return 2400;
+        case '4':
+            return 4800;
+        case '9':
+            return 9600;
+        default:
+            return 300;
     }
 }
 
@@ -63,21 +65,25 @@ void ParsePcboard12(DoorInfoRecord& info, PcboardRecord record) {
 
 // Blanks and NULs go from both ends, but never the last character.
 std::string_view TrimmedKeepingOne(std::string_view text) {
-    while (text.size() > 1 && IsBlankOrNul(text.front())) text.remove_prefix(1);
-    while (text.size() > 1 && IsBlankOrNul(text.back())) text.remove_suffix(1);
+    while (text.size() > 1 && IsBlankOrNul(text.front()))
+        text.remove_prefix(1);
+    while (text.size() > 1 && IsBlankOrNul(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
 void ParsePcboard14(DoorInfoRecord& info, PcboardRecord record) {
     std::string_view rate = Field(record, 13, 5);
-    while (!rate.empty() && rate.back() == ' ') rate.remove_suffix(1);
+    while (!rate.empty() && rate.back() == ' ')
+        rate.remove_suffix(1);
     info.BaudRate = uint32_t(DropNumber(rate));
     info.ComPort = DigitAt(Field(record, 125, 1), 1);
     if (info.BaudRate == 0) info.ComPort = 0;
     StoreText(info.FirstName, TrimmedKeepingOne(Field(record, 25, 15)), NameFieldLength);
     const std::string_view full_name = Field(record, 84, 25);
     const size_t space = full_name.find(' ');
-    const std::string_view last = space == std::string_view::npos ? full_name : full_name.substr(space + 1);
+    const std::string_view last =
+        space == std::string_view::npos ? full_name : full_name.substr(space + 1);
     StoreText(info.LastName, TrimmedKeepingOne(last), NameFieldLength);
     info.Graphics = record[11] == 'Y' ? 3 : 1;
     info.TimeAllowed = int16_t(record[109] | record[110] << 8);

@@ -18,7 +18,7 @@ public:
     // Line number counted from 1.
     std::string_view Line(size_t number) const {
         return number >= 1 && number <= m_lines.size() ? std::string_view(m_lines[number - 1])
-                                                        : std::string_view();
+                                                       : std::string_view();
     }
 
 private:
@@ -31,7 +31,7 @@ struct TextDropFile {
     std::string file_name;
     std::string opening_line;  // empty: none
     std::string fatal_notice;  // shown after "ERROR: "
-    size_t lines_used = 0;  // the file must have this many
+    size_t lines_used = 0;     // the file must have this many
     DropLineParser parse = nullptr;
     size_t lines_also_read = 0;  // after lines_used, read when the file has them
 };
@@ -47,8 +47,8 @@ extern const TextDropFile ChainTxtDropFile;     // WWIV
 extern const TextDropFile InfoBbsDropFile;      // Phoenix
 extern const TextDropFile CallinfoBbsDropFile;  // Wildcat
 extern const TextDropFile DoorSysDropFile;
-extern const TextDropFile SfdoorsDatDropFile;   // Spitfire
-extern const TextDropFile JumperDatDropFile;    // 2AM-BBS
+extern const TextDropFile SfdoorsDatDropFile;  // Spitfire
+extern const TextDropFile JumperDatDropFile;   // 2AM-BBS
 // DOOR32.SYS also sets the host line of COM1 (the caller's descriptor or stdio), and an unknown
 // comm type in it ends the run with a notice.
 extern const TextDropFile Door32SysDropFile;

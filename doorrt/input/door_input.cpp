@@ -25,7 +25,6 @@ namespace {
 // sent by the caller's terminal may take to arrive; the wait ends with the next byte.
 constexpr int EscapeSequencePauseMs = 20;
 
-
 bool CallerByteWaiting() {
     return DoorInfo.Run.HeldCallerByte || (DoorInfo.Run.LinkOpened && LinkCharReady());
 }
@@ -68,11 +67,16 @@ bool KeyFollows(int pause_ms) {
 uint8_t CursorKeyOf(const platform::BiosKey& key) {
     if (key.character != 0) return 0;
     switch (key.scan) {
-    case platform::scan::Up: return 5;      // Ctrl-E
-    case platform::scan::Down: return 24;   // Ctrl-X
-    case platform::scan::Right: return 4;   // Ctrl-D
-    case platform::scan::Left: return 19;   // Ctrl-S
-    default: return 0;
+        case platform::scan::Up:
+            return 5;  // Ctrl-E
+        case platform::scan::Down:
+            return 24;  // Ctrl-X
+        case platform::scan::Right:
+            return 4;  // Ctrl-D
+        case platform::scan::Left:
+            return 19;  // Ctrl-S
+        default:
+            return 0;
     }
 }
 
@@ -96,7 +100,8 @@ uint8_t ReadEscapeSequence() {
     for (;;) {
         const platform::DecodedKey decoded = TerminalSequences().DecodeKey(sequence);
         if (decoded.status == platform::DecodedKey::Key) return CursorKeyOf(decoded.key);
-        if (decoded.status == platform::DecodedKey::NotAKey || !KeyFollows(EscapeSequencePauseMs)) return 0;
+        if (decoded.status == platform::DecodedKey::NotAKey || !KeyFollows(EscapeSequencePauseMs))
+            return 0;
         sequence.push_back(DoorWaitKey());
     }
 }
@@ -121,7 +126,8 @@ uint8_t DoorWaitKey() {
         // caller's bytes never get here, whatever they are.
         if (platform::KeyPressed()) {
             const platform::BiosKey local = platform::ReadBiosKey();
-            const uint8_t local_key = local.character != 0 ? local.character : TakeSysopKey(local.scan);
+            const uint8_t local_key =
+                local.character != 0 ? local.character : TakeSysopKey(local.scan);
             if (local_key != 0) {
                 if (DoorInfo.Run.KeyFromRemote && key != 0) DoorInfo.Run.HeldCallerByte = key;
                 key = local_key;
@@ -131,13 +137,11 @@ uint8_t DoorWaitKey() {
             idle.Restart();
         }
         status.Pass();
-        if (key != 0)
-            return key;
+        if (key != 0) return key;
         idle.Pass();
         // A key taken by the supervision, or a NUL from the caller, may have more behind it
         // that the keyboard or the link already holds: the descriptors would not show it.
-        if (!DoorKeyPressed())
-            WaitForInput(std::min(status.WaitLimitMs(), idle.WaitLimitMs()));
+        if (!DoorKeyPressed()) WaitForInput(std::min(status.WaitLimitMs(), idle.WaitLimitMs()));
     }
 }
 
@@ -151,14 +155,10 @@ uint8_t DoorReadChar() {
             continue;
         }
         key = DoorWaitKey();
-        if (key == Ctrl('N'))
-            key = Ctrl('A');
-        if (key == Escape && KeyFollows(EscapeSequencePauseMs))
-            key = ReadEscapeSequence();
+        if (key == Ctrl('N')) key = Ctrl('A');
+        if (key == Escape && KeyFollows(EscapeSequencePauseMs)) key = ReadEscapeSequence();
     } while (key == 0 || key == Ctrl('A'));
     return key;
 }
 
-bool DoorKeyPressed() {
-    return CallerByteWaiting() || platform::KeyPressed();
-}
+bool DoorKeyPressed() { return CallerByteWaiting() || platform::KeyPressed(); }

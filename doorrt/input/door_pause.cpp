@@ -21,7 +21,8 @@ constexpr int DroppedPerStep = 64 * 1024;
 void DropCallerKeys() {
     DoorInfo.Run.HeldCallerByte.reset();
     if (!DoorInfo.Run.LinkOpened) return;
-    for (int dropped = 0; dropped < DroppedPerStep && LinkCharReady(); ++dropped) LinkReadChar();
+    for (int dropped = 0; dropped < DroppedPerStep && LinkCharReady(); ++dropped)
+        LinkReadChar();
 }
 
 // The pause in steps of CarrierCheckMs at most; each step starts with the carrier check (and

@@ -22,14 +22,22 @@ uint16_t CallFossil(uint8_t function, uint16_t index, uint8_t al = 0, uint16_t b
 
 std::optional<uint8_t> FossilRateCode(uint32_t bits_per_second) {
     switch (bits_per_second) {
-    case 300: return 0x40;
-    case 1200: return 0x80;
-    case 2400: return 0xA0;
-    case 4800: return 0xC0;
-    case 9600: return 0xE0;
-    case 19200: return 0x00;
-    case 38400: return 0x20;
-    default: return std::nullopt;
+        case 300:
+            return 0x40;
+        case 1200:
+            return 0x80;
+        case 2400:
+            return 0xA0;
+        case 4800:
+            return 0xC0;
+        case 9600:
+            return 0xE0;
+        case 19200:
+            return 0x00;
+        case 38400:
+            return 0x20;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -64,7 +64,8 @@ void LinkSendChar(uint8_t byte) {
 }
 
 void LinkSendText(std::string_view text) {
-    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()),
+                                         text.size());
     if (UsesFossil())
         FossilSendBlock(g_link.fossil_index, bytes);
     else
@@ -86,7 +87,8 @@ bool LinkCarrier() {
 LinkLineState LinkLineNow() {
     if (UsesFossil()) {
         const uint16_t status = FossilStatus(g_link.fossil_index);
-        return {(status & platform::fossil::CarrierDetect) != 0, (status & platform::fossil::DataReady) != 0};
+        return {(status & platform::fossil::CarrierDetect) != 0,
+                (status & platform::fossil::DataReady) != 0};
     }
     const bool carrier = UartCarrier(g_link.port_number);
     return {carrier, UartByteReady(g_link.port_number)};

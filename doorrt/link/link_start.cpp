@@ -49,7 +49,8 @@ void SayWaitingForCaller(const std::string& address) {
 void WatchWhileWaitingForCaller() {
     while (platform::KeyPressed()) {
         const uint8_t character = platform::ReadBiosKey().character;
-        if (character != 0 && platform::LeaveKeys.find(char(character)) != std::string_view::npos) platform::Halt(0);
+        if (character != 0 && platform::LeaveKeys.find(char(character)) != std::string_view::npos)
+            platform::Halt(0);
     }
 }
 
@@ -71,7 +72,8 @@ void OpenCallerLink() {
     DoorInfo.Run.LinkOpened = true;
     if (DoorInfo.UseFossil && !accepted) {
         platform::ConsoleWriteLn();
-        platform::ConsoleWriteLn("Fossil was not initialized properly! You should change to INTERNAL");
+        platform::ConsoleWriteLn(
+            "Fossil was not initialized properly! You should change to INTERNAL");
         platform::ConsoleWriteLn("communications routines.");
         platform::Delay(FossilWarningPauseMs);
     }

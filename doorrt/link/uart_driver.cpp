@@ -23,8 +23,8 @@ struct PortAddress {
 constexpr PortAddress Ports[PortCount] = {{0x3F8, 4}, {0x2F8, 3}, {0x3E8, 4}, {0x2E8, 3}};
 
 // UART registers, as offsets from the base, and their bits.
-constexpr uint16_t Rbr = 0, Thr = 0, Dll = 0, Ier = 1, Dlm = 1, Iir = 2, Lcr = 3, Mcr = 4,
-                   Lsr = 5, Msr = 6;
+constexpr uint16_t Rbr = 0, Thr = 0, Dll = 0, Ier = 1, Dlm = 1, Iir = 2, Lcr = 3, Mcr = 4, Lsr = 5,
+                   Msr = 6;
 constexpr uint8_t IerTransmitEmpty = 0x02;
 // Received data, receiver line status and modem status; transmit stays off until there is output.
 constexpr uint8_t IerAtOpen = 0x0D;
@@ -50,7 +50,9 @@ uint16_t Next(uint16_t index, uint16_t size) { return uint16_t(index + 1 == size
 bool ValidPort(int port) { return port >= 1 && port <= PortCount; }
 bool OpenPort(int port) { return ValidPort(port) && PortOf(port).open; }
 
-uint8_t In(int port, uint16_t offset) { return platform::PortIn(uint16_t(Ports[port - 1].base + offset)); }
+uint8_t In(int port, uint16_t offset) {
+    return platform::PortIn(uint16_t(Ports[port - 1].base + offset));
+}
 void Out(int port, uint16_t offset, uint8_t value) {
     platform::PortOut(uint16_t(Ports[port - 1].base + offset), value);
 }
@@ -108,19 +110,19 @@ void TransmitNextByte(int port) {
 
 void ServicePort(int port, uint8_t iir) {
     switch (iir & IirKindMask) {
-    case IirLineStatus:
-        In(port, Lsr);
-        RearmTransmitInterrupt(port);
-        break;
-    case IirReceivedData:
-        ReceiveByte(port);
-        break;
-    case IirTransmitEmpty:
-        TransmitNextByte(port);
-        break;
-    default:
-        ModemStatusChanged(port);
-        break;
+        case IirLineStatus:
+            In(port, Lsr);
+            RearmTransmitInterrupt(port);
+            break;
+        case IirReceivedData:
+            ReceiveByte(port);
+            break;
+        case IirTransmitEmpty:
+            TransmitNextByte(port);
+            break;
+        default:
+            ModemStatusChanged(port);
+            break;
     }
 }
 
@@ -162,9 +164,7 @@ bool IrqUsedByOtherOpenPort(int port) {
 
 // The hardware moves only at poll points; between two of them the program waits in the clock,
 // so a wait for the transmitter blocks instead of spinning.
-void LetHardwareRun() {
-    platform::PollInterrupts();
-}
+void LetHardwareRun() { platform::PollInterrupts(); }
 
 void WaitForHardware() {
     platform::TheClock().Pause(1);
@@ -174,7 +174,8 @@ void WaitForHardware() {
 }  // namespace
 
 void UartInitPorts() {
-    for (Port& state : DoorInfo.Run.Uart.ports) state = Port{};
+    for (Port& state : DoorInfo.Run.Uart.ports)
+        state = Port{};
 }
 
 // A ring of no slots could hold nothing, and its indices would have nothing to wrap at.
@@ -221,7 +222,8 @@ void UartClosePort(int port) {
 }
 
 void UartCloseAll() {
-    for (int port = 1; port <= PortCount; ++port) UartClosePort(port);
+    for (int port = 1; port <= PortCount; ++port)
+        UartClosePort(port);
 }
 
 void UartSetLine(int port, uint32_t bits_per_second, int data_bits, char parity, int stop_bits) {
@@ -233,11 +235,20 @@ void UartSetLine(int port, uint32_t bits_per_second, int data_bits, char parity,
     uint8_t lcr = (data_bits >= 5 && data_bits <= 8) ? uint8_t(data_bits - 5) : 3;
     if (stop_bits == 2) lcr |= 0x04;
     switch (parity >= 'a' && parity <= 'z' ? char(parity - 'a' + 'A') : parity) {
-    case 'O': lcr |= 0x08; break;
-    case 'E': lcr |= 0x18; break;
-    case 'M': lcr |= 0x28; break;
-    case 'S': lcr |= 0x38; break;
-    default: break;  // N, and anything unknown: no parity
+        case 'O':
+            lcr |= 0x08;
+            break;
+        case 'E':
+            lcr |= 0x18;
+            break;
+        case 'M':
+            lcr |= 0x28;
+            break;
+        case 'S':
+            lcr |= 0x38;
+            break;
+        default:
+            break;  // N, and anything unknown: no parity
     }
 
     platform::DisableInterrupts();
@@ -254,13 +265,16 @@ void UartSetLine(int port, uint32_t bits_per_second, int data_bits, char parity,
     platform::EnableInterrupts();
 }
 
-void UartSendByte(int port, uint8_t byte) { UartSendBytes(port, std::span<const uint8_t>(&byte, 1)); }
+void UartSendByte(int port, uint8_t byte) {
+    UartSendBytes(port, std::span<const uint8_t>(&byte, 1));
+}
 
 void UartSendBytes(int port, std::span<const uint8_t> bytes) {
     if (!OpenPort(port)) return;
     Port& state = PortOf(port);
     while (!bytes.empty()) {
-        while (state.flags & TransmitFull) WaitForHardware();
+        while (state.flags & TransmitFull)
+            WaitForHardware();
         platform::DisableInterrupts();
         Ring& ring = state.transmit;
         while (!bytes.empty() && !(state.flags & TransmitFull)) {

@@ -38,8 +38,7 @@ void WriteLocally(std::string_view text) {
 void SendText(std::string_view text) { LinkSendText(text); }
 
 void SendToCaller(std::string_view text) {
-    if (DoorInfo.Run.LinkOpened)
-        SendText(text);
+    if (DoorInfo.Run.LinkOpened) SendText(text);
 }
 
 void DoorWrite(std::string_view text) {
@@ -52,8 +51,7 @@ void DoorWriteLn(std::string_view text) {
     // LineCount is 1 after a clear or a key read, so it is one more than the lines written.
     if (++DoorInfo.Run.LineCount > LinesBeforeMore()) {
         DoorInfo.Run.LineCount = 1;
-        if (DoorInfo.MorePrompt && DoorInfo.Pager)
-            DoorInfo.Pager();
+        if (DoorInfo.MorePrompt && DoorInfo.Pager) DoorInfo.Pager();
     }
 }
 

@@ -27,9 +27,7 @@ platform::ScreenSnapshot SavedScreen;
 
 }  // namespace
 
-std::string IntToText(int16_t number) {
-    return std::to_string(number);
-}
+std::string IntToText(int16_t number) { return std::to_string(number); }
 
 uint16_t CurrentTextMode() {
     return platform::ScreenRows() > NormalRows ? Color80TextMode + Font8x8 : Color80TextMode;
@@ -41,17 +39,11 @@ void SetTextMode(uint16_t mode) {
     platform::SetScreenRows((mode & Font8x8) != 0 ? Font8x8Rows : NormalRows);
 }
 
-void StoreScreenInSaveArea() {
-    SavedScreen = platform::SaveScreen();
-}
+void StoreScreenInSaveArea() { SavedScreen = platform::SaveScreen(); }
 
-void RestoreScreenFromSaveArea() {
-    platform::RestoreScreen(SavedScreen);
-}
+void RestoreScreenFromSaveArea() { platform::RestoreScreen(SavedScreen); }
 
-void CursorOff() {
-    platform::BiosSetCursorShape(HiddenCursorStart, 0);
-}
+void CursorOff() { platform::BiosSetCursorShape(HiddenCursorStart, 0); }
 
 void CursorOn() {
     const uint8_t height = CharacterHeight();

@@ -10,7 +10,8 @@ std::string EndOfHalt() {
     const std::string_view signal = platform::HaltSignalName();
     if (signal == "SIGHUP") return "carrier dropped";
     if (!signal.empty()) return "signal " + std::string(signal);
-    if (platform::HaltExitCode() != 0) return "exit code " + std::to_string(platform::HaltExitCode());
+    if (platform::HaltExitCode() != 0)
+        return "exit code " + std::to_string(platform::HaltExitCode());
     return "normal";
 }
 
@@ -23,12 +24,18 @@ void NoteCallEnd(CallEndReason reason, std::string_view message) {
 
 std::string CallEndText() {
     switch (DoorInfo.Run.EndReason) {
-    case CallEndReason::Normal: return EndOfHalt();
-    case CallEndReason::CarrierDropped: return "carrier dropped";
-    case CallEndReason::TimeLimit: return "time limit";
-    case CallEndReason::IdleLimit: return "idle limit";
-    case CallEndReason::Error: return "error: " + DoorInfo.Run.EndMessage;
-    case CallEndReason::NoCaller: return "no caller connected";
+        case CallEndReason::Normal:
+            return EndOfHalt();
+        case CallEndReason::CarrierDropped:
+            return "carrier dropped";
+        case CallEndReason::TimeLimit:
+            return "time limit";
+        case CallEndReason::IdleLimit:
+            return "idle limit";
+        case CallEndReason::Error:
+            return "error: " + DoorInfo.Run.EndMessage;
+        case CallEndReason::NoCaller:
+            return "no caller connected";
     }
     return EndOfHalt();
 }

@@ -17,22 +17,23 @@
 namespace {
 
 std::string UnwritableScreenLine(std::string_view why_not) {
-    return "Call log " + DoorInfo.LogFile + " cannot be written (" + std::string(why_not) + "); going on without it.";
+    return "Call log " + DoorInfo.LogFile + " cannot be written (" + std::string(why_not) +
+           "); going on without it.";
 }
 
 void SayLogUnwritable(std::string_view why_not) {
     platform::ConsoleWriteLn(UnwritableScreenLine(why_not));
-    TellSysop("call log " + platform::FullHostPath(DoorInfo.LogFile) + " cannot be written (" + std::string(why_not) +
-              "); the run goes on without it: correct LOGFILE in " + ConfigPlaceOf("LOGFILE") +
-              " (a file in a directory the door may write to)");
+    TellSysop("call log " + platform::FullHostPath(DoorInfo.LogFile) + " cannot be written (" +
+              std::string(why_not) + "); the run goes on without it: correct LOGFILE in " +
+              ConfigPlaceOf("LOGFILE") + " (a file in a directory the door may write to)");
 }
 
 std::string Stamp() {
     const platform::Date today = platform::TheClock().Today();
     const platform::TimeOfDay now = platform::TheClock().Now();
     char stamp[48];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d node %d: ", today.year, today.month,
-                  today.day, now.hour, now.minute, now.second, int(DoorInfo.Node));
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d node %d: ", today.year,
+                  today.month, today.day, now.hour, now.minute, now.second, int(DoorInfo.Node));
     return stamp;
 }
 
@@ -67,14 +68,19 @@ void StartCallLog() {
 }
 
 void ShowCallLogOpenFailureAgain() {
-    if (!DoorInfo.Run.LogOpenFailureScreenLine.empty()) platform::ConsoleWriteLn(DoorInfo.Run.LogOpenFailureScreenLine);
+    if (!DoorInfo.Run.LogOpenFailureScreenLine.empty())
+        platform::ConsoleWriteLn(DoorInfo.Run.LogOpenFailureScreenLine);
 }
 
 // The caller's name and a bulletin's title are CP437 wherever they came from: their characters
 // are the glyphs the local screen shows, whatever bytes they share with UTF-8.
-void LogCaller() { Log("caller " + platform::Cp437ToUtf8(DoorInfo.FirstName + " " + DoorInfo.LastName)); }
+void LogCaller() {
+    Log("caller " + platform::Cp437ToUtf8(DoorInfo.FirstName + " " + DoorInfo.LastName));
+}
 
-void LogWaitingForCaller(std::string_view address) { Log("Waiting for a caller on " + std::string(address)); }
+void LogWaitingForCaller(std::string_view address) {
+    Log("Waiting for a caller on " + std::string(address));
+}
 
 void LogNotice(std::string_view line) { Log("notice " + std::string(line)); }
 

@@ -18,5 +18,6 @@ ElapsedCallTime ElapsedTime() {
 
 int16_t MinutesLeft() {
     const ElapsedCallTime elapsed = ElapsedTime();
-    return int16_t(DoorInfo.TimeAllowed + DoorInfo.Run.TimeAdjust - (elapsed.Hours * 60 + elapsed.Minutes));
+    return int16_t(DoorInfo.TimeAllowed + DoorInfo.Run.TimeAdjust -
+                   (elapsed.Hours * 60 + elapsed.Minutes));
 }

@@ -91,8 +91,7 @@ void DoorStart(std::string_view config_file_name) {
     ReadDropFile();
     LogCaller();
     SystemInfo();
-    if (!DoorInfo.LocalMode)
-        OpenCallerLink();
+    if (!DoorInfo.LocalMode) OpenCallerLink();
 
     DoorInfo.Run.CurrentFore = uint8_t(DoorInfo.DefaultFore);
     DoorInfo.Run.CurrentBack = uint8_t(DoorInfo.DefaultBack);
@@ -107,7 +106,6 @@ void DoorStart(std::string_view config_file_name) {
 
     StoreText(DoorInfo.FirstName, UpperCase(DoorInfo.FirstName), NameFieldLength);
     StoreText(DoorInfo.LastName, UpperCase(DoorInfo.LastName), NameFieldLength);
-    if (DoorInfo.Node == 0)
-        DoorInfo.Node = 1;
+    if (DoorInfo.Node == 0) DoorInfo.Node = 1;
     OpenDoorOutput();
 }

@@ -11,19 +11,18 @@ void DropToDos() {
     // Without SYSOPSHELL ON the key only says so, at the console: the caller sees nothing.
     if (!DoorInfo.SysopShell) {
         platform::ConsoleWriteLn();
-        platform::ConsoleWriteLn("Alt-D is off: SYSOPSHELL ON in KIVOTA.CTL turns the sysop's shell on");
+        platform::ConsoleWriteLn(
+            "Alt-D is off: SYSOPSHELL ON in KIVOTA.CTL turns the sysop's shell on");
         return;
     }
     DoorWriteLn();
     DoorWriteLn("Sysop dropping to Dos, please stand-by....");
     StoreScreenInSaveArea();
-    if (DoorInfo.Run.LinkOpened)
-        LinkClose();
+    if (DoorInfo.Run.LinkOpened) LinkClose();
     // COMSPEC with an empty command line is the sysop's shell; a shell that cannot be started
     // just returns, and the door goes on as if the sysop had left it at once.
     platform::RunCommandInterpreter("");
     // The port keeps its line settings across the shell, so the rate is not set again.
-    if (DoorInfo.Run.LinkOpened)
-        LinkOpen(DoorInfo.ComPort);
+    if (DoorInfo.Run.LinkOpened) LinkOpen(DoorInfo.ComPort);
     RestoreScreenFromSaveArea();
 }

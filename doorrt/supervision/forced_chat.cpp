@@ -24,7 +24,6 @@ constexpr int WrapAtColumn = 76;
 // what a wrap moves to the next line stays short whatever a caller floods in.
 constexpr size_t MaxWordLength = 255;
 
-
 }  // namespace
 
 void ForcedChat() {
@@ -45,24 +44,22 @@ void ForcedChat() {
         }
         DoorWrite(std::string(1, key));
         switch (key) {
-        case Backspace:
-            DoorWrite(" \b");
-            if (!word.empty())
-                word.pop_back();
-            break;
-        case CarriageReturn:
-            DoorWrite("\n");
-            wrap_column = 0;
-            word.clear();
-            break;
-        case ' ':
-            wrap_column = platform::WhereX();
-            word.clear();
-            break;
-        default:
-            if (word.size() < MaxWordLength)
-                word += key;
-            break;
+            case Backspace:
+                DoorWrite(" \b");
+                if (!word.empty()) word.pop_back();
+                break;
+            case CarriageReturn:
+                DoorWrite("\n");
+                wrap_column = 0;
+                word.clear();
+                break;
+            case ' ':
+                wrap_column = platform::WhereX();
+                word.clear();
+                break;
+            default:
+                if (word.size() < MaxWordLength) word += key;
+                break;
         }
         if (platform::WhereX() >= WrapAtColumn) {
             if (wrap_column != 0) {

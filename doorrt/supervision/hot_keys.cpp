@@ -19,11 +19,8 @@ void InstallHotKeys() {
 // The PC's own key table knows which scan code each letter key has (Alt+letter gives it).
 char LetterOfScanCode(uint8_t scan_code) {
     for (char letter = 'A'; letter <= 'Z'; ++letter)
-        if (platform::AltKey(uint8_t(letter))->scan == scan_code)
-            return letter;
+        if (platform::AltKey(uint8_t(letter))->scan == scan_code) return letter;
     return 0;
 }
 
-HotKeyEntry& HotKeyOf(char letter) {
-    return HotKeyTable[size_t(letter - 'A')];
-}
+HotKeyEntry& HotKeyOf(char letter) { return HotKeyTable[size_t(letter - 'A')]; }

@@ -28,15 +28,18 @@ void DrawNames() {
 // 10 minutes allowed show as 9:60 at the start.
 void DrawTimeLeft() {
     const ElapsedCallTime elapsed = ElapsedTime();
-    const int minutes = DoorInfo.TimeAllowed - 1 + DoorInfo.Run.TimeAdjust - elapsed.Hours * 60 - elapsed.Minutes;
+    const int minutes =
+        DoorInfo.TimeAllowed - 1 + DoorInfo.Run.TimeAdjust - elapsed.Hours * 60 - elapsed.Minutes;
     platform::GotoXY(TimeColumn, DoorInfo.ScreenRows);
-    platform::ConsoleWrite(IntToText(int16_t(minutes)) + ":" + IntToText(int16_t(60 - elapsed.Seconds)) + "   ");
+    platform::ConsoleWrite(IntToText(int16_t(minutes)) + ":" +
+                           IntToText(int16_t(60 - elapsed.Seconds)) + "   ");
 }
 
 }  // namespace
 
 OutputPlace DrawStatusLine() {
-    const OutputPlace place{platform::WhereX(), platform::WhereY(), DoorInfo.Run.LocalFore, DoorInfo.Run.LocalBack};
+    const OutputPlace place{platform::WhereX(), platform::WhereY(), DoorInfo.Run.LocalFore,
+                            DoorInfo.Run.LocalBack};
     CursorOff();
     platform::Window(1, 1, platform::ScreenModel::Columns, DoorInfo.ScreenRows);
     SetLocalFore(DoorInfo.StatusFore);
@@ -57,6 +60,4 @@ void ReturnToOutput(const OutputPlace& place) {
     CursorOn();
 }
 
-void UpdateStatusLine() {
-    ReturnToOutput(DrawStatusLine());
-}
+void UpdateStatusLine() { ReturnToOutput(DrawStatusLine()); }

@@ -61,7 +61,8 @@ uint8_t TakeSysopKey(uint8_t scan_code) {
 }
 
 void WatchWhileCallerBlocks(platform::BlockedWritePass pass) {
-    if (pass == platform::BlockedWritePass::WaitBegins || !g_blocked_write) g_blocked_write.emplace();
+    if (pass == platform::BlockedWritePass::WaitBegins || !g_blocked_write)
+        g_blocked_write.emplace();
     std::vector<platform::BiosKey> left;
     while (platform::KeyPressed()) {
         const platform::BiosKey key = platform::ReadBiosKey();
@@ -78,22 +79,20 @@ void WatchWhileCallerBlocks(platform::BlockedWritePass pass) {
 void StatusCounter::Pass() {
     std::optional<int64_t>& last_update_ms = DoorInfo.Run.LastStatusUpdateMs;
     const bool first_pass = !std::exchange(m_passed, true);
-    const bool changed = DoorInfo.Run.StatusRedraw || DoorInfo.Run.TimeAdjust != DoorInfo.Run.StatusTimeAdjust;
+    const bool changed =
+        DoorInfo.Run.StatusRedraw || DoorInfo.Run.TimeAdjust != DoorInfo.Run.StatusTimeAdjust;
     if (last_update_ms && MsSince(*last_update_ms) < StatusUpdateMs && !(first_pass && changed))
         return;
     last_update_ms = NowMs();
     DoorInfo.Run.StatusTimeAdjust = DoorInfo.Run.TimeAdjust;
-    if (!DoorInfo.StatusLine)
-        return;
+    if (!DoorInfo.StatusLine) return;
     const OutputPlace output = DrawStatusLine();
-    if (MinutesLeft() < 1)
-        EndCallAtTimeLimit();
+    if (MinutesLeft() < 1) EndCallAtTimeLimit();
     ReturnToOutput(output);
 }
 
 int StatusCounter::WaitLimitMs() const {
     const std::optional<int64_t>& last_update_ms = DoorInfo.Run.LastStatusUpdateMs;
-    if (!last_update_ms)
-        return int(StatusUpdateMs);
+    if (!last_update_ms) return int(StatusUpdateMs);
     return int(std::max<int64_t>(StatusUpdateMs - MsSince(*last_update_ms), 1));
 }

@@ -32,12 +32,14 @@ void SystemInfo() {
     ShowTitleBox();
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn("   Baud rate: " + std::to_string(DoorInfo.BaudRate));
-    platform::ConsoleWriteLn(std::string("       Local: ") + (DoorInfo.LocalMode ? "TRUE" : "FALSE"));
+    platform::ConsoleWriteLn(std::string("       Local: ") +
+                             (DoorInfo.LocalMode ? "TRUE" : "FALSE"));
     platform::ConsoleWriteLn("    Graphics: " + std::to_string(DoorInfo.Graphics));
     platform::ConsoleWriteLn("   Time left: " + std::to_string(DoorInfo.TimeAllowed));
     platform::ConsoleWriteLn("    Com Port: " + std::to_string(DoorInfo.ComPort));
     platform::ConsoleWrite("        User: ");
-    platform::ConsoleWriteGlyphs(DoorInfo.FirstName + " " + DoorInfo.LastName);  // the drop file's text
+    platform::ConsoleWriteGlyphs(DoorInfo.FirstName + " " +
+                                 DoorInfo.LastName);  // the drop file's text
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn("Access level: " + std::to_string(DoorInfo.AccessLevel));
     platform::ConsoleWriteLn(" Node number: " + std::to_string(DoorInfo.Node));

@@ -16,12 +16,13 @@ void StartFreshMachine() {
     PrepareWorkspace();
     UseFreshTestMachine();
     platform::StartHeadlessConsole(25);
-    platform::UseClock(std::make_unique<platform::VirtualClock>(platform::Date{2026, 12, 22},
-                                                                platform::TimeOfDay{21, 30, 15, 50}));
+    platform::UseClock(std::make_unique<platform::VirtualClock>(
+        platform::Date{2026, 12, 22}, platform::TimeOfDay{21, 30, 15, 50}));
 }
 
 void WriteWorkspaceFile(std::string_view name, std::span<const uint8_t> bytes) {
-    WriteFileBytes(std::string(name), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    WriteFileBytes(std::string(name),
+                   std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::string ReadWorkspaceFile(std::string_view name) { return ReadFileBytes(std::string(name)); }
@@ -31,7 +32,9 @@ void RemoveWorkspaceFile(std::string_view name) {
     std::filesystem::remove(std::string(name), ignored);
 }
 
-void CreateWorkspaceDirectory(std::string_view name) { std::filesystem::create_directories(std::string(name)); }
+void CreateWorkspaceDirectory(std::string_view name) {
+    std::filesystem::create_directories(std::string(name));
+}
 
 void Expect(bool holds, std::string_view promise) {
     if (holds) return;

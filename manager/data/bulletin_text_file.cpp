@@ -20,10 +20,10 @@ void WriteBulletinTextFile(const BulletinRecord& bulletin, std::string_view dos_
     WriteText(bulletin, file);
 }
 
-bool TryWriteBulletinTextFile(const BulletinRecord& bulletin, std::string_view dos_name, std::string& why_not) {
+bool TryWriteBulletinTextFile(const BulletinRecord& bulletin, std::string_view dos_name,
+                              std::string& why_not) {
     platform::TextFileWriter file;
-    if (!file.TryCreate(dos_name, why_not))
-        return false;
+    if (!file.TryCreate(dos_name, why_not)) return false;
     WriteText(bulletin, file);
     return true;
 }

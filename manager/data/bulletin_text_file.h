@@ -12,4 +12,5 @@
 void WriteBulletinTextFile(const BulletinRecord& bulletin, std::string_view dos_name);
 // The same for a name the sysop typed: false, with the host's reason, when the file cannot be
 // created (no such directory, a name too long); a failed write after that still stops.
-bool TryWriteBulletinTextFile(const BulletinRecord& bulletin, std::string_view dos_name, std::string& why_not);
+bool TryWriteBulletinTextFile(const BulletinRecord& bulletin, std::string_view dos_name,
+                              std::string& why_not);

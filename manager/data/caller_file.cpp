@@ -22,7 +22,8 @@ void ReadWorkingCaller(int64_t position) {
     Session().WorkingCaller = ReadUser(Session().CallerFile, position);
 }
 
-std::optional<int64_t> ChangeWorkingCaller(int64_t position, const std::function<void(UserRecord&)>& change) {
+std::optional<int64_t> ChangeWorkingCaller(int64_t position,
+                                           const std::function<void(UserRecord&)>& change) {
     const std::string name(Session().WorkingCaller.Name.Text());
     platform::TypedFile& users = Session().CallerFile;
     users.LockExclusive();

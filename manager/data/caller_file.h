@@ -19,5 +19,6 @@ void ReadWorkingCaller(int64_t position);
 // at position while that record still holds the caller's name, else at the first record that
 // does in a KIVOTA.USR replaced meanwhile. WorkingCaller becomes the record written; the
 // position changed, or none when the caller is no longer in the file (nothing is written).
-std::optional<int64_t> ChangeWorkingCaller(int64_t position, const std::function<void(UserRecord&)>& change);
+std::optional<int64_t> ChangeWorkingCaller(int64_t position,
+                                           const std::function<void(UserRecord&)>& change);
 void ReopenCallerFile();

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 BulletinSlot ChooseSlotAmong(std::span<const SlotFacts> records) {
-    const auto first_deleted =
-        std::find_if(records.begin(), records.end(), [](const SlotFacts& r) { return r.active != 1; });
+    const auto first_deleted = std::find_if(records.begin(), records.end(),
+                                            [](const SlotFacts& r) { return r.active != 1; });
     BulletinSlot slot;
     slot.position = first_deleted - records.begin();
     const auto same_tag = std::count_if(records.begin(), records.end(),
@@ -19,7 +19,8 @@ BulletinSlot ChooseSlotAmong(std::span<const SlotFacts> records) {
 
 int16_t FreeTagFrom(std::span<const SlotFacts> records, int16_t first) {
     const auto carried = [&](int16_t tag) {
-        return std::ranges::any_of(records, [tag](const SlotFacts& r) { return r.active == 1 && r.tag == tag; });
+        return std::ranges::any_of(
+            records, [tag](const SlotFacts& r) { return r.active == 1 && r.tag == tag; });
     };
     int16_t tag = first;
     while (tag == EmptySlot || carried(tag))

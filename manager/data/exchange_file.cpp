@@ -30,7 +30,8 @@ std::string FitsOneRow(std::string line) {
 // Tessun replaces ABANDON.TXT whole (a new file) when it keeps an abandoned text: a version
 // other than the one before the run is that text.
 void RunEditor(std::string_view file_to_load) {
-    const std::optional<platform::FileVersion> before = platform::FileVersionOf(AbandonedTextFileName);
+    const std::optional<platform::FileVersion> before =
+        platform::FileVersionOf(AbandonedTextFileName);
     const int exit_code = platform::RunProgram("Tessun.Exe", {std::string(file_to_load)});
     const std::string path = platform::FullHostPath(AbandonedTextFileName);
     if (exit_code == AbandonedTextNotKept)
@@ -56,8 +57,7 @@ bool ReadBulletinText(platform::TextFileReader& exchange, bool blank_empty_lines
             cut.characters += line.size() - BulletinLineLength;
             line.resize(BulletinLineLength);
         }
-        if (blank_empty_lines && line.empty())
-            line.push_back(' ');
+        if (blank_empty_lines && line.empty()) line.push_back(' ');
         Session().CurrentBulletin.Lines[lines_read++].SetText(line);
         abandoned = line == "/a";
     } while (!abandoned && lines_read < MaxBulletinTextLines && !exchange.AtEnd());
@@ -66,12 +66,10 @@ bool ReadBulletinText(platform::TextFileReader& exchange, bool blank_empty_lines
         cut.characters += exchange.ReadLine(std::string::npos).size();
     }
     exchange.Close();
-    if (!abandoned)
-        Session().CurrentBulletin.Lines[lines_read].SetText("/s");
+    if (!abandoned) Session().CurrentBulletin.Lines[lines_read].SetText("/s");
     return abandoned;
 }
 
 void RemoveExchangeFile() {
-    if (FileExists(ExchangeFileName))
-        platform::DeleteFile(ExchangeFileName);
+    if (FileExists(ExchangeFileName)) platform::DeleteFile(ExchangeFileName);
 }

@@ -6,13 +6,12 @@
 bool HoldChosenBulletin(HeldBulletin& held, int64_t position) {
     held.position = position;
     held.as_chosen = EncodeBulletinRecord(Session().CurrentBulletin);
-    const bool locked = held.file.IsOpen() ? held.file.LockAgainToChange() : held.file.OpenToChange(false);
-    if (!locked)
-        return false;
+    const bool locked =
+        held.file.IsOpen() ? held.file.LockAgainToChange() : held.file.OpenToChange(false);
+    if (!locked) return false;
     const bool same = held.file.StillHolds(position, held.as_chosen);
     held.file.Unlock();
-    if (!same)
-        held.file.Close();
+    if (!same) held.file.Close();
     return same;
 }
 

@@ -15,8 +15,9 @@ uint32_t QwkOrderKey(const QwkAreaRecord& area) {
 }  // namespace
 
 std::vector<QwkAreaRecord> InQwkOrder(std::vector<QwkAreaRecord> areas) {
-    std::stable_sort(areas.begin(), areas.end(), [](const QwkAreaRecord& a, const QwkAreaRecord& b) {
-        return QwkOrderKey(a) < QwkOrderKey(b);
-    });
+    std::stable_sort(areas.begin(), areas.end(),
+                     [](const QwkAreaRecord& a, const QwkAreaRecord& b) {
+                         return QwkOrderKey(a) < QwkOrderKey(b);
+                     });
     return areas;
 }

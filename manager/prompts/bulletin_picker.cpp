@@ -27,16 +27,16 @@ void WriteListingHeader() {
     WriteRaisedRow(7, {{Run(" \xDA", '\xC4', 4), "\xBF"},
                        {Run("\xDA", '\xC4', 52), "\xBF"},
                        {Run("\xDA", '\xC4', 5), "\xBF "}});
-    WriteRaisedRow(7, {{" \xB3 NM ", "\xB3"},
-                       {Run("\xB3 Title", ' ', 46), "\xB3"},
-                       {"\xB3 Tag ", "\xB3 "}});
+    WriteRaisedRow(
+        7, {{" \xB3 NM ", "\xB3"}, {Run("\xB3 Title", ' ', 46), "\xB3"}, {"\xB3 Tag ", "\xB3 "}});
     WriteRaisedRow(7, {{" \xC0", Run("", '\xC4', 4, "\xD9")},
                        {"\xC0", Run("", '\xC4', 52, "\xD9")},
                        {"\xC0", Run("", '\xC4', 5, "\xD9 ")}});
 }
 
 bool Listed(const BulletinRecord& record) {
-    return Session().CurrentPickerMode == PickerMode::ListActive ? record.Active == 1 : record.Active == 0;
+    return Session().CurrentPickerMode == PickerMode::ListActive ? record.Active == 1
+                                                                 : record.Active == 0;
 }
 
 struct ColoredText {
@@ -55,8 +55,7 @@ std::vector<ColoredText> ListingRow(int64_t position, const BulletinRecord& reco
     row.push_back({15, std::to_string(position)});
 
     std::string title(record.Title.Text());
-    if (title.size() < 54)
-        title.resize(54, ' ');
+    if (title.size() < 54) title.resize(54, ' ');
     row.push_back({3, "    " + title});
 
     std::string tag_gap = record.Tag < 10 ? "  " : " ";
@@ -82,7 +81,9 @@ int LineEnds(const std::vector<ColoredText>& row) {
 // its prompt included, never pauses.
 class ListingPages {
 public:
-    ListingPages() : m_bottom_row(platform::ScreenRows()), m_line_ends_left(m_bottom_row - platform::WhereY()) {}
+    ListingPages()
+        : m_bottom_row(platform::ScreenRows()),
+          m_line_ends_left(m_bottom_row - platform::WhereY()) {}
 
     void MakeRoom(int line_ends) {
         if (line_ends > m_line_ends_left) {
@@ -131,14 +132,14 @@ void PickBulletin() {
 
 void LocateBulletin() {
     Session().BulletinFound = false;
-    if (!Session().ChosenNumber)
-        return;
+    if (!Session().ChosenNumber) return;
     platform::TypedFile file(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
     int64_t position = 0;
     do {
         Session().CurrentBulletin = ReadBulletin(file, position);
         if (position == *Session().ChosenNumber &&
-            (Session().CurrentPickerMode == PickerMode::ListActive || Session().CurrentBulletin.Tag == EmptySlot)) {
+            (Session().CurrentPickerMode == PickerMode::ListActive ||
+             Session().CurrentBulletin.Tag == EmptySlot)) {
             Session().BulletinFound = true;
             break;
         }

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // The characters after the position move one left; the field's last character becomes blank.
 void DeleteAt(std::string& field, size_t position) {
     for (size_t i = position; i < field.size(); ++i)
@@ -22,8 +21,7 @@ void DeleteAt(std::string& field, size_t position) {
 }
 
 void InsertAt(std::string& field, size_t position, char typed, bool insert_mode) {
-    if (position > field.size())
-        return;
+    if (position > field.size()) return;
     if (insert_mode)
         for (size_t i = field.size() - 1; i >= position; --i)
             field[i] = field[i - 1];
@@ -33,19 +31,19 @@ void InsertAt(std::string& field, size_t position, char typed, bool insert_mode)
 // The shown columns move as little as they can: just enough to hold the editing position, and
 // back towards the start when the text to the right of them is gone, so what is left of it
 // stays in view with one blank after it for the next character.
-size_t FirstShown(const std::string& field, size_t position, size_t shown_columns, size_t first_shown) {
+size_t FirstShown(const std::string& field, size_t position, size_t shown_columns,
+                  size_t first_shown) {
     const size_t text_end = field.find_last_not_of(' ') + 1;
     const size_t wanted_end = std::max(text_end + 1, position);
     const size_t lowest = position > shown_columns ? position - shown_columns : 0;
-    const size_t highest = std::min(position - 1, wanted_end > shown_columns ? wanted_end - shown_columns : 0);
+    const size_t highest =
+        std::min(position - 1, wanted_end > shown_columns ? wanted_end - shown_columns : 0);
     return std::clamp(first_shown, lowest, highest);
 }
 
 }  // namespace
 
-void EditField(std::string& text, size_t max_length) {
-    EditField(text, max_length, max_length);
-}
+void EditField(std::string& text, size_t max_length) { EditField(text, max_length, max_length); }
 
 void EditField(std::string& text, size_t max_length, size_t shown_columns) {
     const int start_column = platform::WhereX();
@@ -70,8 +68,7 @@ void EditField(std::string& text, size_t max_length, size_t shown_columns) {
     redraw();
     for (;;) {
         const platform::BiosKey key = platform::ReadBiosKey();
-        if (key.character == '\r')
-            break;
+        if (key.character == '\r') break;
         if (key.character == platform::control::Escape) {
             field.clear();
             break;

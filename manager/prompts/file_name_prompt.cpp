@@ -24,6 +24,7 @@ std::string ReadFileName() {
     WriteColored(LightGray, ": ");
     platform::TextColor(White);
     std::string file_name;
-    EditField(file_name, platform::LongestPathLength, size_t(LastFieldColumn - platform::WhereX() + 1));
+    EditField(file_name, platform::LongestPathLength,
+              size_t(LastFieldColumn - platform::WhereX() + 1));
     return file_name;
 }

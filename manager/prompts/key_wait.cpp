@@ -11,8 +11,7 @@ using namespace platform::pc_color;
 char ReadKeyAmong(std::string_view keys) {
     for (;;) {
         const char typed = char(platform::ReadBiosKey().character);
-        if (typed != 0 && keys.find(typed) != std::string_view::npos)
-            return typed;
+        if (typed != 0 && keys.find(typed) != std::string_view::npos) return typed;
     }
 }
 

@@ -38,8 +38,7 @@ bool AskTitle() {
     std::string title(Session().CurrentBulletin.Title.Text());
     EditField(title, MaxTitleLength);
     platform::ConsoleWriteLn();
-    if (title.empty())
-        return false;
+    if (title.empty()) return false;
     Session().CurrentBulletin.Title.SetText(title);
     return true;
 }

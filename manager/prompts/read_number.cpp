@@ -18,11 +18,9 @@ void ReadNumber(int digits) {
             platform::ConsoleWrite(std::string(1, typed));
             held += typed;
             Session().ChosenNumber = Session().ChosenNumber.value_or(0) * 10 + (typed - '0');
-            if (held.size() == size_t(digits))
-                return;
+            if (held.size() == size_t(digits)) return;
         } else if (typed == '\b') {
-            if (held.empty())
-                continue;
+            if (held.empty()) continue;
             held.pop_back();
             platform::ConsoleWrite("\b \b");
             if (held.empty())

@@ -24,12 +24,9 @@ std::string SlotLabel(size_t slot) {
 
 std::string SlotValue(size_t slot, int16_t value) {
     const std::string digits = std::to_string(value);
-    if (value < 10)
-        return "  " + digits + " ";
-    if (value < EmptySlot)
-        return " " + digits;
-    if (value == EmptySlot)
-        return slot < 9 ? digits + " " : digits;
+    if (value < 10) return "  " + digits + " ";
+    if (value < EmptySlot) return " " + digits;
+    if (value == EmptySlot) return slot < 9 ? digits + " " : digits;
     return {};
 }
 
@@ -40,8 +37,7 @@ void DrawSlotGrid(const UserRecord& caller) {
     for (size_t slot = 1; slot <= SeenTagSlots; ++slot) {
         WriteColored(LightBlue, SlotLabel(slot));
         WriteColored(White, SlotValue(slot, caller.SeenTags[slot - 1]));
-        if (slot % SlotsPerLine == 0)
-            platform::ConsoleWriteLn();
+        if (slot % SlotsPerLine == 0) platform::ConsoleWriteLn();
     }
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();

@@ -33,10 +33,14 @@ struct ColorKey {
 };
 
 constexpr ColorKey ColorKeys[] = {
-    {'A', &ColorRecord::StatsDescription, White}, {'B', &ColorRecord::Stats, White},
-    {'C', &ColorRecord::Box, White},              {'D', &ColorRecord::Shaded, White},
-    {'E', &ColorRecord::TitleText, White},        {'F', &ColorRecord::MainText, White},
-    {'G', &ColorRecord::TextBackground, LightGray}, {'H', &ColorRecord::Delay, White},
+    {'A', &ColorRecord::StatsDescription, White},
+    {'B', &ColorRecord::Stats, White},
+    {'C', &ColorRecord::Box, White},
+    {'D', &ColorRecord::Shaded, White},
+    {'E', &ColorRecord::TitleText, White},
+    {'F', &ColorRecord::MainText, White},
+    {'G', &ColorRecord::TextBackground, LightGray},
+    {'H', &ColorRecord::Delay, White},
 };
 
 // Key part in yellow, label in light grey; the two rows of the legend under the sample.
@@ -46,11 +50,13 @@ struct LegendItem {
 };
 
 constexpr LegendItem UpperLegend[] = {
-    {" A)", " Stats Description  "}, {"B)", " Stats  "},  {"C)", " Box  "},
-    {"D)", " Shaded  "},             {"E)", " Title Text  "}, {"F)", " Main Text  "},
+    {" A)", " Stats Description  "}, {"B)", " Stats  "},     {"C)", " Box  "}, {"D)", " Shaded  "},
+    {"E)", " Title Text  "},         {"F)", " Main Text  "},
 };
 constexpr LegendItem LowerLegend[] = {
-    {" G)", " Text Background  "}, {"  H)", " Delay  "}, {"Q)", " Quit & Save  "},
+    {" G)", " Text Background  "},
+    {"  H)", " Delay  "},
+    {"Q)", " Quit & Save  "},
 };
 
 constexpr std::string_view SampleTitle = "Kivota Color Configuration";
@@ -133,11 +139,9 @@ void DrawSample(const ColorRecord& colors) {
 const ColorKey* ReadColorKey() {
     for (;;) {
         const char typed = char(std::toupper(platform::ReadBiosKey().character));
-        if (typed == 'Q')
-            return nullptr;
+        if (typed == 'Q') return nullptr;
         for (const ColorKey& color_key : ColorKeys)
-            if (typed == color_key.key)
-                return &color_key;
+            if (typed == color_key.key) return &color_key;
     }
 }
 
@@ -148,8 +152,7 @@ void EditColors(ColorRecord& colors) {
     for (;;) {
         DrawSample(colors);
         const ColorKey* pressed = ReadColorKey();
-        if (!pressed)
-            return;
+        if (!pressed) return;
         StepColor(colors.*(pressed->field), pressed->top);
     }
 }
@@ -159,7 +162,8 @@ void DrawMenu() {
     ScreenHeading("Color Configuration", 26);
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    for (std::string_view item : {" A.  Change Color Settings", " B.  Reset Colors To Default", "", " Q.  Quit"}) {
+    for (std::string_view item :
+         {" A.  Change Color Settings", " B.  Reset Colors To Default", "", " Q.  Quit"}) {
         WriteColored(LightBlue, item);
         platform::ConsoleWriteLn();
     }
@@ -171,8 +175,7 @@ void DrawMenu() {
 void ResetColors(ColorRecord& colors) {
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    if (!AskYesNo("Are Your Sure?", false))
-        return;
+    if (!AskYesNo("Are Your Sure?", false)) return;
     colors = ViewerDefaultColors;
     SaveColors(colors);
 }

@@ -32,10 +32,8 @@ constexpr CommandForm Forms[] = {
 }  // namespace
 
 StartAction ChooseStartAction(const std::vector<std::string>& arguments) {
-    if (arguments.empty())
-        return StartAction::Menu;
+    if (arguments.empty()) return StartAction::Menu;
     for (const CommandForm& form : Forms)
-        if (arguments.front() == form.argument)
-            return form.action;
+        if (arguments.front() == form.argument) return form.action;
     return StartAction::Menu;
 }

@@ -26,8 +26,7 @@ void CreateBulletin() {
         platform::ConsoleWriteLn();
         platform::ConsoleWriteLn();
         RunEditor("Temp.Txt");
-        if (!ReadExchangeFile(false))
-            StoreNewBulletin(Session().CurrentBulletin, std::nullopt);
+        if (!ReadExchangeFile(false)) StoreNewBulletin(Session().CurrentBulletin, std::nullopt);
     }
     RemoveExchangeFile();
 }

@@ -25,21 +25,20 @@ void DeleteBulletinAt(platform::TypedFile& bulletins, int64_t position) {
     BulletinRecord record = ReadBulletin(bulletins, position);
     record.Active = 0;
     record.Tag = EmptySlot;
-    ChangeMarksAndRecord(bulletins, {.old_tag = int16_t(position), .new_tag = EmptySlot, .position = position,
+    ChangeMarksAndRecord(bulletins, {.old_tag = int16_t(position),
+                                     .new_tag = EmptySlot,
+                                     .position = position,
                                      .record = record});
 }
 
 void DeleteBulletin() {
-    if (!OpenBulletinScreen("Delete News Bulletin", 28))
-        return;
+    if (!OpenBulletinScreen("Delete News Bulletin", 28)) return;
     const bool chosen = ChooseBulletin(PickerMode::ListActive);
     platform::ConsoleWriteLn();
-    if (!chosen || Session().CurrentBulletin.Active != 1)
-        return;
+    if (!chosen || Session().CurrentBulletin.Active != 1) return;
     const int64_t position = *Session().ChosenNumber;
     // The question takes any key: only Y or y deletes.
-    if (!AskYesNoAnyKey("Are Your Sure?"))
-        return;
+    if (!AskYesNoAnyKey("Are Your Sure?")) return;
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     WriteColored(Blink + White, "Deleting Bulletin And Updating Records...");

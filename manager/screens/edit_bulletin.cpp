@@ -37,8 +37,12 @@ bool ChooseLiveBulletin() {
 }
 
 void AskEditSettings() {
-    Session().CurrentBulletin.EndDelay = AskYesNo("End With 5 Second Delay?", Session().CurrentBulletin.EndDelay == 1) ? 1 : 0;
-    Session().CurrentBulletin.EveryLogon = AskYesNo("Display Only Once To Each Caller?", Session().CurrentBulletin.EveryLogon != 1) ? 0 : 1;
+    Session().CurrentBulletin.EndDelay =
+        AskYesNo("End With 5 Second Delay?", Session().CurrentBulletin.EndDelay == 1) ? 1 : 0;
+    Session().CurrentBulletin.EveryLogon =
+        AskYesNo("Display Only Once To Each Caller?", Session().CurrentBulletin.EveryLogon != 1)
+            ? 0
+            : 1;
     if (AskYesNo("Make Everyone Re-View This Edited Version?", false) && FileExists(UserFileName)) {
         platform::GotoXY(1, 6);
         WriteColored(Blink + White, "Resetting User Tags;  Please Wait...");
@@ -53,8 +57,7 @@ void EditChosenBulletin(HeldBulletin& held) {
     }
     platform::ClrScr();
     TakeTodaysDate();
-    if (!AskTitle())
-        return;
+    if (!AskTitle()) return;
     AskEditSettings();
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
@@ -62,8 +65,7 @@ void EditChosenBulletin(HeldBulletin& held) {
     RunEditor(ScratchFileName);
     const bool abandoned = ReadExchangeFile(true);
     platform::DeleteFile(ScratchFileName);
-    if (abandoned)
-        return;
+    if (abandoned) return;
     if (!LockHeldBulletin(held)) {
         ShowChangedMeanwhile(KeepBulletinText(Session().CurrentBulletin));
         return;
@@ -83,11 +85,9 @@ void EditBulletin() {
             held.file.Unlock();
             platform::ClrScr();
             ScreenHeading("Edit News Bulletin", 29);
-            if (ChooseLiveBulletin())
-                EditChosenBulletin(held);
+            if (ChooseLiveBulletin()) EditChosenBulletin(held);
         }
     }
-    if (!FileExists(BulletinFileName))
-        ShowMissingFile(BulletinFileName, 500, 500);
+    if (!FileExists(BulletinFileName)) ShowMissingFile(BulletinFileName, 500, 500);
     RemoveExchangeFile();
 }

@@ -52,8 +52,7 @@ void RefuseDuplicate() {
 
 // The notice of the callers' records being changed, where a change moves their marks.
 void ShowUpdatingCallers(int16_t old_tag) {
-    if (!FileExists(UserFileName) || old_tag == EmptySlot)
-        return;
+    if (!FileExists(UserFileName) || old_tag == EmptySlot) return;
     platform::ConsoleWriteLn();
     WriteColored(Blink + White, "Updating User Records");
 }
@@ -77,8 +76,7 @@ void ChangeTag(int64_t position, int16_t new_tag) {
     const int16_t old_tag = Session().CurrentBulletin.Tag;
     Session().CurrentBulletin.Tag = new_tag;
     const bool review = AskYesNo("Make Users Re-View This Bulletin?", false);
-    if (!AskYesNo("Are Your Sure?", false))
-        return;
+    if (!AskYesNo("Are Your Sure?", false)) return;
     if (!LockHeldBulletin(held)) {
         ShowChangedMeanwhile("");
         return;
@@ -94,17 +92,23 @@ void ChangeTag(int64_t position, int16_t new_tag) {
 }  // namespace
 
 bool LiveBulletinCarries(const platform::TypedFile& bulletins, int16_t tag) {
-    return platform::FindRecord(bulletins, [&](int64_t, std::span<const uint8_t> bytes) {
-        const BulletinRecord record = DecodeBulletinRecord(bytes.first<BulletinRecordSize>());
-        return record.Active == 1 && record.Tag == tag;
-    }).has_value();
+    return platform::FindRecord(bulletins,
+                                [&](int64_t, std::span<const uint8_t> bytes) {
+                                    const BulletinRecord record =
+                                        DecodeBulletinRecord(bytes.first<BulletinRecordSize>());
+                                    return record.Active == 1 && record.Tag == tag;
+                                })
+        .has_value();
 }
 
 void RetagBulletinAt(platform::TypedFile& bulletins, int64_t position, int16_t old_tag,
                      const BulletinRecord& retagged, bool review) {
     ShowUpdatingCallers(old_tag);
-    ChangeMarksAndRecord(bulletins, {.old_tag = old_tag, .new_tag = review ? EmptySlot : retagged.Tag,
-                                     .moves_marks = old_tag != EmptySlot, .position = position, .record = retagged});
+    ChangeMarksAndRecord(bulletins, {.old_tag = old_tag,
+                                     .new_tag = review ? EmptySlot : retagged.Tag,
+                                     .moves_marks = old_tag != EmptySlot,
+                                     .position = position,
+                                     .record = retagged});
 }
 
 void EditBulletinTag() {
@@ -119,6 +123,5 @@ void EditBulletinTag() {
                 ChangeTag(position, int16_t(*new_tag));
         }
     }
-    if (!FileExists(BulletinFileName))
-        ShowMissingFile(BulletinFileName, 500, 500);
+    if (!FileExists(BulletinFileName)) ShowMissingFile(BulletinFileName, 500, 500);
 }

@@ -46,12 +46,11 @@ void RefuseFileName(std::string_view file_name, std::string_view why_not) {
 }  // namespace
 
 void ExtractBulletin() {
-    if (!OpenBulletinScreen("Extract News Bulletin", 28))
-        return;
-    if (!ChooseBulletin(PickerMode::ListActive))
-        return;
+    if (!OpenBulletinScreen("Extract News Bulletin", 28)) return;
+    if (!ChooseBulletin(PickerMode::ListActive)) return;
     const std::string file_name = AskFileName();
     std::string why_not;
-    if (!file_name.empty() && !TryWriteBulletinTextFile(Session().CurrentBulletin, file_name, why_not))
+    if (!file_name.empty() &&
+        !TryWriteBulletinTextFile(Session().CurrentBulletin, file_name, why_not))
         RefuseFileName(file_name, why_not);
 }

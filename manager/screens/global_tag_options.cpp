@@ -24,7 +24,8 @@ enum class Next { Menu, Leave };
 
 void DrawMenu() {
     platform::ClrScr();
-    for (const auto& [key, text] : {std::pair{"1", "] Reset Tags, "}, {"2", "] Change Tag, "}, {"Q", "] Quit : "}}) {
+    for (const auto& [key, text] :
+         {std::pair{"1", "] Reset Tags, "}, {"2", "] Change Tag, "}, {"Q", "] Quit : "}}) {
         WriteColored(LightBlue, "[");
         WriteColored(White, key);
         WriteColored(LightBlue, text);
@@ -48,23 +49,20 @@ Next AfterConfirmation(const YesNoAnswer& answer) {
 Next OfferReset(int64_t record_count) {
     platform::ConsoleWriteLn();
     const YesNoAnswer answer = AskYesNoAnswer("Are Your Sure?", false);
-    if (answer.yes)
-        ResetAllTags(record_count);
+    if (answer.yes) ResetAllTags(record_count);
     return AfterConfirmation(answer);
 }
 
 Next OfferSlotChange(int64_t record_count) {
     const std::optional<int> slot = AskThreeDigits(LightGreen, "\r\n\r\nTag Number : ");
     platform::ConsoleWriteLn();
-    if (!slot || *slot < 1 || *slot > int(SeenTagSlots))
-        return Next::Menu;
-    const std::optional<int> value = AskThreeDigits(LightGreen, "Tag " + std::to_string(*slot) + " = : ");
-    if (!value)
-        return Next::Menu;
+    if (!slot || *slot < 1 || *slot > int(SeenTagSlots)) return Next::Menu;
+    const std::optional<int> value =
+        AskThreeDigits(LightGreen, "Tag " + std::to_string(*slot) + " = : ");
+    if (!value) return Next::Menu;
     platform::ConsoleWriteLn();
     const YesNoAnswer answer = AskYesNoAnswer("Are Your Sure?", false);
-    if (answer.yes)
-        SetSlotForAll(record_count, *slot, int16_t(*value));
+    if (answer.yes) SetSlotForAll(record_count, *slot, int16_t(*value));
     return AfterConfirmation(answer);
 }
 
@@ -75,7 +73,8 @@ void ResetAllTags(int64_t record_count) {
 }
 
 void SetSlotForAll(int64_t record_count, int slot, int16_t value) {
-    ChangeCountedCallers(record_count, [&](UserRecord& caller) { caller.SeenTags[size_t(slot - 1)] = value; });
+    ChangeCountedCallers(record_count,
+                         [&](UserRecord& caller) { caller.SeenTags[size_t(slot - 1)] = value; });
 }
 
 void GlobalTagOptions(int64_t record_count, int64_t current_record) {

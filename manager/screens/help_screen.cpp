@@ -27,11 +27,14 @@ void ShowHelp() {
     WriteLine(LightGray, " Commands ");
     platform::ConsoleWriteLn();
     WriteLine(LightGray, " /F   -  Purges the bulletin data file without a question.");
-    WriteLine(LightGray, " /P   -  Prompts you with a \"Are You Sure? [No]: \" prompt.  For  purging the");
-    WriteLine(LightGray, "         bulletin data file.  (Shrinking filesize by removing bulletins marked");
+    WriteLine(LightGray,
+              " /P   -  Prompts you with a \"Are You Sure? [No]: \" prompt.  For  purging the");
+    WriteLine(LightGray,
+              "         bulletin data file.  (Shrinking filesize by removing bulletins marked");
     WriteLine(LightGray, "         with a delete key.)");
     WriteLine(LightGray, " /?   -  Loads up this help screen.");
     platform::ConsoleWriteLn();
-    WriteColored(Yellow, "For more information on the switches and what they do, please read KIVOTA.DOC");
+    WriteColored(Yellow,
+                 "For more information on the switches and what they do, please read KIVOTA.DOC");
     WriteLine(LightGray, "");
 }

@@ -38,8 +38,9 @@ void ShowMissingImportFile(std::string_view file_name) {
 void ShowTextCut(const TextCut& cut, std::string_view file_name) {
     platform::ClrScr();
     WriteColored(LightRed, "Text Cut: ");
-    WriteColored(LightGray, std::to_string(cut.lines) + " lines and " + std::to_string(cut.characters) +
-                                " characters of " + std::string(file_name) + " were left out");
+    WriteColored(LightGray, std::to_string(cut.lines) + " lines and " +
+                                std::to_string(cut.characters) + " characters of " +
+                                std::string(file_name) + " were left out");
     platform::ConsoleWriteLn();
     WriteColored(LightGray, "(a bulletin holds 199 lines of 74 characters)");
     platform::ConsoleWriteLn();
@@ -76,8 +77,7 @@ void ImportAsciiFile() {
                 TextCut cut;
                 if (!ReadExchangeFile(true, &cut)) {
                     StoreNewBulletin(Session().CurrentBulletin, std::nullopt);
-                    if (cut.lines > 0 || cut.characters > 0)
-                        ShowTextCut(cut, file_name);
+                    if (cut.lines > 0 || cut.characters > 0) ShowTextCut(cut, file_name);
                 }
             }
         }

@@ -77,8 +77,7 @@ void DrawEntry(const MenuEntry& entry) {
 }
 
 int LiveBulletinCount() {
-    if (!FileExists(BulletinFileName))
-        return 0;
+    if (!FileExists(BulletinFileName)) return 0;
     platform::TypedFile file(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Read);
     int live = 0;
     for (int64_t position = 0; position < file.Count(); ++position)
@@ -108,7 +107,8 @@ void DrawMenu(int live_bulletins) {
     WriteColored(LightRed, " Sysop Manager For Kivota News ");
     WriteColored(LightCyan, "\xFA");
     platform::GotoXY(11, 20);
-    for (std::string_view part : {" Compose And Edit Bulletins ", " Tag Callers ", " Build QWK News "}) {
+    for (std::string_view part :
+         {" Compose And Edit Bulletins ", " Tag Callers ", " Build QWK News "}) {
         WriteColored(LightCyan, "\xFA");
         WriteColored(LightBlue, part);
     }
@@ -146,11 +146,9 @@ bool Selects(const MenuEntry& entry, uint8_t character) {
 const MenuEntry* ReadMenuChoice() {
     for (;;) {
         const platform::BiosKey key = platform::ReadBiosKey();
-        if (key.character == 'Q' || key.character == 'q')
-            return nullptr;
+        if (key.character == 'Q' || key.character == 'q') return nullptr;
         for (const MenuEntry& entry : Entries)
-            if (Selects(entry, key.character))
-                return &entry;
+            if (Selects(entry, key.character)) return &entry;
     }
 }
 

@@ -9,4 +9,3 @@
 // no message-base file there (or one without a single whole record), KIVQWK.DAT is left as it
 // was and the sysop is told and given the directory to correct.
 void ProcessQwkAreas(std::string& data_directory);
-

@@ -31,22 +31,21 @@ bool SysopConfirms() {
     WriteColored(LightRed, "So, This Means You Won't Be Able To Re-Store Delleted Bulletins.");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    if (!AskYesNo("Are Your Sure?", false))
-        return false;
+    if (!AskYesNo("Are Your Sure?", false)) return false;
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     return true;
 }
 
 void WritePurgedFile(const platform::TypedFile& bulletins) {
-    platform::TypedFile kept(PurgeWorkFileName, BulletinRecordSize, platform::TypedFile::Mode::Create);
+    platform::TypedFile kept(PurgeWorkFileName, BulletinRecordSize,
+                             platform::TypedFile::Mode::Create);
     const platform::RemovedAtStop work_file(PurgeWorkFileName);
     WriteColored(Blink + White, "Purging Bulletin Records...");
     int64_t kept_count = 0;
     for (int64_t position = 0; position < bulletins.Count(); ++position) {
         const BulletinRecord record = ReadBulletin(bulletins, position);
-        if (record.Active == 1)
-            WriteBulletin(kept, kept_count++, PurgedCopy(record));
+        if (record.Active == 1) WriteBulletin(kept, kept_count++, PurgedCopy(record));
     }
     kept.Flush();
     kept.Close();
@@ -55,9 +54,11 @@ void WritePurgedFile(const platform::TypedFile& bulletins) {
 // Both files are complete at this point; the sysop is told which one holds what.
 [[noreturn]] void ReportFailedReplacement() {
     platform::ClrScr();
-    WriteColored(LightRed, "The Purge Could Not Be Finished: KIVOTA.DOT Could Not Replace KIVOTA.DAT.");
+    WriteColored(LightRed,
+                 "The Purge Could Not Be Finished: KIVOTA.DOT Could Not Replace KIVOTA.DAT.");
     platform::ConsoleWriteLn();
-    WriteColored(LightGray, "KIVOTA.DAT Still Holds All Your Bulletins; KIVOTA.DOT Holds The Purged Set.");
+    WriteColored(LightGray,
+                 "KIVOTA.DAT Still Holds All Your Bulletins; KIVOTA.DOT Holds The Purged Set.");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     HitEnterPause();
@@ -80,18 +81,14 @@ bool PurgeDeletedBulletins(const platform::TypedFile& bulletins) {
 }
 
 void PurgeBulletins(bool ask_first) {
-    if (!FileExists(BulletinFileName))
-        return;
+    if (!FileExists(BulletinFileName)) return;
     platform::ClrScr();
-    if (ask_first && !SysopConfirms())
-        return;
+    if (ask_first && !SysopConfirms()) return;
     BoardFile bulletins(BulletinFileName, BulletinRecordSize);
-    if (!bulletins.OpenToChange(false))
-        return;  // deleted meanwhile
+    if (!bulletins.OpenToChange(false)) return;  // deleted meanwhile
     const bool replaced = PurgeDeletedBulletins(bulletins.Records());
     bulletins.Close();
-    if (!replaced)
-        ReportFailedReplacement();
+    if (!replaced) ReportFailedReplacement();
     platform::ClrScr();
     platform::TextColor(LightGray);
 }

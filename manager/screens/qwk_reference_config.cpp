@@ -26,7 +26,6 @@ constexpr std::string_view SwitchOff = "2";
 constexpr std::string_view DefaultDataDirectory = "C:\\RG\\DATA";
 constexpr size_t DataDirectoryLineLength = 255;
 
-
 struct QwkSettings {
     std::string area_reference_switch;  // one character at most
     std::string data_directory;
@@ -89,24 +88,24 @@ void QwkReferenceConfig() {
     for (;;) {
         DrawScreen(settings);
         switch (ReadCommand("PpAaBbQq")) {
-        case 'A':
-        case 'a':
-            ToggleAreaReference(settings);
-            break;
-        case 'B':
-        case 'b':
-            EditDataDirectory(settings.data_directory);
-            break;
-        case 'P':
-        case 'p':
-            ProcessQwkAreas(settings.data_directory);
-            break;
-        default:
-            platform::ConsoleWriteLn();
-            platform::ConsoleWriteLn();
-            WriteColored(LightGray, "Quiting And Saving ....");
-            WriteSettings(settings);
-            return;
+            case 'A':
+            case 'a':
+                ToggleAreaReference(settings);
+                break;
+            case 'B':
+            case 'b':
+                EditDataDirectory(settings.data_directory);
+                break;
+            case 'P':
+            case 'p':
+                ProcessQwkAreas(settings.data_directory);
+                break;
+            default:
+                platform::ConsoleWriteLn();
+                platform::ConsoleWriteLn();
+                WriteColored(LightGray, "Quiting And Saving ....");
+                WriteSettings(settings);
+                return;
         }
     }
 }

@@ -34,15 +34,12 @@ void UndeleteBulletinAt(platform::TypedFile& bulletins, int64_t position) {
 }
 
 void UndeleteBulletin() {
-    if (!OpenBulletinScreen("Un-Delete News Bulletin", 25))
-        return;
+    if (!OpenBulletinScreen("Un-Delete News Bulletin", 25)) return;
     const bool chosen = ChooseBulletin(PickerMode::ListDeleted);
     platform::ConsoleWriteLn();
-    if (!chosen || Session().CurrentBulletin.Active != 0)
-        return;
+    if (!chosen || Session().CurrentBulletin.Active != 0) return;
     platform::ConsoleWriteLn();
-    if (!AskYesNo("Are Your Sure?", true))
-        return;
+    if (!AskYesNo("Are Your Sure?", true)) return;
     HeldBulletin held;
     if (!HoldChosenBulletin(held, *Session().ChosenNumber) || !LockHeldBulletin(held)) {
         ShowChangedMeanwhile("");

@@ -49,7 +49,8 @@ void WriteCommandLine(std::initializer_list<std::string_view> pieces) {
 void DrawScreen() {
     ReadWorkingCaller(Current);
     platform::ClrScr();
-    WriteColored(Yellow, "[User record " + std::to_string(Current + 1) + " of " + std::to_string(RecordCount) + "]");
+    WriteColored(Yellow, "[User record " + std::to_string(Current + 1) + " of " +
+                             std::to_string(RecordCount) + "]");
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     WriteColored(LightGreen, "Name: ");
@@ -60,10 +61,11 @@ void DrawScreen() {
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     DrawSlotGrid(Session().WorkingCaller);
-    WriteCommandLine({"(", "[", ") Previous, (", "]", ") Next, (", "N", ")ame, (", "R", ")eset Tags, (", "S",
-                      ")earch Users, (", "U", ")ser #"});
+    WriteCommandLine({"(", "[", ") Previous, (", "]", ") Next, (", "N", ")ame, (", "R",
+                      ")eset Tags, (", "S", ")earch Users, (", "U", ")ser #"});
     platform::ConsoleWriteLn();
-    WriteCommandLine({"(", "E", ")dit Tags, (", "L", ")ist Users, (", "G", ")lobal Options, (", "Q", ")uit: "});
+    WriteCommandLine(
+        {"(", "E", ")dit Tags, (", "L", ")ist Users, (", "G", ")lobal Options, (", "Q", ")uit: "});
     platform::TextColor(LightGray);
 }
 
@@ -95,48 +97,70 @@ void Rename() {
 void ResetTags() {
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
-    if (!AskYesNoAnyKey("Are Your Sure?"))
-        return;
+    if (!AskYesNoAnyKey("Are Your Sure?")) return;
     ChangeShownCaller([](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); });
 }
 
 // 0 and 1 both name the first record; a number beyond the last, or none, changes nothing.
 void GotoUser() {
     const std::optional<int> number = AskThreeDigits(LightGreen, "\r\n\r\nGoto User : ");
-    if (!number)
-        return;
+    if (!number) return;
     const int64_t position = *number > 0 ? *number - 1 : 0;
-    if (position < RecordCount)
-        Current = position;
+    if (position < RecordCount) Current = position;
 }
 
 void EditTag() {
     const std::optional<int> slot = AskThreeDigits(LightGreen, "\r\n\r\nTag Number : ");
-    if (!slot || *slot < 1 || *slot > int(SeenTagSlots))
-        return;
+    if (!slot || *slot < 1 || *slot > int(SeenTagSlots)) return;
     platform::ConsoleWriteLn();
-    const std::optional<int> value = AskThreeDigits(White, "New Tag \xFA " + std::to_string(*slot) + ": ");
-    if (!value)
-        return;
+    const std::optional<int> value =
+        AskThreeDigits(White, "New Tag \xFA " + std::to_string(*slot) + ": ");
+    if (!value) return;
     platform::ConsoleWriteLn();
-    if (!AskYesNo("Are Your Sure?", false))
-        return;
-    ChangeShownCaller([&](UserRecord& caller) { caller.SeenTags[size_t(*slot - 1)] = int16_t(*value); });
+    if (!AskYesNo("Are Your Sure?", false)) return;
+    ChangeShownCaller(
+        [&](UserRecord& caller) { caller.SeenTags[size_t(*slot - 1)] = int16_t(*value); });
 }
 
 // False for Q and q.
 bool RunCommand(char command) {
     switch (command) {
-    case '[': Current = Current == 0 ? RecordCount - 1 : Current - 1; break;
-    case ']': Current = Current + 1 >= RecordCount ? 0 : Current + 1; break;
-    case 'N': case 'n': Rename(); break;
-    case 'R': case 'r': ResetTags(); break;
-    case 'S': case 's': Current = SearchUsers(Current); break;
-    case 'U': case 'u': GotoUser(); break;
-    case 'E': case 'e': EditTag(); break;
-    case 'L': case 'l': ListUsers(Current); break;
-    case 'G': case 'g': GlobalTagOptions(RecordCount, Current); break;
-    default: return false;
+        case '[':
+            Current = Current == 0 ? RecordCount - 1 : Current - 1;
+            break;
+        case ']':
+            Current = Current + 1 >= RecordCount ? 0 : Current + 1;
+            break;
+        case 'N':
+        case 'n':
+            Rename();
+            break;
+        case 'R':
+        case 'r':
+            ResetTags();
+            break;
+        case 'S':
+        case 's':
+            Current = SearchUsers(Current);
+            break;
+        case 'U':
+        case 'u':
+            GotoUser();
+            break;
+        case 'E':
+        case 'e':
+            EditTag();
+            break;
+        case 'L':
+        case 'l':
+            ListUsers(Current);
+            break;
+        case 'G':
+        case 'g':
+            GlobalTagOptions(RecordCount, Current);
+            break;
+        default:
+            return false;
     }
     return true;
 }

@@ -65,18 +65,14 @@ Offer OfferCaller(std::string_view name) {
 
 int64_t SearchUsers(int64_t current) {
     const std::string text = AskSearchText();
-    if (text.empty())
-        return 0;
+    if (text.empty()) return 0;
     const int64_t records = Session().CallerFile.Count();
     for (int64_t position = 0; position < records; ++position) {
         ReadWorkingCaller(position);
-        if (Session().WorkingCaller.Name.Text().find(text) == std::string_view::npos)
-            continue;
+        if (Session().WorkingCaller.Name.Text().find(text) == std::string_view::npos) continue;
         const Offer offer = OfferCaller(Session().WorkingCaller.Name.Text());
-        if (offer == Offer::Accepted)
-            return position;
-        if (offer == Offer::Quit)
-            break;
+        if (offer == Offer::Accepted) return position;
+        if (offer == Offer::Quit) break;
     }
     return current;
 }

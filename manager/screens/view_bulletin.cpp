@@ -105,8 +105,7 @@ void ShowBulletin(const ColorRecord& colors, const BulletinRecord& bulletin) {
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     WriteText(colors, bulletin);
-    if (bulletin.EndDelay == 1)
-        CountDown(colors);
+    if (bulletin.EndDelay == 1) CountDown(colors);
     platform::ConsoleWriteLn();
     platform::ConsoleWriteLn();
     WriteBulletinPrompt(colors, WriteColored);
@@ -120,13 +119,11 @@ bool AsksForRedisplay() {
 }  // namespace
 
 void ViewBulletin() {
-    if (!OpenBulletinScreen("View News Bulletin", 28))
-        return;
+    if (!OpenBulletinScreen("View News Bulletin", 28)) return;
     const ColorRecord colors = LoadColors();
     const bool chosen = ChooseBulletin(PickerMode::ListActive);
     platform::ConsoleWriteLn();
-    if (!chosen || Session().CurrentBulletin.Active != 1)
-        return;
+    if (!chosen || Session().CurrentBulletin.Active != 1) return;
     do
         ShowBulletin(colors, Session().CurrentBulletin);
     while (AsksForRedisplay());

@@ -8,8 +8,7 @@ void JsonArrayOutput::Add(const nlohmann::json& entry) {
     std::string indented = m_has_entries ? ",\n  " : "[\n  ";
     for (const char code : entry.dump(2)) {
         indented += code;
-        if (code == '\n')
-            indented += "  ";
+        if (code == '\n') indented += "  ";
     }
     m_output.Add(indented);
     m_has_entries = true;

@@ -36,8 +36,11 @@ const std::array<EscapedGlyph, 256>& EscapedGlyphs() {
         std::array<EscapedGlyph, 256> made;
         for (size_t code = 0; code < made.size(); ++code) {
             const char byte = char(code);
-            const std::string text = byte == '&' ? "&amp;" : byte == '<' ? "&lt;" : byte == '>' ? "&gt;"
-                                                                       : platform::Cp437GlyphsToUtf8(std::string_view(&byte, 1));
+            const std::string text = byte == '&'   ? "&amp;"
+                                     : byte == '<' ? "&lt;"
+                                     : byte == '>'
+                                         ? "&gt;"
+                                         : platform::Cp437GlyphsToUtf8(std::string_view(&byte, 1));
             made[code].size = uint8_t(text.size());
             text.copy(made[code].bytes, sizeof made[code].bytes);
         }
@@ -58,7 +61,8 @@ const std::string& SpanStart(int fore, int back) {
     static const std::array<std::string, 16 * 8> starts = [] {
         std::array<std::string, 16 * 8> made;
         for (size_t pair = 0; pair < made.size(); ++pair)
-            made[pair] = "<span class=\"f" + std::to_string(pair / 8) + " b" + std::to_string(pair % 8) + "\">";
+            made[pair] = "<span class=\"f" + std::to_string(pair / 8) + " b" +
+                         std::to_string(pair % 8) + "\">";
         return made;
     }();
     return starts[size_t(fore) * 8 + size_t(back)];
@@ -76,35 +80,33 @@ void AppendPageRows(std::string& html, const std::vector<PageStep>& steps) {
     bool row_has_cells = false;
     for (const PageStep& step : steps) {
         switch (step.kind) {
-        case PageStep::Kind::Fore:
-            fore = step.color >= 8 ? 8 + ((step.color - 8) & 7) : step.color & 7;
-            if (step.color < 8)
-                back = 0;
-            break;
-        case PageStep::Kind::Back: back = (step.color >= 8 ? step.color - 8 : step.color) & 7; break;
-        case PageStep::Kind::Text:
-            if (step.text.empty())
+            case PageStep::Kind::Fore:
+                fore = step.color >= 8 ? 8 + ((step.color - 8) & 7) : step.color & 7;
+                if (step.color < 8) back = 0;
                 break;
-            if (!span_open || span_fore != fore || span_back != back) {
-                if (span_open)
-                    html += "</span>";
-                html += SpanStart(fore, back);
-                span_open = true;
-                span_fore = fore;
-                span_back = back;
-            }
-            AppendEscaped(html, step.text);
-            row_has_cells = true;
-            break;
-        case PageStep::Kind::LineEnd:
-            html += span_open ? "</span>\n" : "\n";
-            span_open = false;
-            row_has_cells = false;
-            break;
+            case PageStep::Kind::Back:
+                back = (step.color >= 8 ? step.color - 8 : step.color) & 7;
+                break;
+            case PageStep::Kind::Text:
+                if (step.text.empty()) break;
+                if (!span_open || span_fore != fore || span_back != back) {
+                    if (span_open) html += "</span>";
+                    html += SpanStart(fore, back);
+                    span_open = true;
+                    span_fore = fore;
+                    span_back = back;
+                }
+                AppendEscaped(html, step.text);
+                row_has_cells = true;
+                break;
+            case PageStep::Kind::LineEnd:
+                html += span_open ? "</span>\n" : "\n";
+                span_open = false;
+                row_has_cells = false;
+                break;
         }
     }
-    if (row_has_cells)
-        html += "</span>\n";
+    if (row_has_cells) html += "</span>\n";
 }
 
 std::string StyleSheet() {
@@ -116,7 +118,8 @@ std::string StyleSheet() {
     for (size_t color = 0; color < PcColors.size(); ++color) {
         css += ".f" + std::to_string(color) + "{color:" + std::string(PcColors[color]) + "}";
         if (color < 8)
-            css += ".b" + std::to_string(color) + "{background:" + std::string(PcColors[color]) + "}";
+            css +=
+                ".b" + std::to_string(color) + "{background:" + std::string(PcColors[color]) + "}";
         css += "\n";
     }
     return css;
@@ -147,17 +150,17 @@ void AppendAreaReferenceSection(std::string& html, const NewsPageContent& conten
 std::string NewsPageHead(const NewsPageContent& content) {
     std::string title;
     AppendEscaped(title, content.bbs_name);
-    std::string html = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
-                       " news</title>\n<style>\n" + StyleSheet() + "</style>\n</head>\n<body>\n<h1>" + title +
-                       " news</h1>\n";
-    if (content.with_area_reference)
-        AppendAreaReferenceSection(html, content);
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
+        " news</title>\n<style>\n" + StyleSheet() + "</style>\n</head>\n<body>\n<h1>" + title +
+        " news</h1>\n";
+    if (content.with_area_reference) AppendAreaReferenceSection(html, content);
     return html;
 }
 
-void AppendNewsPageBulletin(std::string& html, const BulletinRecord& bulletin, const ColorRecord& colors) {
-    if (bulletin.Active != 1)
-        return;
+void AppendNewsPageBulletin(std::string& html, const BulletinRecord& bulletin,
+                            const ColorRecord& colors) {
+    if (bulletin.Active != 1) return;
     html += "<pre class=\"bulletin\">";
     AppendPageRows(html, CallerPageSteps(bulletin, colors));
     html += "</pre>\n";

@@ -22,6 +22,7 @@ struct NewsPageContent {
 // From the document's start to the area reference, or to the heading when it is switched off.
 std::string NewsPageHead(const NewsPageContent& content);
 // One bulletin appended to html; a deleted one is left out.
-void AppendNewsPageBulletin(std::string& html, const BulletinRecord& bulletin, const ColorRecord& colors);
+void AppendNewsPageBulletin(std::string& html, const BulletinRecord& bulletin,
+                            const ColorRecord& colors);
 // The document's end.
 std::string_view NewsPageEnd();

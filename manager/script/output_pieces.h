@@ -9,7 +9,8 @@
 
 class OutputPieces {
 public:
-    explicit OutputPieces(std::function<void(std::string_view)> write) : m_write(std::move(write)) {}
+    explicit OutputPieces(std::function<void(std::string_view)> write)
+        : m_write(std::move(write)) {}
 
     // The piece is gathered; what has gathered is handed on once it has grown large.
     void Add(std::string_view piece) {
@@ -19,8 +20,7 @@ public:
     // For a piece made in place: appended to what is gathered, then HandOnWhenLarge.
     std::string& Gathered() { return m_gathered; }
     void HandOnWhenLarge() {
-        if (m_gathered.size() >= HandOnBytes)
-            HandOn();
+        if (m_gathered.size() >= HandOnBytes) HandOn();
     }
     // What is still gathered is handed on.
     void Finish() { HandOn(); }
@@ -29,8 +29,7 @@ private:
     static constexpr size_t HandOnBytes = 256 * 1024;
 
     void HandOn() {
-        if (!m_gathered.empty())
-            m_write(m_gathered);
+        if (!m_gathered.empty()) m_write(m_gathered);
         m_gathered.clear();
     }
 

@@ -17,11 +17,11 @@ namespace {
 constexpr int HighestTag = 999;
 
 std::optional<int16_t> CheckedTag(const std::optional<std::string>& given) {
-    if (!given)
-        return std::nullopt;
+    if (!given) return std::nullopt;
     const int tag = ParseNumberIn(*given, "tag", 0, HighestTag);
     if (tag == EmptySlot)
-        RefuseRequest("tag 100 is the mark of an empty seen slot and of deleted bulletins: choose another");
+        RefuseRequest(
+            "tag 100 is the mark of an empty seen slot and of deleted bulletins: choose another");
     return int16_t(tag);
 }
 
@@ -29,7 +29,8 @@ std::optional<int16_t> CheckedTag(const std::optional<std::string>& given) {
 
 void AddBulletin(const ScriptRequest& request) {
     const std::string title = CheckedTitle(*request.title);
-    const platform::Date date = request.date ? CheckedDate(*request.date) : platform::TheClock().Today();
+    const platform::Date date =
+        request.date ? CheckedDate(*request.date) : platform::TheClock().Today();
     const std::optional<int16_t> tag = CheckedTag(request.tag);
     TakeScriptText(request.values[0]);
     RequireWritable({FileExists(BulletinFileName) ? BulletinFileName : "."});
@@ -48,6 +49,8 @@ void AddBulletin(const ScriptRequest& request) {
     Session().CurrentBulletin.EveryLogon = request.every_logon.value_or(false) ? 1 : 0;
     const std::optional<int64_t> position = StoreNewBulletin(Session().CurrentBulletin, tag);
     if (!position)
-        RefuseRequest("tag " + std::to_string(*tag) + " is already in use by a live bulletin (--list shows the tags)");
-    WriteOutput("added bulletin " + std::to_string(*position) + " with tag " + std::to_string(Session().CurrentBulletin.Tag) + "\n");
+        RefuseRequest("tag " + std::to_string(*tag) +
+                      " is already in use by a live bulletin (--list shows the tags)");
+    WriteOutput("added bulletin " + std::to_string(*position) + " with tag " +
+                std::to_string(Session().CurrentBulletin.Tag) + "\n");
 }

@@ -27,18 +27,19 @@ constexpr int HighestTag = 999;  // the tag editor takes three digits
 
 // ANSI for standard output: CP437 as BBS art is, or UTF-8 for a UTF-8 terminal.
 std::string AnsiForOutput(std::string_view cp437) {
-    return platform::StandardOutputIsUtf8Terminal() ? platform::Cp437ToUtf8(cp437) : std::string(cp437);
+    return platform::StandardOutputIsUtf8Terminal() ? platform::Cp437ToUtf8(cp437)
+                                                    : std::string(cp437);
 }
 
 std::string Padded(std::string text, size_t width) {
-    if (text.size() < width)
-        text.insert(0, width - text.size(), ' ');
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
     return text;
 }
 
 std::string ListingLine(int64_t position, const BulletinRecord& bulletin) {
-    return Padded(std::to_string(position), 4) + "  " + Padded(std::to_string(bulletin.Tag), 4) + "  " +
-           FullPostingDate(bulletin) + "  " + (bulletin.Active == 1 ? "active " : "deleted") + "  " +
+    return Padded(std::to_string(position), 4) + "  " + Padded(std::to_string(bulletin.Tag), 4) +
+           "  " + FullPostingDate(bulletin) + "  " +
+           (bulletin.Active == 1 ? "active " : "deleted") + "  " +
            (bulletin.EveryLogon == 1 ? "every-logon" : "once       ") + "  " +
            (bulletin.EndDelay == 1 ? "delay   " : "no-delay") + "  " +
            Padded(std::to_string(BulletinTextLines(bulletin)), 5) + "  " +
@@ -62,8 +63,7 @@ nlohmann::json ListingEntry(int64_t position, const BulletinRecord& bulletin) {
 // Changing a bulletin empties or moves callers' seen marks: KIVOTA.USR must take the change,
 // and its directory the new file that replaces it whole.
 void RequireWritableCallers() {
-    if (FileExists(UserFileName))
-        RequireWritable({UserFileName, "."});
+    if (FileExists(UserFileName)) RequireWritable({UserFileName, "."});
 }
 
 }  // namespace
@@ -73,8 +73,7 @@ void ListBulletins(const ScriptRequest& request) {
     OpenBulletinFile(bulletins, false);
     OutputPieces output(WriteOutput);
     JsonArrayOutput entries(output);
-    if (!request.json)
-        output.Add(ListingHeading);
+    if (!request.json) output.Add(ListingHeading);
     platform::ForEachRecord(bulletins, [&](int64_t position, std::span<const uint8_t> bytes) {
         const BulletinRecord bulletin = DecodeBulletinRecord(bytes.first<BulletinRecordSize>());
         if (request.json)
@@ -83,8 +82,7 @@ void ListBulletins(const ScriptRequest& request) {
             output.Add(ListingLine(position, bulletin));
     });
     bulletins.Close();
-    if (request.json)
-        entries.Finish();
+    if (request.json) entries.Finish();
     output.Finish();
 }
 
@@ -95,7 +93,8 @@ void ShowBulletin(const ScriptRequest& request) {
         bulletins, request, 1, " is deleted: --undelete it first, or --list to see the live ones");
     bulletins.Close();
     if (request.ansi) {
-        WriteOutput(AnsiForOutput(CallerPageAnsi(CallerPageSteps(bulletin, BoardColors())) + "\x1B[0m"));
+        WriteOutput(
+            AnsiForOutput(CallerPageAnsi(CallerPageSteps(bulletin, BoardColors())) + "\x1B[0m"));
         return;
     }
     std::string text;
@@ -123,19 +122,23 @@ void UndeleteBulletinCommand(const ScriptRequest& request) {
     UndeleteBulletinAt(bulletins, position);
     const BulletinRecord live = ReadBulletin(bulletins, position);
     bulletins.Close();
-    WriteOutput("undeleted bulletin " + std::to_string(position) + " with tag " + std::to_string(live.Tag) + "\n");
+    WriteOutput("undeleted bulletin " + std::to_string(position) + " with tag " +
+                std::to_string(live.Tag) + "\n");
 }
 
 void RetagBulletin(const ScriptRequest& request) {
     platform::TypedFile bulletins;
     OpenBulletinFile(bulletins, true);
     const int64_t position = BulletinPosition(bulletins, request.values[0]);
-    BulletinRecord bulletin = ChosenBulletin(bulletins, request, 1, " is deleted: only a live bulletin has a tag");
+    BulletinRecord bulletin =
+        ChosenBulletin(bulletins, request, 1, " is deleted: only a live bulletin has a tag");
     const int16_t new_tag = int16_t(ParseNumberIn(request.values[1], "tag", 0, HighestTag));
     if (new_tag == EmptySlot)
-        RefuseRequest("tag 100 is the mark of an empty seen slot and of deleted bulletins: choose another");
+        RefuseRequest(
+            "tag 100 is the mark of an empty seen slot and of deleted bulletins: choose another");
     if (LiveBulletinCarries(bulletins, new_tag))
-        RefuseRequest("tag " + std::to_string(new_tag) + " is already in use by a live bulletin (--list shows the tags)");
+        RefuseRequest("tag " + std::to_string(new_tag) +
+                      " is already in use by a live bulletin (--list shows the tags)");
     RequireWritableCallers();
     const int16_t old_tag = bulletin.Tag;
     bulletin.Tag = new_tag;
@@ -154,10 +157,12 @@ void PurgeCommand(const ScriptRequest&) {
         deleted += ReadBulletin(bulletins, position).Active == 1 ? 0 : 1;
     const int64_t kept = bulletins.Count() - deleted;
     if (!PurgeDeletedBulletins(bulletins))
-        RefuseRequest("KIVOTA.DOT could not replace KIVOTA.DAT: KIVOTA.DAT still holds every bulletin, "
-                      "KIVOTA.DOT the purged set");
+        RefuseRequest(
+            "KIVOTA.DOT could not replace KIVOTA.DAT: KIVOTA.DAT still holds every bulletin, "
+            "KIVOTA.DOT the purged set");
     bulletins.Close();
-    WriteOutput("purged " + std::to_string(deleted) + " deleted bulletins, " + std::to_string(kept) + " kept\n");
+    WriteOutput("purged " + std::to_string(deleted) + " deleted bulletins, " +
+                std::to_string(kept) + " kept\n");
 }
 
 void DeletePostedBefore(const ScriptRequest& request) {
@@ -174,14 +179,15 @@ void DeletePostedBefore(const ScriptRequest& request) {
     std::string text(ListingHeading);
     for (int64_t position = 0; position < bulletins.Count(); ++position) {
         const BulletinRecord bulletin = ReadBulletin(bulletins, position);
-        if (bulletin.Active != 1 || !posted_before(bulletin) || (request.keep_every_logon && bulletin.EveryLogon == 1))
+        if (bulletin.Active != 1 || !posted_before(bulletin) ||
+            (request.keep_every_logon && bulletin.EveryLogon == 1))
             continue;
         DeleteBulletinAt(bulletins, position);
         entries.push_back(ListingEntry(position, bulletin));
         text += ListingLine(position, bulletin);  // as it was: live, with its tag
     }
     bulletins.Close();
-    const std::string summary =
-        "deleted " + std::to_string(entries.size()) + " bulletins posted before " + request.values[0] + "\n";
+    const std::string summary = "deleted " + std::to_string(entries.size()) +
+                                " bulletins posted before " + request.values[0] + "\n";
     WriteOutput(request.json ? entries.dump(2) + "\n" : entries.empty() ? summary : text + summary);
 }

@@ -26,8 +26,7 @@ void RequireCallerFile() {
 std::vector<int16_t> TagsInUse(const UserRecord& caller) {
     std::vector<int16_t> tags;
     for (const int16_t tag : caller.SeenTags)
-        if (tag != EmptySlot)
-            tags.push_back(tag);
+        if (tag != EmptySlot) tags.push_back(tag);
     return tags;
 }
 
@@ -43,17 +42,20 @@ void ListCallers(const ScriptRequest& request) {
         const std::vector<int16_t> tags = TagsInUse(caller);
         const std::string name = platform::Cp437GlyphsToUtf8(caller.Name.Text());
         if (request.json) {
-            entries.Add({{"record", position + 1}, {"name", name}, {"slots_in_use", tags.size()}, {"seen_tags", tags}});
+            entries.Add({{"record", position + 1},
+                         {"name", name},
+                         {"slots_in_use", tags.size()},
+                         {"seen_tags", tags}});
             return;
         }
-        std::string line = std::to_string(position + 1) + "\t" + name + "\t" + std::to_string(tags.size()) + " slots in use:";
+        std::string line = std::to_string(position + 1) + "\t" + name + "\t" +
+                           std::to_string(tags.size()) + " slots in use:";
         for (const int16_t tag : tags)
             line += " " + std::to_string(tag);
         output.Add(line + "\n");
     });
     callers.Close();
-    if (request.json)
-        entries.Finish();
+    if (request.json) entries.Finish();
     output.Finish();
 }
 
@@ -70,7 +72,8 @@ void ResetCaller(const ScriptRequest& request) {
     if (!position)
         RefuseRequest("no caller named \"" + name + "\" in KIVOTA.USR (--callers lists them)");
     ReadWorkingCaller(*position);
-    if (!ChangeWorkingCaller(*position, [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); }))
+    if (!ChangeWorkingCaller(*position,
+                             [](UserRecord& caller) { caller.SeenTags.fill(EmptySlot); }))
         RefuseRequest("the caller named \"" + name + "\" has left KIVOTA.USR meanwhile");
     Session().CallerFile.Close();
     WriteOutput("emptied the seen marks of " + name + "\n");

@@ -24,26 +24,22 @@ size_t NewTextLineCount(const BulletinRecord& text) {
 }  // namespace
 
 void EditBulletinCommand(const ScriptRequest& request) {
-    const std::optional<std::string> title = request.title ? std::optional(CheckedTitle(*request.title)) : std::nullopt;
+    const std::optional<std::string> title =
+        request.title ? std::optional(CheckedTitle(*request.title)) : std::nullopt;
     std::optional<platform::Date> date;
-    if (request.date)
-        date = CheckedDate(*request.date);
+    if (request.date) date = CheckedDate(*request.date);
     Session().CurrentBulletin = BulletinRecord{};
-    if (request.text)
-        TakeScriptText(*request.text);
+    if (request.text) TakeScriptText(*request.text);
     const BulletinRecord new_text = Session().CurrentBulletin;
 
     platform::TypedFile bulletins;
     OpenBulletinFile(bulletins, true);
     const int64_t position = BulletinPosition(bulletins, request.values[0]);
-    BulletinRecord bulletin =
-        ChosenBulletin(bulletins, request, 1, " is deleted: --undelete it first, or --list to see the live ones");
-    if (title)
-        bulletin.Title.SetText(*title);
-    if (request.every_logon)
-        bulletin.EveryLogon = *request.every_logon ? 1 : 0;
-    if (request.end_delay)
-        bulletin.EndDelay = *request.end_delay ? 1 : 0;
+    BulletinRecord bulletin = ChosenBulletin(
+        bulletins, request, 1, " is deleted: --undelete it first, or --list to see the live ones");
+    if (title) bulletin.Title.SetText(*title);
+    if (request.every_logon) bulletin.EveryLogon = *request.every_logon ? 1 : 0;
+    if (request.end_delay) bulletin.EndDelay = *request.end_delay ? 1 : 0;
     if (request.text)
         for (size_t line = 0; line < NewTextLineCount(new_text); ++line)
             bulletin.Lines[line].SetText(new_text.Lines[line].Text());

@@ -24,21 +24,25 @@ namespace {
 
 std::string BbsName() {
     DoorSettings settings;
-    for (const std::string& line : ReadConfigFileLines(DoorConfigFileName).value_or(std::vector<std::string>{}))
+    for (const std::string& line :
+         ReadConfigFileLines(DoorConfigFileName).value_or(std::vector<std::string>{}))
         ApplyConfigLine(settings, line);
     return settings.BbsName;
 }
 
 // The page made and handed to write as KIVOTA.DAT is read in chunks: memory stays that of a
 // chunk and a bulletin whatever the board's size.
-void MakeNewsPage(const platform::TypedFile& bulletins, const std::function<void(std::string_view)>& write) {
-    const std::vector<QwkAreaRecord> areas = AreaReferenceSwitchOn() ? ReadQwkAreas() : std::vector<QwkAreaRecord>{};
+void MakeNewsPage(const platform::TypedFile& bulletins,
+                  const std::function<void(std::string_view)>& write) {
+    const std::vector<QwkAreaRecord> areas =
+        AreaReferenceSwitchOn() ? ReadQwkAreas() : std::vector<QwkAreaRecord>{};
     const std::string bbs_name = BbsName();
     const ColorRecord colors = BoardColors();
     OutputPieces page(write);
     page.Add(NewsPageHead({bbs_name, colors, AreaReferenceSwitchOn(), areas}));
     platform::ForEachRecord(bulletins, [&](int64_t, std::span<const uint8_t> bytes) {
-        AppendNewsPageBulletin(page.Gathered(), DecodeBulletinRecord(bytes.first<BulletinRecordSize>()), colors);
+        AppendNewsPageBulletin(page.Gathered(),
+                               DecodeBulletinRecord(bytes.first<BulletinRecordSize>()), colors);
         page.HandOnWhenLarge();
     });
     page.Add(NewsPageEnd());
@@ -49,17 +53,25 @@ void MakeNewsPage(const platform::TypedFile& bulletins, const std::function<void
 platform::OutputTarget CheckedPageTarget(const std::string& name) {
     using Kind = platform::OutputTarget::Kind;
     const platform::OutputTarget target = platform::LookAtOutputTarget(name);
-    const std::string other = ": --html writes the page as a regular file; give a file's name, or - for standard output";
+    const std::string other =
+        ": --html writes the page as a regular file; give a file's name, or - for standard output";
     switch (target.kind) {
-    case Kind::RegularFile:
-    case Kind::NewFile: return target;
-    case Kind::MissingDirectory:
-        RefuseRequest("the directory of " + name + " does not exist: make it first, or give another name");
-    case Kind::Directory: RefuseRequest(name + " is a directory" + other);
-    case Kind::Device: RefuseRequest(name + " is a device" + other);
-    case Kind::Fifo: RefuseRequest(name + " is a FIFO" + other);
-    case Kind::Socket: RefuseRequest(name + " is a socket" + other);
-    case Kind::LinkLoop: RefuseRequest(name + " is a loop of symbolic links" + other);
+        case Kind::RegularFile:
+        case Kind::NewFile:
+            return target;
+        case Kind::MissingDirectory:
+            RefuseRequest("the directory of " + name +
+                          " does not exist: make it first, or give another name");
+        case Kind::Directory:
+            RefuseRequest(name + " is a directory" + other);
+        case Kind::Device:
+            RefuseRequest(name + " is a device" + other);
+        case Kind::Fifo:
+            RefuseRequest(name + " is a FIFO" + other);
+        case Kind::Socket:
+            RefuseRequest(name + " is a socket" + other);
+        case Kind::LinkLoop:
+            RefuseRequest(name + " is a loop of symbolic links" + other);
     }
     return target;
 }
@@ -68,7 +80,8 @@ platform::OutputTarget CheckedPageTarget(const std::string& name) {
 
 void RebuildNews(const ScriptRequest&) {
     platform::TypedFile bulletins;
-    OpenBulletinFile(bulletins, false);  // refused before anything is written when KIVOTA.DAT is missing or cut
+    OpenBulletinFile(
+        bulletins, false);  // refused before anything is written when KIVOTA.DAT is missing or cut
     bulletins.Close();
     RequireWritable({"."});
     NewsProgress quiet;

@@ -27,8 +27,7 @@ constexpr size_t AreaFileNameLength = 8;
 
 std::string_view Trimmed(std::string_view text) {
     const size_t start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos)
-        return {};
+    if (start == std::string_view::npos) return {};
     return text.substr(start, text.find_last_not_of(" \t") - start + 1);
 }
 
@@ -42,19 +41,20 @@ public:
             const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
             ++m_line_number;
             const std::string_view line = Trimmed(text.substr(start, end - start));
-            if (!line.empty())
-                areas.push_back(Area(line));
+            if (!line.empty()) areas.push_back(Area(line));
             start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
         }
         if (areas.empty())
-            RefuseRequest(ScriptInputName(m_source) +
-                          " names no area: give lines \"NUMBER NAME\"; KIVQWK.DAT is left as it was");
+            RefuseRequest(
+                ScriptInputName(m_source) +
+                " names no area: give lines \"NUMBER NAME\"; KIVQWK.DAT is left as it was");
         return areas;
     }
 
 private:
     [[noreturn]] void Refuse(const std::string& why) const {
-        RefuseRequest("line " + std::to_string(m_line_number) + " of " + ScriptInputName(m_source) + ": " + why);
+        RefuseRequest("line " + std::to_string(m_line_number) + " of " + ScriptInputName(m_source) +
+                      ": " + why);
     }
 
     QwkAreaRecord Area(std::string_view line) {
@@ -62,8 +62,9 @@ private:
         unsigned number = 0;
         const auto [end, error] = std::from_chars(line.data(), line.data() + number_end, number);
         if (error != std::errc() || end != line.data() + number_end || number > 0xFFFF)
-            Refuse("\"" + std::string(line.substr(0, number_end)) +
-                   "\" is not a QWK conference number from 0 to 65535 (lines read \"NUMBER NAME\")");
+            Refuse(
+                "\"" + std::string(line.substr(0, number_end)) +
+                "\" is not a QWK conference number from 0 to 65535 (lines read \"NUMBER NAME\")");
         if (const auto [earlier, fresh] = m_first_line_of.emplace(number, m_line_number); !fresh)
             Refuse("area number " + std::to_string(number) + " is given already on line " +
                    std::to_string(earlier->second));
@@ -73,22 +74,24 @@ private:
         area.QwkNumber = uint16_t(number);
         area.AreaName.SetText(Field(Trimmed(rest.substr(0, tab)), "name", AreaNameLength));
         if (tab != std::string_view::npos)
-            area.AreaFileName.SetText(Field(Trimmed(rest.substr(tab)), "file name", AreaFileNameLength));
+            area.AreaFileName.SetText(
+                Field(Trimmed(rest.substr(tab)), "file name", AreaFileNameLength));
         return area;
     }
 
     // A name as the BBS gives it, UTF-8 or CP437, in CP437.
     std::string Field(std::string_view given, std::string_view what, size_t longest) const {
-        const std::string field =
-            platform::HostTextToCp437(std::span(reinterpret_cast<const uint8_t*>(given.data()), given.size()));
+        const std::string field = platform::HostTextToCp437(
+            std::span(reinterpret_cast<const uint8_t*>(given.data()), given.size()));
         if (field.empty() && what == "name")
             Refuse("the area has no name (lines read \"NUMBER NAME\")");
         for (const char c : field)
             if (platform::control::IsControlCharacter(uint8_t(c)))
                 Refuse("the " + std::string(what) + " holds a control character: give plain text");
         if (field.size() > longest)
-            Refuse("the " + std::string(what) + " has " + std::to_string(field.size()) + " characters: an area's " +
-                   std::string(what) + " holds at most " + std::to_string(longest));
+            Refuse("the " + std::string(what) + " has " + std::to_string(field.size()) +
+                   " characters: an area's " + std::string(what) + " holds at most " +
+                   std::to_string(longest));
         return field;
     }
 

@@ -13,8 +13,21 @@
 #include <vector>
 
 enum class ScriptCommand {
-    List, Add, Edit, Show, Delete, Undelete, Retag, Purge, DeletePostedBefore, Callers, ResetCaller, News, Html,
-    QwkAreas, Check
+    List,
+    Add,
+    Edit,
+    Show,
+    Delete,
+    Undelete,
+    Retag,
+    Purge,
+    DeletePostedBefore,
+    Callers,
+    ResetCaller,
+    News,
+    Html,
+    QwkAreas,
+    Check
 };
 
 struct ScriptRequest {

@@ -23,8 +23,7 @@ constexpr int RefusedExitCode = 1;
 // has gone must not pass for a report given.
 void RequireOutputWritten() {
     errno = 0;
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
-        return;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return;
     const std::string reason = errno != 0 ? std::strerror(errno) : "write error";
     RefuseRequest("standard output could not be written (" + reason +
                   "): the command was carried out, but what it printed is lost");
@@ -35,7 +34,8 @@ void RequireOutputWritten() {
 void ReportIoStopAsRefusal() {
     if (!platform::HaltSignalName().empty()) {
         const std::string_view signal = platform::HaltSignalName();
-        std::fprintf(stderr, "morvek: stopped by %.*s before the command was done\n", int(signal.size()), signal.data());
+        std::fprintf(stderr, "morvek: stopped by %.*s before the command was done\n",
+                     int(signal.size()), signal.data());
         platform::Halt(RefusedExitCode);
     }
     if (!platform::HaltMessage().empty() && platform::HaltExitCode() > 2)
@@ -49,21 +49,51 @@ std::string TwoDigits(unsigned number) { return (number < 10 ? "0" : "") + std::
 void RunScriptRequest(const ScriptRequest& request) {
     platform::InstallExitProcedure(ReportIoStopAsRefusal);
     switch (request.command) {
-    case ScriptCommand::List: ListBulletins(request); break;
-    case ScriptCommand::Add: AddBulletin(request); break;
-    case ScriptCommand::Edit: EditBulletinCommand(request); break;
-    case ScriptCommand::Show: ShowBulletin(request); break;
-    case ScriptCommand::Delete: DeleteBulletinCommand(request); break;
-    case ScriptCommand::Undelete: UndeleteBulletinCommand(request); break;
-    case ScriptCommand::Retag: RetagBulletin(request); break;
-    case ScriptCommand::Purge: PurgeCommand(request); break;
-    case ScriptCommand::DeletePostedBefore: DeletePostedBefore(request); break;
-    case ScriptCommand::Callers: ListCallers(request); break;
-    case ScriptCommand::ResetCaller: ResetCaller(request); break;
-    case ScriptCommand::News: RebuildNews(request); break;
-    case ScriptCommand::Html: WriteNewsPage(request); break;
-    case ScriptCommand::Check: CheckBoard(request); break;
-    case ScriptCommand::QwkAreas: BuildQwkAreas(request); break;
+        case ScriptCommand::List:
+            ListBulletins(request);
+            break;
+        case ScriptCommand::Add:
+            AddBulletin(request);
+            break;
+        case ScriptCommand::Edit:
+            EditBulletinCommand(request);
+            break;
+        case ScriptCommand::Show:
+            ShowBulletin(request);
+            break;
+        case ScriptCommand::Delete:
+            DeleteBulletinCommand(request);
+            break;
+        case ScriptCommand::Undelete:
+            UndeleteBulletinCommand(request);
+            break;
+        case ScriptCommand::Retag:
+            RetagBulletin(request);
+            break;
+        case ScriptCommand::Purge:
+            PurgeCommand(request);
+            break;
+        case ScriptCommand::DeletePostedBefore:
+            DeletePostedBefore(request);
+            break;
+        case ScriptCommand::Callers:
+            ListCallers(request);
+            break;
+        case ScriptCommand::ResetCaller:
+            ResetCaller(request);
+            break;
+        case ScriptCommand::News:
+            RebuildNews(request);
+            break;
+        case ScriptCommand::Html:
+            WriteNewsPage(request);
+            break;
+        case ScriptCommand::Check:
+            CheckBoard(request);
+            break;
+        case ScriptCommand::QwkAreas:
+            BuildQwkAreas(request);
+            break;
     }
     RequireOutputWritten();
     platform::Halt(0);
@@ -74,25 +104,26 @@ void RefuseRequest(std::string_view reason) {
     platform::Halt(RefusedExitCode);
 }
 
-void WriteOutput(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
+void WriteOutput(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 int ParseNumberIn(std::string_view text, std::string_view what, int lowest, int highest) {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     const std::string range = std::to_string(lowest) + " to " + std::to_string(highest);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < lowest || number > highest)
-        RefuseRequest(std::string(what) + " \"" + std::string(text) + "\" is not a whole number from " + range);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+        number < lowest || number > highest)
+        RefuseRequest(std::string(what) + " \"" + std::string(text) +
+                      "\" is not a whole number from " + range);
     return number;
 }
 
 void OpenBulletinFile(platform::TypedFile& bulletins, bool locked) {
     if (!FileExists(BulletinFileName))
-        RefuseRequest("KIVOTA.DAT is missing: run morvek in the board's directory, or add a bulletin first");
-    const auto mode = locked ? platform::TypedFile::Mode::ReadWrite : platform::TypedFile::Mode::Read;
-    if (locked)
-        RequireWritable({BulletinFileName});
+        RefuseRequest(
+            "KIVOTA.DAT is missing: run morvek in the board's directory, or add a bulletin first");
+    const auto mode =
+        locked ? platform::TypedFile::Mode::ReadWrite : platform::TypedFile::Mode::Read;
+    if (locked) RequireWritable({BulletinFileName});
     bulletins.Open(BulletinFileName, BulletinRecordSize, mode);
     // A purge may rename its result over the file while this one waits for the lock: the lock
     // follows to the file that the name now gives.
@@ -109,8 +140,7 @@ void OpenBulletinFile(platform::TypedFile& bulletins, bool locked) {
 
 int64_t BulletinPosition(const platform::TypedFile& bulletins, std::string_view text) {
     const int64_t count = bulletins.Count();
-    if (count == 0)
-        RefuseRequest("KIVOTA.DAT holds no bulletins");
+    if (count == 0) RefuseRequest("KIVOTA.DAT holds no bulletins");
     return ParseNumberIn(text, "position", 0, int(count - 1));
 }
 
@@ -125,14 +155,13 @@ BulletinRecord ChosenBulletin(const platform::TypedFile& bulletins, const Script
 
 void RequireWritable(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
-        if (platform::CanWrite(name))
-            continue;
+        if (platform::CanWrite(name)) continue;
         const platform::FileFacts facts = platform::LookAtFile(name);
-        const std::string what = name == "." ? "the board's directory " + facts.host_path : facts.host_path;
-        if (!facts.exists)
-            RefuseRequest(what + " cannot be written: " + facts.why_not);
-        RefuseRequest(what + " cannot be written by user " + platform::RunningUserName() + " (owner " + facts.owner +
-                      "): " + platform::PermissionFix(facts, true));
+        const std::string what =
+            name == "." ? "the board's directory " + facts.host_path : facts.host_path;
+        if (!facts.exists) RefuseRequest(what + " cannot be written: " + facts.why_not);
+        RefuseRequest(what + " cannot be written by user " + platform::RunningUserName() +
+                      " (owner " + facts.owner + "): " + platform::PermissionFix(facts, true));
     }
 }
 
@@ -141,6 +170,6 @@ ColorRecord BoardColors() {
 }
 
 std::string FullPostingDate(const BulletinRecord& bulletin) {
-    return std::to_string(1900 + bulletin.PostedYear) + "-" + TwoDigits(bulletin.PostedMonth) + "-" +
-           TwoDigits(bulletin.PostedDay);
+    return std::to_string(1900 + bulletin.PostedYear) + "-" + TwoDigits(bulletin.PostedMonth) +
+           "-" + TwoDigits(bulletin.PostedDay);
 }

@@ -11,7 +11,8 @@
 std::string ScriptInputName(const std::string& source);
 // The bytes of source (a file, or "-" for standard input) as they are; a refusal when it cannot
 // be read or holds more than max_bytes (why_too_large says why that is too much).
-std::string ReadScriptInput(const std::string& source, size_t max_bytes, std::string_view why_too_large);
+std::string ReadScriptInput(const std::string& source, size_t max_bytes,
+                            std::string_view why_too_large);
 
 // The text of source (a file, or "-" for standard input) into CurrentBulletin's lines, ended
 // with "/s"; a refusal (exit 1, nothing changed) when it cannot be taken whole.

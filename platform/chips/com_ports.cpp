@@ -60,7 +60,8 @@ bool ValidPort(int port) { return port >= 1 && port <= ComPortCount; }
 bool ComPortBound(int port) { return ValidPort(port) && PortRecord(port).line != nullptr; }
 
 bool ComPortHasLine(int port) {
-    return ValidPort(port) && (Ports()[size_t(port - 1)].line != nullptr || !ComLineOption(port).empty());
+    return ValidPort(port) &&
+           (Ports()[size_t(port - 1)].line != nullptr || !ComLineOption(port).empty());
 }
 
 std::string ComListenAddress(int port) {
@@ -91,8 +92,8 @@ void BindComLine(int port, std::unique_ptr<HostLine> line) {
 Uart8250& ComUart(int port) {
     ComPortState& record = PortRecord(port);
     if (!record.uart) {
-        record.uart = std::make_unique<Uart8250>(ComLine(port), ThePic(),
-                                                 ComPortAddresses[port - 1].irq);
+        record.uart =
+            std::make_unique<Uart8250>(ComLine(port), ThePic(), ComPortAddresses[port - 1].irq);
     }
     return *record.uart;
 }

@@ -31,7 +31,8 @@ void TakeInterrupts() {
 }  // namespace
 
 CpuState::CpuState() {
-    for (int irq = 0; irq < 8; ++irq) vectors[Pic8259::VectorBase + irq] = BiosIrqHandler;
+    for (int irq = 0; irq < 8; ++irq)
+        vectors[Pic8259::VectorBase + irq] = BiosIrqHandler;
 }
 
 void DisableInterrupts() { TheCpu().interrupts_enabled = false; }

@@ -13,7 +13,6 @@ namespace {
 
 std::deque<uint8_t>& Received(int port) { return TheMachine().fossil_received[size_t(port - 1)]; }
 
-
 // FOSSIL rate codes in AL bits 5-7.
 constexpr int RatesByCode[8] = {19200, 38400, 300, 600, 1200, 2400, 4800, 9600};
 
@@ -28,7 +27,8 @@ void TakeIn(int port) {
     line.WatchCarrier();
     if (received.empty()) {
         std::vector<uint8_t> arrived;
-        if (line.Read(arrived) == LineStatus::Data) received.insert(received.end(), arrived.begin(), arrived.end());
+        if (line.Read(arrived) == LineStatus::Data)
+            received.insert(received.end(), arrived.begin(), arrived.end());
     }
     if (!line.HasCarrier()) received.clear();
 }
@@ -65,40 +65,41 @@ void Int14(Registers& registers) {
     if (port < 1 || port > ComPortCount) return;
     HostLine& line = ComLine(port);
     switch (registers.Ah()) {
-    case fossil::SetRate:
-        line.SetRate(RatesByCode[registers.Al() >> 5]);
-        registers.ax = PortStatus(port);
-        break;
-    case fossil::TransmitWithWait: {
-        const uint8_t byte = registers.Al();
-        line.Write(std::span<const uint8_t>(&byte, 1));
-        registers.ax = PortStatus(port, false);
-        break;
-    }
-    case fossil::WriteBlock:
-        // CX bytes from ES:DI; AX answers how many the driver took: all of them, as the queue
-        // takes what function 01h takes (once the caller has gone they have nowhere to go).
-        if (registers.es_di && registers.cx > 0) line.Write(std::span<const uint8_t>(registers.es_di, registers.cx));
-        registers.ax = registers.es_di ? registers.cx : 0;
-        break;
-    case fossil::ReceiveWithWait:
-        registers.ax = Receive(port);
-        break;
-    case fossil::Status:
-        registers.ax = PortStatus(port);
-        break;
-    case fossil::Initialise:
-        if (ComPortBound(port)) {
-            registers.ax = fossil::Signature;
-            registers.bx = 0x051B;  // FOSSIL revision 5, highest function 1Bh
+        case fossil::SetRate:
+            line.SetRate(RatesByCode[registers.Al() >> 5]);
+            registers.ax = PortStatus(port);
+            break;
+        case fossil::TransmitWithWait: {
+            const uint8_t byte = registers.Al();
+            line.Write(std::span<const uint8_t>(&byte, 1));
+            registers.ax = PortStatus(port, false);
+            break;
         }
-        break;
-    case fossil::Deinitialise:
-        PushComOutput();
-        break;
-    case fossil::FlushOutput:
-        line.Drain();
-        break;
+        case fossil::WriteBlock:
+            // CX bytes from ES:DI; AX answers how many the driver took: all of them, as the queue
+            // takes what function 01h takes (once the caller has gone they have nowhere to go).
+            if (registers.es_di && registers.cx > 0)
+                line.Write(std::span<const uint8_t>(registers.es_di, registers.cx));
+            registers.ax = registers.es_di ? registers.cx : 0;
+            break;
+        case fossil::ReceiveWithWait:
+            registers.ax = Receive(port);
+            break;
+        case fossil::Status:
+            registers.ax = PortStatus(port);
+            break;
+        case fossil::Initialise:
+            if (ComPortBound(port)) {
+                registers.ax = fossil::Signature;
+                registers.bx = 0x051B;  // FOSSIL revision 5, highest function 1Bh
+            }
+            break;
+        case fossil::Deinitialise:
+            PushComOutput();
+            break;
+        case fossil::FlushOutput:
+            line.Drain();
+            break;
     }
 }
 

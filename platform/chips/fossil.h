@@ -23,9 +23,8 @@ struct Registers {
 };
 
 namespace fossil {
-constexpr uint8_t SetRate = 0x00, TransmitWithWait = 0x01, ReceiveWithWait = 0x02,
-                  Status = 0x03, Initialise = 0x04, Deinitialise = 0x05, FlushOutput = 0x08,
-                  WriteBlock = 0x19;
+constexpr uint8_t SetRate = 0x00, TransmitWithWait = 0x01, ReceiveWithWait = 0x02, Status = 0x03,
+                  Initialise = 0x04, Deinitialise = 0x05, FlushOutput = 0x08, WriteBlock = 0x19;
 constexpr uint16_t Signature = 0x1954;
 // Status: AH is the line status, AL the modem status.
 constexpr uint16_t DataReady = 0x0100, TransmitterReady = 0x2000, TransmitterEmpty = 0x4000,

@@ -32,39 +32,39 @@ uint8_t Uart8250::ModemStatus() const {
 uint8_t Uart8250::ReadRegister(int offset) {
     uint8_t value = 0;
     switch (offset) {
-    case Rbr:
-        if (m_lcr & LcrDlab) {
-            value = m_divisor_low;
-        } else {
-            value = m_rbr;
-            m_data_ready = false;
-            LoadReceiver();
-        }
-        break;
-    case Ier:
-        value = (m_lcr & LcrDlab) ? m_divisor_high : m_ier;
-        break;
-    case Iir:
-        value = InterruptIdentification();
-        if ((value & 0x0F) == IirTransmitEmpty) m_transmit_interrupt = false;
-        break;
-    case Lcr:
-        value = m_lcr;
-        break;
-    case Mcr:
-        value = m_mcr;
-        break;
-    case Lsr:
-        value = uint8_t((m_data_ready ? LsrDataReady : 0) | LsrThrEmpty | LsrTransmitterEmpty);
-        break;
-    case Msr:
-        FollowCarrier();
-        value = ModemStatus();
-        m_modem_deltas = 0;
-        break;
-    case Scr:
-        value = m_scr;
-        break;
+        case Rbr:
+            if (m_lcr & LcrDlab) {
+                value = m_divisor_low;
+            } else {
+                value = m_rbr;
+                m_data_ready = false;
+                LoadReceiver();
+            }
+            break;
+        case Ier:
+            value = (m_lcr & LcrDlab) ? m_divisor_high : m_ier;
+            break;
+        case Iir:
+            value = InterruptIdentification();
+            if ((value & 0x0F) == IirTransmitEmpty) m_transmit_interrupt = false;
+            break;
+        case Lcr:
+            value = m_lcr;
+            break;
+        case Mcr:
+            value = m_mcr;
+            break;
+        case Lsr:
+            value = uint8_t((m_data_ready ? LsrDataReady : 0) | LsrThrEmpty | LsrTransmitterEmpty);
+            break;
+        case Msr:
+            FollowCarrier();
+            value = ModemStatus();
+            m_modem_deltas = 0;
+            break;
+        case Scr:
+            value = m_scr;
+            break;
     }
     UpdateInterruptLine();
     return value;
@@ -72,37 +72,37 @@ uint8_t Uart8250::ReadRegister(int offset) {
 
 void Uart8250::WriteRegister(int offset, uint8_t value) {
     switch (offset) {
-    case Thr:
-        if (m_lcr & LcrDlab) {
-            m_divisor_low = value;
-        } else {
-            m_line.Write(std::span<const uint8_t>(&value, 1));
-            m_transmit_interrupt = true;  // the holding register is empty again
+        case Thr:
+            if (m_lcr & LcrDlab) {
+                m_divisor_low = value;
+            } else {
+                m_line.Write(std::span<const uint8_t>(&value, 1));
+                m_transmit_interrupt = true;  // the holding register is empty again
+            }
+            break;
+        case Ier:
+            if (m_lcr & LcrDlab) {
+                m_divisor_high = value;
+            } else {
+                m_ier = value & 0x0F;
+                if (m_ier & IerTransmitEmpty) m_transmit_interrupt = true;
+            }
+            break;
+        case Fcr:
+            m_fcr = value;
+            break;
+        case Lcr: {
+            const bool leaves_dlab = (m_lcr & LcrDlab) && !(value & LcrDlab);
+            m_lcr = value;
+            if (leaves_dlab && Divisor() != 0) m_line.SetRate(ClockRate / Divisor());
+            break;
         }
-        break;
-    case Ier:
-        if (m_lcr & LcrDlab) {
-            m_divisor_high = value;
-        } else {
-            m_ier = value & 0x0F;
-            if (m_ier & IerTransmitEmpty) m_transmit_interrupt = true;
-        }
-        break;
-    case Fcr:
-        m_fcr = value;
-        break;
-    case Lcr: {
-        const bool leaves_dlab = (m_lcr & LcrDlab) && !(value & LcrDlab);
-        m_lcr = value;
-        if (leaves_dlab && Divisor() != 0) m_line.SetRate(ClockRate / Divisor());
-        break;
-    }
-    case Mcr:
-        m_mcr = value & 0x1F;
-        break;
-    case Scr:
-        m_scr = value;
-        break;
+        case Mcr:
+            m_mcr = value & 0x1F;
+            break;
+        case Scr:
+            m_scr = value;
+            break;
     }
     UpdateInterruptLine();
 }

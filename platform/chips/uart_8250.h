@@ -22,11 +22,9 @@ public:
     static constexpr int Iir = 2, Fcr = 2;
     static constexpr int Lcr = 3, Mcr = 4, Lsr = 5, Msr = 6, Scr = 7;
 
-    static constexpr uint8_t IerReceivedData = 0x01, IerTransmitEmpty = 0x02,
-                             IerModemStatus = 0x08;
-    static constexpr uint8_t IirNoInterrupt = 0x01, IirModemStatus = 0x00,
-                             IirTransmitEmpty = 0x02, IirReceivedData = 0x04,
-                             IirFifosEnabled = 0xC0;
+    static constexpr uint8_t IerReceivedData = 0x01, IerTransmitEmpty = 0x02, IerModemStatus = 0x08;
+    static constexpr uint8_t IirNoInterrupt = 0x01, IirModemStatus = 0x00, IirTransmitEmpty = 0x02,
+                             IirReceivedData = 0x04, IirFifosEnabled = 0xC0;
     static constexpr uint8_t FcrEnableFifo = 0x01;
     static constexpr uint8_t LcrDlab = 0x80;
     static constexpr uint8_t McrOut2 = 0x08;

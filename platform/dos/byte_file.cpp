@@ -40,8 +40,7 @@ bool ByteFileReader::TryOpen(std::string_view dos_name) {
     // Without O_NONBLOCK the open of a FIFO waits for a writer, deaf to every signal; the reads
     // wait for it instead, in poll().
     m_descriptor = OpenRegularFile(HostPath(dos_name), O_RDONLY | O_NONBLOCK);
-    if (m_descriptor < 0)
-        return false;
+    if (m_descriptor < 0) return false;
     const int flags = fcntl(m_descriptor, F_GETFL);
     if (flags < 0 || fcntl(m_descriptor, F_SETFL, flags & ~O_NONBLOCK) < 0) {
         Close();
@@ -57,8 +56,7 @@ bool ByteFileReader::TryOpenStandardInput() {
     // A descriptor of its own, so that Close leaves standard input open; its flags, shared with
     // whoever started the program, are not touched.
     m_descriptor = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
-    if (m_descriptor < 0)
-        return false;
+    if (m_descriptor < 0) return false;
     NoteWhetherReadsWait();
     return true;
 }
@@ -73,7 +71,8 @@ size_t ByteFileReader::Read(std::span<uint8_t> into) {
     size_t filled = 0;
     while (filled < into.size()) {
         if (m_reads_wait)
-            TheClock().WaitReadable(std::span(&m_descriptor, 1), -1);  // a signal ends the program here
+            TheClock().WaitReadable(std::span(&m_descriptor, 1),
+                                    -1);  // a signal ends the program here
         const ssize_t got = ::read(m_descriptor, into.data() + filled, into.size() - filled);
         if (got == 0) break;
         if (got < 0) {

@@ -40,13 +40,13 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 bool IsExecutableFile(const std::string& path) {
     struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && access(path.c_str(), X_OK) == 0;
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           access(path.c_str(), X_OK) == 0;
 }
 
 // A name with a directory in it is a path; a bare name is looked up in PATH.
 std::optional<std::string> ExecutableNamed(std::string_view name) {
-    if (name.empty())
-        return std::nullopt;
+    if (name.empty()) return std::nullopt;
     if (name.find_first_of("/\\:") != std::string_view::npos) {
         const std::string path = HostPath(name);
         return IsExecutableFile(path) ? std::optional(path) : std::nullopt;
@@ -57,8 +57,7 @@ std::optional<std::string> ExecutableNamed(std::string_view name) {
         const size_t end = std::min(directories.find(':'), directories.size());
         const std::string directory(directories.substr(0, end));
         const std::string path = (directory.empty() ? "." : directory) + "/" + std::string(name);
-        if (IsExecutableFile(path))
-            return path;
+        if (IsExecutableFile(path)) return path;
         directories.remove_prefix(std::min(end + 1, directories.size()));
     }
     return std::nullopt;
@@ -70,11 +69,9 @@ std::optional<std::string> Comspec() {
 }
 
 std::string SysopShell() {
-    if (const std::optional<std::string> comspec = Comspec())
-        return *comspec;
+    if (const std::optional<std::string> comspec = Comspec()) return *comspec;
     const char* shell = std::getenv("SHELL");
-    if (const std::optional<std::string> path = ExecutableNamed(shell ? shell : ""))
-        return *path;
+    if (const std::optional<std::string> path = ExecutableNamed(shell ? shell : "")) return *path;
     return "/bin/sh";
 }
 
@@ -102,7 +99,8 @@ int RunChild(const std::string& path, const std::vector<std::string>& arguments)
 
     RunWaitHooks();
     SuspendConsole();
-    struct sigaction ignore {}, old_interrupt {}, old_quit {};
+    struct sigaction ignore {
+    }, old_interrupt{}, old_quit{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGINT, &ignore, &old_interrupt);
     sigaction(SIGQUIT, &ignore, &old_quit);
@@ -132,10 +130,8 @@ int RunChild(const std::string& path, const std::vector<std::string>& arguments)
 
 // "DEL name" and "COPY from to" after "/C"; anything else is not ours to carry out.
 std::optional<bool> RunNativeCommand(const std::vector<std::string>& words) {
-    if (words.size() < 2 || !SameIgnoringCase(words[0], "/C"))
-        return std::nullopt;
-    if (SameIgnoringCase(words[1], "DEL") && words.size() == 3)
-        return DeleteFile(words[2]);
+    if (words.size() < 2 || !SameIgnoringCase(words[0], "/C")) return std::nullopt;
+    if (SameIgnoringCase(words[1], "DEL") && words.size() == 3) return DeleteFile(words[2]);
     if (SameIgnoringCase(words[1], "COPY") && words.size() == 4)
         return CopyFile(words[2], words[3]);
     return std::nullopt;
@@ -146,10 +142,8 @@ std::optional<bool> RunNativeCommand(const std::vector<std::string>& words) {
 bool CopyBytes(int from, int to) {
     for (;;) {
         const ssize_t copied = copy_file_range(from, nullptr, to, nullptr, size_t(1) << 30, 0);
-        if (copied < 0 && errno == EINTR)
-            continue;
-        if (copied == 0)
-            return true;
+        if (copied < 0 && errno == EINTR) continue;
+        if (copied == 0) return true;
         if (copied < 0) {
             if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
                 return false;
@@ -159,16 +153,12 @@ bool CopyBytes(int from, int to) {
     char buffer[65536];
     for (;;) {
         const ssize_t got = read(from, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return got == 0;
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got == 0;
         for (ssize_t done = 0; done < got;) {
             const ssize_t put = write(to, buffer + done, size_t(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                return false;
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return false;
             done += put;
         }
     }
@@ -182,8 +172,7 @@ std::string_view BaseName(std::string_view dos_name) {
 std::string ExecutableDirectory() {
     char path[4096];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return {};
+    if (length <= 0) return {};
     const std::string_view executable(path, size_t(length));
     return std::string(executable.substr(0, executable.find_last_of('/') + 1));
 }
@@ -208,10 +197,8 @@ std::vector<std::string> ProgramCandidates(std::string_view dos_name) {
 
 bool RunCommandInterpreter(std::string_view command_line) {
     const std::vector<std::string> words = CommandWords(command_line);
-    if (words.empty())
-        return RunChild(SysopShell(), {}) >= 0;
-    if (const std::optional<bool> done = RunNativeCommand(words))
-        return *done;
+    if (words.empty()) return RunChild(SysopShell(), {}) >= 0;
+    if (const std::optional<bool> done = RunNativeCommand(words)) return *done;
     const std::optional<std::string> comspec = Comspec();
     return comspec && RunChild(*comspec, words) == 0;
 }
@@ -227,8 +214,7 @@ struct CopyFailure {
 
 std::optional<CopyFailure> Copy(std::string_view from_dos_name, std::string_view to_dos_name) {
     const int from = open(HostPath(from_dos_name).c_str(), O_RDONLY | O_CLOEXEC);
-    if (from < 0)
-        return CopyFailure{errno, true};
+    if (from < 0) return CopyFailure{errno, true};
     const std::string final_path = HostPath(to_dos_name);
     std::string temporary_path;
     const int to = CreateFileBeside(final_path, temporary_path);
@@ -242,12 +228,10 @@ std::optional<CopyFailure> Copy(std::string_view from_dos_name, std::string_view
     if (!CopyBytes(from, to) || fsync(to) != 0)
         failure = CopyFailure{errno ? errno : ENOSPC, false};
     close(from);
-    if (close(to) != 0 && !failure)
-        failure = CopyFailure{errno, false};
+    if (close(to) != 0 && !failure) failure = CopyFailure{errno, false};
     if (!failure && rename(temporary_path.c_str(), final_path.c_str()) != 0)
         failure = CopyFailure{errno, false};
-    if (failure)
-        unlink(temporary_path.c_str());
+    if (failure) unlink(temporary_path.c_str());
     ForgetTemporaryFile(temporary_path);
     return failure;
 }
@@ -273,8 +257,7 @@ bool RenameFile(std::string_view from_dos_name, std::string_view to_dos_name) {
 
 int RunProgram(std::string_view dos_name, const std::vector<std::string>& arguments) {
     for (const std::string& candidate : ProgramCandidates(dos_name))
-        if (IsExecutableFile(candidate))
-            return RunChild(candidate, arguments);
+        if (IsExecutableFile(candidate)) return RunChild(candidate, arguments);
     return -1;
 }
 

@@ -22,16 +22,15 @@ static_assert(platform::LongestPathLength == PATH_MAX - 1);
 namespace platform {
 namespace {
 
-
 bool Exists(const std::string& path) {
     struct stat status {};
     return lstat(path.c_str(), &status) == 0;
 }
 
-std::optional<std::string> EntryMatchingCase(const std::string& directory, const std::string& name) {
+std::optional<std::string> EntryMatchingCase(const std::string& directory,
+                                             const std::string& name) {
     DIR* listing = opendir(directory.empty() ? "." : directory.c_str());
-    if (!listing)
-        return std::nullopt;
+    if (!listing) return std::nullopt;
     std::optional<std::string> found;
     while (const dirent* entry = readdir(listing)) {
         const std::string candidate = entry->d_name;
@@ -48,8 +47,7 @@ std::vector<std::string> Components(std::string_view path) {
     while (start <= path.size()) {
         const size_t end = std::min(path.find('/', start), path.size());
         const std::string_view component = path.substr(start, end - start);
-        if (!component.empty() && component != ".")
-            components.emplace_back(component);
+        if (!component.empty() && component != ".") components.emplace_back(component);
         start = end + 1;
     }
     return components;
@@ -60,12 +58,10 @@ std::pair<std::string, std::string_view> StartOf(std::string_view name) {
     if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) {
         const std::string& drive = TheMachine().drive_directories[std::toupper(name[0]) - 'A'];
         name.remove_prefix(2);
-        if (!drive.empty())
-            return {drive.back() == '/' ? drive : drive + "/", name};
+        if (!drive.empty()) return {drive.back() == '/' ? drive : drive + "/", name};
         return {"/", name};
     }
-    if (!name.empty() && name[0] == '/')
-        return {"/", name};
+    if (!name.empty() && name[0] == '/') return {"/", name};
     return {"", name};
 }
 
@@ -88,29 +84,23 @@ std::string HostPath(std::string_view dos_name) {
                 walking = false;
         }
         path += spelled;
-        if (i + 1 < components.size())
-            path += '/';
+        if (i + 1 < components.size()) path += '/';
     }
-    if (!components.empty() && rest.back() == '/')
-        path += '/';
-    if (path.empty() && !slashed.empty())
-        return ".";
+    if (!components.empty() && rest.back() == '/') path += '/';
+    if (path.empty() && !slashed.empty()) return ".";
     return path;
 }
 
 std::string FullHostPath(std::string_view dos_name) {
     const std::string path = HostPath(dos_name);
-    if (!path.empty() && path[0] == '/')
-        return path;
+    if (!path.empty() && path[0] == '/') return path;
     char directory[4096];
-    if (!getcwd(directory, sizeof directory))
-        return path;
+    if (!getcwd(directory, sizeof directory)) return path;
     return path == "." ? std::string(directory) : std::string(directory) + "/" + path;
 }
 
 void SetDriveDirectory(char drive_letter, std::string directory) {
-    if (!std::isalpha(static_cast<unsigned char>(drive_letter)))
-        return;
+    if (!std::isalpha(static_cast<unsigned char>(drive_letter))) return;
     TheMachine().drive_directories[std::toupper(static_cast<unsigned char>(drive_letter)) - 'A'] =
         std::move(directory);
 }

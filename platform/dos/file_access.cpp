@@ -52,9 +52,7 @@ FileFacts LookAtFile(std::string_view dos_name) {
     return facts;
 }
 
-std::string RunningUserName() {
-    return UserName(geteuid());
-}
+std::string RunningUserName() { return UserName(geteuid()); }
 
 std::string PermissionFix(const FileFacts& facts, bool for_writing) {
     const std::string permission = for_writing ? "write" : "read";
@@ -62,35 +60,32 @@ std::string PermissionFix(const FileFacts& facts, bool for_writing) {
     if (for_writing && facts.on_read_only_file_system)
         return "the file system holding it is read-only: mount it for writing";
     if (user != facts.owner)
-        return "give user " + user + " " + permission + " access (chown " + user + " " + facts.host_path +
-               ", or a group both share), or run the program as its owner " + facts.owner;
-    return "give its owner " + user + " " + permission + " permission (chmod u+" + permission.substr(0, 1) + " " +
-           facts.host_path + ")";
+        return "give user " + user + " " + permission + " access (chown " + user + " " +
+               facts.host_path + ", or a group both share), or run the program as its owner " +
+               facts.owner;
+    return "give its owner " + user + " " + permission + " permission (chmod u+" +
+           permission.substr(0, 1) + " " + facts.host_path + ")";
 }
 
-bool CanWrite(std::string_view dos_name) {
-    return access(HostPath(dos_name).c_str(), W_OK) == 0;
-}
+bool CanWrite(std::string_view dos_name) { return access(HostPath(dos_name).c_str(), W_OK) == 0; }
 
 std::optional<FileVersion> FileVersionOf(std::string_view dos_name) {
     struct stat status {};
-    if (stat(HostPath(dos_name).c_str(), &status) != 0)
-        return std::nullopt;
+    if (stat(HostPath(dos_name).c_str(), &status) != 0) return std::nullopt;
     return FileVersion{uint64_t(status.st_dev), uint64_t(status.st_ino),
                        int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
 bool StandardOutputIsUtf8Terminal() {
-    if (!isatty(STDOUT_FILENO))
-        return false;
+    if (!isatty(STDOUT_FILENO)) return false;
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (!value || !*value)
-            continue;
+        if (!value || !*value) continue;
         std::string locale(value);
         std::transform(locale.begin(), locale.end(), locale.begin(),
                        [](unsigned char c) { return char(std::tolower(c)); });
-        return locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
+        return locale.find("utf-8") != std::string::npos ||
+               locale.find("utf8") != std::string::npos;
     }
     return false;
 }

@@ -18,7 +18,7 @@ struct FileFacts {
     bool readable = false;
     bool writable = false;
     int64_t size = 0;
-    std::string owner;    // the owning user's name, or its number when it has none
+    std::string owner;         // the owning user's name, or its number when it has none
     unsigned permissions = 0;  // the mode's permission bits (0644)
     bool on_read_only_file_system = false;
     std::string why_not;  // the host's reason when the file cannot be looked at

@@ -24,24 +24,12 @@ struct ErrnoMapping {
 
 // One row per host error that has a DOS counterpart.
 constexpr ErrnoMapping ErrnoMappings[] = {
-    {ENOENT, DosFileNotFound},
-    {ENOTDIR, DosPathNotFound},
-    {ENAMETOOLONG, DosPathNotFound},
-    {ELOOP, DosPathNotFound},
-    {EMFILE, DosTooManyOpenFiles},
-    {ENFILE, DosTooManyOpenFiles},
-    {EACCES, DosAccessDenied},
-    {EPERM, DosAccessDenied},
-    {EROFS, DosAccessDenied},
-    {EISDIR, DosAccessDenied},
-    {ETXTBSY, DosAccessDenied},
-    {EEXIST, DosAccessDenied},
-    {EBADF, DosInvalidHandle},
-    {ENOLCK, DosLockViolation},
-    {EDEADLK, DosLockViolation},
-    {ENOSPC, DosDiskWriteError},
-    {EDQUOT, DosDiskWriteError},
-    {EFBIG, DosDiskWriteError},
+    {ENOENT, DosFileNotFound},   {ENOTDIR, DosPathNotFound},    {ENAMETOOLONG, DosPathNotFound},
+    {ELOOP, DosPathNotFound},    {EMFILE, DosTooManyOpenFiles}, {ENFILE, DosTooManyOpenFiles},
+    {EACCES, DosAccessDenied},   {EPERM, DosAccessDenied},      {EROFS, DosAccessDenied},
+    {EISDIR, DosAccessDenied},   {ETXTBSY, DosAccessDenied},    {EEXIST, DosAccessDenied},
+    {EBADF, DosInvalidHandle},   {ENOLCK, DosLockViolation},    {EDEADLK, DosLockViolation},
+    {ENOSPC, DosDiskWriteError}, {EDQUOT, DosDiskWriteError},   {EFBIG, DosDiskWriteError},
 };
 
 struct DosErrorName {
@@ -64,8 +52,7 @@ constexpr DosErrorName DosErrorNames[] = {
 
 const char* NameOf(int dos_error) {
     for (const auto& row : DosErrorNames)
-        if (row.dos_error == dos_error)
-            return row.name;
+        if (row.dos_error == dos_error) return row.name;
     return "I/O error";
 }
 
@@ -73,8 +60,7 @@ const char* NameOf(int dos_error) {
 
 int DosErrorFromErrno(int error_number, int other_error) {
     for (const auto& row : ErrnoMappings)
-        if (row.error_number == error_number)
-            return row.dos_error;
+        if (row.error_number == error_number) return row.dos_error;
     return other_error;
 }
 
@@ -82,15 +68,16 @@ namespace {
 
 // The advice is left out when the caller gave a reason of its own (a drop file cut short): it
 // says more than the error code does.
-[[noreturn]] void Stop(int dos_error, std::string_view operation, std::string_view file, std::string_view reason,
-                       bool with_advice) {
+[[noreturn]] void Stop(int dos_error, std::string_view operation, std::string_view file,
+                       std::string_view reason, bool with_advice) {
     RestoreTerminal();
-    std::string message = "Runtime error " + std::to_string(dos_error) + ": " + std::string(operation) + " " +
-                          FullHostPath(file) + ": " + NameOf(dos_error);
-    if (!reason.empty())
-        message += " (" + std::string(reason) + ")";
+    std::string message = "Runtime error " + std::to_string(dos_error) + ": " +
+                          std::string(operation) + " " + FullHostPath(file) + ": " +
+                          NameOf(dos_error);
+    if (!reason.empty()) message += " (" + std::string(reason) + ")";
     message += "; running as user " + RunningUserName();
-    if (const std::string advice = with_advice ? IoErrorAdvice(dos_error, file) : ""; !advice.empty())
+    if (const std::string advice = with_advice ? IoErrorAdvice(dos_error, file) : "";
+        !advice.empty())
         message += ": " + advice;
     WriteStandardErrorNow(message);
     NoteHaltMessage(message);
@@ -106,14 +93,16 @@ void StopOnIoError(int dos_error, std::string_view operation, std::string_view f
 
 void StopOnHostError(int error_number, int other_error, std::string_view operation,
                      std::string_view file) {
-    Stop(DosErrorFromErrno(error_number, other_error), operation, file, std::strerror(error_number), true);
+    Stop(DosErrorFromErrno(error_number, other_error), operation, file, std::strerror(error_number),
+         true);
 }
 
 void StopOnOpenError(int error_number, std::string_view operation, std::string_view file,
                      const std::string& host_path) {
     if (error_number == ENOENT) {
         const size_t slash = host_path.find_last_of('/');
-        const std::string directory = slash == std::string::npos ? "." : host_path.substr(0, slash + 1);
+        const std::string directory =
+            slash == std::string::npos ? "." : host_path.substr(0, slash + 1);
         struct stat status {};
         if (stat(directory.c_str(), &status) != 0)
             StopOnIoError(DosPathNotFound, operation, file, std::strerror(error_number));

@@ -42,7 +42,7 @@ int DosErrorFromErrno(int error_number, int other_error = DosDiskReadError);
 // The same for a failed open or create of host_path. Linux says ENOENT both for a missing file
 // and for a missing directory on the way; DOS told them apart, so the directory is looked at:
 // 3 (path not found) when it is missing, 2 (file not found) when only the file is.
-[[noreturn]] void StopOnOpenError(int error_number, std::string_view operation, std::string_view file,
-                                  const std::string& host_path);
+[[noreturn]] void StopOnOpenError(int error_number, std::string_view operation,
+                                  std::string_view file, const std::string& host_path);
 
 }  // namespace platform

@@ -11,7 +11,16 @@
 namespace platform {
 
 struct OutputTarget {
-    enum class Kind { RegularFile, NewFile, MissingDirectory, Directory, Device, Fifo, Socket, LinkLoop };
+    enum class Kind {
+        RegularFile,
+        NewFile,
+        MissingDirectory,
+        Directory,
+        Device,
+        Fifo,
+        Socket,
+        LinkLoop
+    };
     Kind kind = Kind::NewFile;
     std::string host_path;  // the name with every symbolic link followed
     std::string directory;  // host_path's directory, where the file is written aside and renamed

@@ -15,14 +15,16 @@ namespace platform {
 
 // Each chunk of whole records, given the position of its first record and the bytes read (the
 // pass's own copy, which visit may change), until visit answers false.
-void ForEachChunk(const TypedFile& file, const std::function<bool(int64_t, std::span<uint8_t>)>& visit);
+void ForEachChunk(const TypedFile& file,
+                  const std::function<bool(int64_t, std::span<uint8_t>)>& visit);
 
 // The position of the first record for which wanted answers true (given its position and bytes),
 // or none.
-std::optional<int64_t> FindRecord(const TypedFile& file,
-                                  const std::function<bool(int64_t, std::span<const uint8_t>)>& wanted);
+std::optional<int64_t> FindRecord(
+    const TypedFile& file, const std::function<bool(int64_t, std::span<const uint8_t>)>& wanted);
 
 // Every record's position and bytes.
-void ForEachRecord(const TypedFile& file, const std::function<void(int64_t, std::span<const uint8_t>)>& visit);
+void ForEachRecord(const TypedFile& file,
+                   const std::function<void(int64_t, std::span<const uint8_t>)>& visit);
 
 }  // namespace platform

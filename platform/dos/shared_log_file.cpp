@@ -54,7 +54,8 @@ std::string WhyNotOpened(const std::string& path, int error_number) {
 
 SharedLogFile::~SharedLogFile() { Close(); }
 
-SharedLogFile::SharedLogFile(SharedLogFile&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+SharedLogFile::SharedLogFile(SharedLogFile&& other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
 
 SharedLogFile& SharedLogFile::operator=(SharedLogFile&& other) noexcept {
     if (this != &other) {

@@ -21,8 +21,7 @@ namespace {
 // cannot be read, so it is refused here as DOS refused it.
 std::FILE* OpenForReading(const std::string& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return nullptr;
+    if (descriptor < 0) return nullptr;
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
         close(descriptor);
@@ -38,11 +37,9 @@ std::FILE* OpenForWriting(const std::string& path, int flags) {
 }
 
 void WriteOrStop(std::FILE* file, std::string_view bytes, const std::string& name) {
-    if (!file)
-        StopOnIoError(DosFileNotOpen, "cannot write", name);
+    if (!file) StopOnIoError(DosFileNotOpen, "cannot write", name);
     // An empty line's view may hold no buffer at all, and fwrite must not be handed a null one.
-    if (bytes.empty())
-        return;
+    if (bytes.empty()) return;
     if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
         StopOnHostError(errno, DosDiskWriteError, "cannot write", name);
 }
@@ -50,8 +47,7 @@ void WriteOrStop(std::FILE* file, std::string_view bytes, const std::string& nam
 }  // namespace
 
 TextFileReader::~TextFileReader() {
-    if (m_file)
-        std::fclose(m_file);
+    if (m_file) std::fclose(m_file);
 }
 
 bool TextFileReader::TryOpen(std::string_view dos_name) {
@@ -62,8 +58,7 @@ bool TextFileReader::TryOpen(std::string_view dos_name) {
 }
 
 void TextFileReader::Open(std::string_view dos_name) {
-    if (!TryOpen(dos_name))
-        StopOnOpenError(errno, "cannot open", m_name, HostPath(dos_name));
+    if (!TryOpen(dos_name)) StopOnOpenError(errno, "cannot open", m_name, HostPath(dos_name));
 }
 
 void TextFileReader::OpenBytes(std::string bytes, std::string_view name) {
@@ -72,26 +67,22 @@ void TextFileReader::OpenBytes(std::string bytes, std::string_view name) {
     m_bytes = std::move(bytes);
     // fmemopen refuses a buffer of no bytes; an empty text reads as an empty file does.
     static char no_bytes = 0;
-    m_file = m_bytes.empty() ? fmemopen(&no_bytes, 1, "r") : fmemopen(m_bytes.data(), m_bytes.size(), "rb");
-    if (m_bytes.empty() && m_file)
-        std::fgetc(m_file);
-    if (!m_file)
-        StopOnHostError(errno, DosDiskReadError, "cannot read", m_name);
+    m_file = m_bytes.empty() ? fmemopen(&no_bytes, 1, "r")
+                             : fmemopen(m_bytes.data(), m_bytes.size(), "rb");
+    if (m_bytes.empty() && m_file) std::fgetc(m_file);
+    if (!m_file) StopOnHostError(errno, DosDiskReadError, "cannot read", m_name);
 }
 
 void TextFileReader::Close() {
-    if (m_file)
-        std::fclose(m_file);
+    if (m_file) std::fclose(m_file);
     m_file = nullptr;
 }
 
 bool TextFileReader::AtEnd() {
-    if (!m_file)
-        StopOnIoError(DosFileNotOpen, "cannot read", m_name);
+    if (!m_file) StopOnIoError(DosFileNotOpen, "cannot read", m_name);
     const int next = std::getc(m_file);
     if (next == EOF) {
-        if (std::ferror(m_file))
-            StopOnHostError(errno, DosDiskReadError, "cannot read", m_name);
+        if (std::ferror(m_file)) StopOnHostError(errno, DosDiskReadError, "cannot read", m_name);
         return true;
     }
     std::ungetc(next, m_file);
@@ -99,26 +90,21 @@ bool TextFileReader::AtEnd() {
 }
 
 std::string TextFileReader::ReadLine(size_t max_length) {
-    if (!m_file)
-        StopOnIoError(DosFileNotOpen, "cannot read", m_name);
+    if (!m_file) StopOnIoError(DosFileNotOpen, "cannot read", m_name);
     std::string line;
     int next;
     while ((next = std::getc(m_file)) != EOF && next != '\r' && next != '\n')
-        if (line.size() < max_length)
-            line += char(next);
+        if (line.size() < max_length) line += char(next);
     if (next == '\r') {
         const int after = std::getc(m_file);
-        if (after != '\n' && after != EOF)
-            std::ungetc(after, m_file);
+        if (after != '\n' && after != EOF) std::ungetc(after, m_file);
     }
-    if (std::ferror(m_file))
-        StopOnHostError(errno, DosDiskReadError, "cannot read", m_name);
+    if (std::ferror(m_file)) StopOnHostError(errno, DosDiskReadError, "cannot read", m_name);
     return line;
 }
 
 TextFileWriter::~TextFileWriter() {
-    if (m_file)
-        std::fclose(m_file);
+    if (m_file) std::fclose(m_file);
 }
 
 void TextFileWriter::Create(std::string_view dos_name) {
@@ -126,16 +112,14 @@ void TextFileWriter::Create(std::string_view dos_name) {
     m_name = dos_name;
     const std::string path = HostPath(dos_name);
     m_file = OpenForWriting(path, O_TRUNC);
-    if (!m_file)
-        StopOnOpenError(errno, "cannot create", m_name, path);
+    if (!m_file) StopOnOpenError(errno, "cannot create", m_name, path);
 }
 
 bool TextFileWriter::TryCreate(std::string_view dos_name, std::string& why_not) {
     Close();
     m_name = dos_name;
     m_file = OpenForWriting(HostPath(dos_name), O_TRUNC);
-    if (!m_file)
-        why_not = std::strerror(errno);
+    if (!m_file) why_not = std::strerror(errno);
     return m_file != nullptr;
 }
 
@@ -144,8 +128,7 @@ void TextFileWriter::Append(std::string_view dos_name) {
     m_name = dos_name;
     const std::string path = HostPath(dos_name);
     m_file = OpenForWriting(path, O_APPEND);
-    if (!m_file)
-        StopOnOpenError(errno, "cannot open for appending", m_name, path);
+    if (!m_file) StopOnOpenError(errno, "cannot open for appending", m_name, path);
 }
 
 void TextFileWriter::Write(std::string_view cp437) { WriteOrStop(m_file, cp437, m_name); }
@@ -156,26 +139,21 @@ void TextFileWriter::WriteLn(std::string_view cp437) {
 }
 
 void TextFileWriter::Close() {
-    if (!m_file)
-        return;
+    if (!m_file) return;
     std::FILE* file = m_file;
     m_file = nullptr;
-    if (std::fclose(file) != 0)
-        StopOnHostError(errno, DosDiskWriteError, "cannot write", m_name);
+    if (std::fclose(file) != 0) StopOnHostError(errno, DosDiskWriteError, "cannot write", m_name);
 }
 
 ReplacementFile::ReplacementFile(std::string_view dos_name)
     : m_final_path(HostPath(dos_name)), m_name(dos_name) {
     const int descriptor = CreateFileBeside(m_final_path, m_temporary_path);
-    if (descriptor >= 0)
-        m_file = fdopen(descriptor, "wb");
-    if (!m_file)
-        StopOnOpenError(errno, "cannot create", m_name, m_final_path);
+    if (descriptor >= 0) m_file = fdopen(descriptor, "wb");
+    if (!m_file) StopOnOpenError(errno, "cannot create", m_name, m_final_path);
 }
 
 ReplacementFile::~ReplacementFile() {
-    if (m_file)
-        std::fclose(m_file);
+    if (m_file) std::fclose(m_file);
     RemoveTemporary();
 }
 
@@ -205,8 +183,7 @@ bool ReplacementFile::CommitIfNew() {
     if (!PlaceWithoutReplacing(m_temporary_path, m_final_path)) {
         const int place_error = errno;
         RemoveTemporary();
-        if (place_error == EEXIST)
-            return false;
+        if (place_error == EEXIST) return false;
         StopOnHostError(place_error, DosDiskWriteError, "cannot create", m_name);
     }
     Placed();
@@ -241,8 +218,7 @@ bool TryReplaceFile(std::string_view dos_name, std::string_view bytes, std::stri
 }
 
 void ReplacementFile::Finish() {
-    if (!m_file)
-        StopOnIoError(DosFileNotOpen, "cannot write", m_name);
+    if (!m_file) StopOnIoError(DosFileNotOpen, "cannot write", m_name);
     std::FILE* file = m_file;
     m_file = nullptr;
     const bool written = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
@@ -261,16 +237,14 @@ void ReplacementFile::Placed() {
 }
 
 void ReplacementFile::RemoveTemporary() {
-    if (m_temporary_path.empty())
-        return;
+    if (m_temporary_path.empty()) return;
     unlink(m_temporary_path.c_str());
     Placed();
 }
 
 bool ReadWholeFile(std::string_view dos_name, std::vector<uint8_t>& bytes) {
     std::FILE* file = OpenForReading(HostPath(dos_name));
-    if (!file)
-        return false;
+    if (!file) return false;
     bytes.clear();
     uint8_t buffer[65536];
     size_t got;
@@ -279,8 +253,7 @@ bool ReadWholeFile(std::string_view dos_name, std::vector<uint8_t>& bytes) {
     const bool failed = std::ferror(file);
     const int read_error = errno;
     std::fclose(file);
-    if (failed)
-        StopOnHostError(read_error, DosDiskReadError, "cannot read", std::string(dos_name));
+    if (failed) StopOnHostError(read_error, DosDiskReadError, "cannot read", std::string(dos_name));
     return true;
 }
 

@@ -16,10 +16,14 @@ namespace {
 
 int OpenFlags(TypedFile::Mode mode) {
     switch (mode) {
-    case TypedFile::Mode::Read: return O_RDONLY;
-    case TypedFile::Mode::ReadWrite: return O_RDWR;
-    case TypedFile::Mode::Create: return O_RDWR | O_CREAT | O_TRUNC;
-    case TypedFile::Mode::OpenOrCreate: return O_RDWR | O_CREAT;
+        case TypedFile::Mode::Read:
+            return O_RDONLY;
+        case TypedFile::Mode::ReadWrite:
+            return O_RDWR;
+        case TypedFile::Mode::Create:
+            return O_RDWR | O_CREAT | O_TRUNC;
+        case TypedFile::Mode::OpenOrCreate:
+            return O_RDWR | O_CREAT;
     }
     return O_RDONLY;
 }
@@ -48,8 +52,7 @@ bool SetLock(int descriptor, short type) {
 }  // namespace
 
 TypedFile::~TypedFile() {
-    if (m_descriptor >= 0)
-        close(m_descriptor);
+    if (m_descriptor >= 0) close(m_descriptor);
 }
 
 void TypedFile::Open(std::string_view dos_name, size_t record_size, Mode mode) {
@@ -60,8 +63,7 @@ void TypedFile::Open(std::string_view dos_name, size_t record_size, Mode mode) {
 }
 
 bool TypedFile::TryOpen(std::string_view dos_name, size_t record_size, Mode mode) {
-    if (IsOpen())
-        Close();
+    if (IsOpen()) Close();
     m_name = dos_name;
     m_record_size = record_size;
     m_mode = mode;
@@ -70,35 +72,29 @@ bool TypedFile::TryOpen(std::string_view dos_name, size_t record_size, Mode mode
 }
 
 void TypedFile::Close() {
-    if (!IsOpen())
-        return;
+    if (!IsOpen()) return;
     const int descriptor = m_descriptor;
     m_descriptor = -1;
     // A network file system may report a failed write only when the file is closed.
-    if (close(descriptor) != 0)
-        StopOnHostError(errno, DosDiskWriteError, "cannot close", m_name);
+    if (close(descriptor) != 0) StopOnHostError(errno, DosDiskWriteError, "cannot close", m_name);
 }
 
-int64_t TypedFile::Count() const {
-    return SizeInBytes() / int64_t(m_record_size);
-}
+int64_t TypedFile::Count() const { return SizeInBytes() / int64_t(m_record_size); }
 
 int64_t TypedFile::SizeInBytes() const {
-    if (!IsOpen())
-        StopOnIoError(DosFileNotOpen, "cannot count the records of", m_name);
+    if (!IsOpen()) StopOnIoError(DosFileNotOpen, "cannot count the records of", m_name);
     struct stat status {};
     if (fstat(m_descriptor, &status) != 0)
         StopOnHostError(errno, DosDiskReadError, "cannot count the records of", m_name);
     return int64_t(status.st_size);
 }
 
-int64_t TypedFile::PartialRecordBytes() const {
-    return SizeInBytes() % int64_t(m_record_size);
-}
+int64_t TypedFile::PartialRecordBytes() const { return SizeInBytes() % int64_t(m_record_size); }
 
 void TypedFile::Read(int64_t record, std::span<uint8_t> into) const {
     if (ReadBytes(record, into) < into.size())
-        StopOnIoError(DosDiskReadError, RecordOperation("cannot read", record), m_name, "past the end of the file");
+        StopOnIoError(DosDiskReadError, RecordOperation("cannot read", record), m_name,
+                      "past the end of the file");
 }
 
 int64_t TypedFile::ReadAvailable(int64_t record, std::span<uint8_t> into) const {
@@ -106,26 +102,24 @@ int64_t TypedFile::ReadAvailable(int64_t record, std::span<uint8_t> into) const 
 }
 
 size_t TypedFile::ReadBytes(int64_t record, std::span<uint8_t> into) const {
-    if (!IsOpen())
-        StopOnIoError(DosFileNotOpen, RecordOperation("cannot read", record), m_name);
+    if (!IsOpen()) StopOnIoError(DosFileNotOpen, RecordOperation("cannot read", record), m_name);
     const off_t start = off_t(record) * off_t(m_record_size);
     size_t done = 0;
     while (done < into.size()) {
-        const ssize_t got = pread(m_descriptor, into.data() + done, into.size() - done, start + off_t(done));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got =
+            pread(m_descriptor, into.data() + done, into.size() - done, start + off_t(done));
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0)
-            StopOnHostError(errno, DosDiskReadError, RecordOperation("cannot read", record), m_name);
-        if (got == 0)
-            break;
+            StopOnHostError(errno, DosDiskReadError, RecordOperation("cannot read", record),
+                            m_name);
+        if (got == 0) break;
         done += size_t(got);
     }
     return done;
 }
 
 void TypedFile::Write(int64_t record, std::span<const uint8_t> from) {
-    if (!IsOpen())
-        StopOnIoError(DosFileNotOpen, RecordOperation("cannot write", record), m_name);
+    if (!IsOpen()) StopOnIoError(DosFileNotOpen, RecordOperation("cannot write", record), m_name);
     // Record Count() is the next one to append; one further on would leave a gap of records
     // that nobody wrote.
     if (record < 0 || record > Count())
@@ -135,16 +129,17 @@ void TypedFile::Write(int64_t record, std::span<const uint8_t> from) {
     const off_t start = off_t(record) * off_t(m_record_size);
     size_t done = 0;
     while (done < from.size()) {
-        const ssize_t put = pwrite(m_descriptor, from.data() + done, from.size() - done, start + off_t(done));
-        if (put < 0 && errno == EINTR)
-            continue;
+        const ssize_t put =
+            pwrite(m_descriptor, from.data() + done, from.size() - done, start + off_t(done));
+        if (put < 0 && errno == EINTR) continue;
         if (put <= 0) {
             const int write_error = put < 0 ? errno : ENOSPC;
             // The bytes that did go in are a fragment that the next count would not see but
             // the next append would have to write over; the file ends after its whole records.
             if (appends && ftruncate(m_descriptor, start) != 0)
                 StopOnHostError(errno, DosDiskWriteError, "cannot cut back", m_name);
-            StopOnHostError(write_error, DosDiskWriteError, RecordOperation("cannot write", record), m_name);
+            StopOnHostError(write_error, DosDiskWriteError, RecordOperation("cannot write", record),
+                            m_name);
         }
         done += size_t(put);
     }
@@ -168,19 +163,16 @@ bool TypedFile::LockShared() { return Lock(F_RDLCK); }
 void TypedFile::LockSharedWhereOpen() { WaitForLock(F_RDLCK); }
 
 void TypedFile::WaitForLock(short type) {
-    if (!IsOpen())
-        StopOnIoError(DosFileNotOpen, "cannot lock", m_name);
+    if (!IsOpen()) StopOnIoError(DosFileNotOpen, "cannot lock", m_name);
     while (!SetLock(m_descriptor, type))
-        if (errno != EINTR)
-            StopOnHostError(errno, DosLockViolation, "cannot lock", m_name);
+        if (errno != EINTR) StopOnHostError(errno, DosLockViolation, "cannot lock", m_name);
 }
 
 bool TypedFile::Lock(short type) {
     bool same_file = true;
     for (;;) {
         WaitForLock(type);
-        if (StillNamed())
-            return same_file;
+        if (StillNamed()) return same_file;
         // The lock is on a file that has lost its name: whatever it holds, nobody reads it.
         same_file = false;
         close(m_descriptor);
@@ -188,8 +180,7 @@ bool TypedFile::Lock(short type) {
         m_descriptor = open(path.c_str(), OpenAgainFlags(m_mode) | O_CLOEXEC, 0666);
         if (m_descriptor < 0 && errno == ENOENT && !(OpenAgainFlags(m_mode) & O_CREAT))
             return false;
-        if (m_descriptor < 0)
-            StopOnOpenError(errno, "cannot open", m_name, path);
+        if (m_descriptor < 0) StopOnOpenError(errno, "cannot open", m_name, path);
     }
 }
 
@@ -197,13 +188,12 @@ bool TypedFile::StillNamed() const {
     struct stat open_file {};
     struct stat named_file {};
     return IsOpen() && fstat(m_descriptor, &open_file) == 0 &&
-           stat(HostPath(m_name).c_str(), &named_file) == 0 && open_file.st_dev == named_file.st_dev &&
-           open_file.st_ino == named_file.st_ino;
+           stat(HostPath(m_name).c_str(), &named_file) == 0 &&
+           open_file.st_dev == named_file.st_dev && open_file.st_ino == named_file.st_ino;
 }
 
 void TypedFile::Unlock() {
-    if (IsOpen())
-        SetLock(m_descriptor, F_UNLCK);
+    if (IsOpen()) SetLock(m_descriptor, F_UNLCK);
 }
 
 }  // namespace platform

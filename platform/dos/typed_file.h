@@ -20,7 +20,9 @@ public:
     enum class Mode { Read, ReadWrite, Create, OpenOrCreate };
 
     TypedFile() = default;
-    TypedFile(std::string_view dos_name, size_t record_size, Mode mode) { Open(dos_name, record_size, mode); }
+    TypedFile(std::string_view dos_name, size_t record_size, Mode mode) {
+        Open(dos_name, record_size, mode);
+    }
     ~TypedFile();
     TypedFile(const TypedFile&) = delete;
     TypedFile& operator=(const TypedFile&) = delete;

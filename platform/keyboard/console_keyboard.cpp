@@ -13,7 +13,8 @@ namespace platform {
 bool KeyPressed() {
     ConsoleState& console = TheConsole();
     RefreshScreen();
-    return console.pending_scan != 0 || !console.put_back_keys.empty() || console.keyboard->KeyPressed();
+    return console.pending_scan != 0 || !console.put_back_keys.empty() ||
+           console.keyboard->KeyPressed();
 }
 
 void PutBackKeys(std::span<const BiosKey> keys) {
@@ -38,16 +39,16 @@ uint8_t ReadKey() {
     return key.character;
 }
 
-std::string ReadLine(size_t max_length) {
-    return *ReadLineUnlessLeft(max_length, {});
-}
+std::string ReadLine(size_t max_length) { return *ReadLineUnlessLeft(max_length, {}); }
 
-std::optional<std::string> ReadLineUnlessLeft(size_t max_length, std::string_view leave_characters) {
+std::optional<std::string> ReadLineUnlessLeft(size_t max_length,
+                                              std::string_view leave_characters) {
     std::string line;
     for (;;) {
         const BiosKey key = ReadBiosKey();
         if (key.character == control::CarriageReturn) break;
-        if (key.character != 0 && leave_characters.find(char(key.character)) != std::string_view::npos)
+        if (key.character != 0 &&
+            leave_characters.find(char(key.character)) != std::string_view::npos)
             return std::nullopt;
         if (key.character == control::Backspace) {
             if (!line.empty()) {
@@ -68,9 +69,7 @@ int KeyboardDescriptor() {
     return TheConsole().keyboard->Descriptor();
 }
 
-Keyboard& InstalledKeyboard() {
-    return *TheConsole().keyboard;
-}
+Keyboard& InstalledKeyboard() { return *TheConsole().keyboard; }
 
 std::unique_ptr<Keyboard> UseKeyboard(std::unique_ptr<Keyboard> keyboard) {
     return std::exchange(TheConsole().keyboard, std::move(keyboard));

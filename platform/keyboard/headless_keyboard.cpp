@@ -4,8 +4,6 @@
 
 namespace platform {
 
-BiosKey HeadlessKeyboard::WaitForKey() {
-    Halt(0);
-}
+BiosKey HeadlessKeyboard::WaitForKey() { Halt(0); }
 
 }  // namespace platform

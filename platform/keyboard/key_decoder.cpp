@@ -13,7 +13,6 @@ namespace platform {
 
 namespace {
 
-
 struct KnownSequence {
     std::string_view bytes;
     uint8_t scan;
@@ -23,46 +22,63 @@ struct KnownSequence {
 // function keys of xterm (SS3 P-S, CSI n ~), of rxvt and VT220 (CSI 11-15 ~) and of the Linux
 // console (CSI [ A-E).
 constexpr KnownSequence CommonSequences[] = {
-    {"\x1b[A", scan::Up},       {"\x1bOA", scan::Up},       {"\x1b[B", scan::Down},
-    {"\x1bOB", scan::Down},     {"\x1b[C", scan::Right},    {"\x1bOC", scan::Right},
-    {"\x1b[D", scan::Left},     {"\x1bOD", scan::Left},     {"\x1b[H", scan::Home},
-    {"\x1bOH", scan::Home},     {"\x1b[1~", scan::Home},    {"\x1b[7~", scan::Home},
-    {"\x1b[F", scan::End},      {"\x1bOF", scan::End},      {"\x1b[4~", scan::End},
-    {"\x1b[8~", scan::End},     {"\x1b[2~", scan::Insert},  {"\x1b[3~", scan::Delete},
-    {"\x1b[5~", scan::PageUp},  {"\x1b[6~", scan::PageDown},
-    {"\x1bOP", scan::F1},       {"\x1bOQ", scan::F1 + 1},   {"\x1bOR", scan::F1 + 2},
-    {"\x1bOS", scan::F1 + 3},   {"\x1b[11~", scan::F1},     {"\x1b[12~", scan::F1 + 1},
-    {"\x1b[13~", scan::F1 + 2}, {"\x1b[14~", scan::F1 + 3}, {"\x1b[15~", scan::F1 + 4},
-    {"\x1b[17~", scan::F1 + 5}, {"\x1b[18~", scan::F1 + 6}, {"\x1b[19~", scan::F1 + 7},
-    {"\x1b[20~", scan::F1 + 8}, {"\x1b[21~", scan::F10},    {"\x1b[23~", scan::F11},
-    {"\x1b[24~", scan::F12},    {"\x1b[[A", scan::F1},      {"\x1b[[B", scan::F1 + 1},
-    {"\x1b[[C", scan::F1 + 2},  {"\x1b[[D", scan::F1 + 3},  {"\x1b[[E", scan::F1 + 4},
+    {"\x1b[A", scan::Up},
+    {"\x1bOA", scan::Up},
+    {"\x1b[B", scan::Down},
+    {"\x1bOB", scan::Down},
+    {"\x1b[C", scan::Right},
+    {"\x1bOC", scan::Right},
+    {"\x1b[D", scan::Left},
+    {"\x1bOD", scan::Left},
+    {"\x1b[H", scan::Home},
+    {"\x1bOH", scan::Home},
+    {"\x1b[1~", scan::Home},
+    {"\x1b[7~", scan::Home},
+    {"\x1b[F", scan::End},
+    {"\x1bOF", scan::End},
+    {"\x1b[4~", scan::End},
+    {"\x1b[8~", scan::End},
+    {"\x1b[2~", scan::Insert},
+    {"\x1b[3~", scan::Delete},
+    {"\x1b[5~", scan::PageUp},
+    {"\x1b[6~", scan::PageDown},
+    {"\x1bOP", scan::F1},
+    {"\x1bOQ", scan::F1 + 1},
+    {"\x1bOR", scan::F1 + 2},
+    {"\x1bOS", scan::F1 + 3},
+    {"\x1b[11~", scan::F1},
+    {"\x1b[12~", scan::F1 + 1},
+    {"\x1b[13~", scan::F1 + 2},
+    {"\x1b[14~", scan::F1 + 3},
+    {"\x1b[15~", scan::F1 + 4},
+    {"\x1b[17~", scan::F1 + 5},
+    {"\x1b[18~", scan::F1 + 6},
+    {"\x1b[19~", scan::F1 + 7},
+    {"\x1b[20~", scan::F1 + 8},
+    {"\x1b[21~", scan::F10},
+    {"\x1b[23~", scan::F11},
+    {"\x1b[24~", scan::F12},
+    {"\x1b[[A", scan::F1},
+    {"\x1b[[B", scan::F1 + 1},
+    {"\x1b[[C", scan::F1 + 2},
+    {"\x1b[[D", scan::F1 + 3},
+    {"\x1b[[E", scan::F1 + 4},
     {"\x1b[Z", scan::Tab},  // Shift+Tab: character 0 with the Tab key's scan code
 };
 
-bool IsParameterByte(uint8_t byte) {
-    return byte >= 0x30 && byte <= 0x3F;
-}
+bool IsParameterByte(uint8_t byte) { return byte >= 0x30 && byte <= 0x3F; }
 
-bool IsIntermediateByte(uint8_t byte) {
-    return byte >= 0x20 && byte <= 0x2F;
-}
+bool IsIntermediateByte(uint8_t byte) { return byte >= 0x20 && byte <= 0x2F; }
 
-bool IsFinalByte(uint8_t byte) {
-    return byte >= 0x40 && byte <= 0x7E;
-}
+bool IsFinalByte(uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
 
 std::string_view AsText(std::span<const uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-DecodedKey Found(BiosKey key, size_t used) {
-    return DecodedKey{DecodedKey::Key, key, used};
-}
+DecodedKey Found(BiosKey key, size_t used) { return DecodedKey{DecodedKey::Key, key, used}; }
 
-DecodedKey Skipped(size_t used) {
-    return DecodedKey{DecodedKey::NotAKey, BiosKey{}, used};
-}
+DecodedKey Skipped(size_t used) { return DecodedKey{DecodedKey::NotAKey, BiosKey{}, used}; }
 
 const DecodedKey NeedMore{DecodedKey::NeedMore, BiosKey{}, 0};
 const DecodedKey EscapeKey = Found(TypedKey(control::Escape), 1);
@@ -70,7 +86,8 @@ const DecodedKey EscapeKey = Found(TypedKey(control::Escape), 1);
 }  // namespace
 
 KeyDecoder::KeyDecoder() {
-    for (const KnownSequence& known : CommonSequences) AddSequence(known.bytes, ExtendedKey(known.scan));
+    for (const KnownSequence& known : CommonSequences)
+        AddSequence(known.bytes, ExtendedKey(known.scan));
 }
 
 void KeyDecoder::AddSequence(std::string_view bytes, BiosKey key) {
@@ -105,7 +122,8 @@ DecodedKey KeyDecoder::DecodeEscape(std::string_view bytes, bool more_may_follow
     bool longer_possible = false;
     for (const Sequence& sequence : m_sequences) {
         if (bytes.starts_with(sequence.bytes)) {
-            if (!longest_match || sequence.bytes.size() > longest_match->bytes.size()) longest_match = &sequence;
+            if (!longest_match || sequence.bytes.size() > longest_match->bytes.size())
+                longest_match = &sequence;
         } else if (sequence.bytes.starts_with(bytes)) {
             longer_possible = true;
         }
@@ -126,9 +144,11 @@ DecodedKey KeyDecoder::DecodeEscape(std::string_view bytes, bool more_may_follow
 
 DecodedKey KeyDecoder::DecodeControlSequence(std::string_view bytes, bool more_may_follow) const {
     size_t end = 2;
-    while (end < bytes.size() && IsParameterByte(uint8_t(bytes[end]))) ++end;
+    while (end < bytes.size() && IsParameterByte(uint8_t(bytes[end])))
+        ++end;
     const size_t parameters_end = end;
-    while (end < bytes.size() && IsIntermediateByte(uint8_t(bytes[end]))) ++end;
+    while (end < bytes.size() && IsIntermediateByte(uint8_t(bytes[end])))
+        ++end;
     if (end == bytes.size()) return more_may_follow ? NeedMore : EscapeKey;
     const char final_byte = bytes[end];
     if (!IsFinalByte(uint8_t(final_byte))) return EscapeKey;
@@ -143,7 +163,8 @@ DecodedKey KeyDecoder::DecodeControlSequence(std::string_view bytes, bool more_m
     return known ? Found(known->key, end + 1) : Skipped(end + 1);
 }
 
-DecodedKey KeyDecoder::DecodeUtf8Character(std::span<const uint8_t> bytes, bool more_may_follow) const {
+DecodedKey KeyDecoder::DecodeUtf8Character(std::span<const uint8_t> bytes,
+                                           bool more_may_follow) const {
     const Utf8Step step = DecodeUtf8(bytes);
     switch (step.status) {
         case Utf8Step::NeedMore:

@@ -9,9 +9,9 @@ namespace platform {
 class Keyboard {
 public:
     virtual ~Keyboard() = default;
-    virtual bool KeyPressed() = 0;      // never blocks
-    virtual BiosKey WaitForKey() = 0;   // blocks until a key (or ends the program)
-    virtual int Descriptor() const = 0; // readable when a key may be waiting; -1 for none
+    virtual bool KeyPressed() = 0;       // never blocks
+    virtual BiosKey WaitForKey() = 0;    // blocks until a key (or ends the program)
+    virtual int Descriptor() const = 0;  // readable when a key may be waiting; -1 for none
 };
 
 }  // namespace platform

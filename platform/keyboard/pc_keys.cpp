@@ -44,14 +44,22 @@ std::optional<uint8_t> ScanOfCharacter(uint8_t character) {
 
 BiosKey TypedKey(uint8_t character) {
     switch (character) {
-        case 0: return BiosKey{0, 0x03};  // Ctrl+2 (Ctrl+@), which the BIOS reports as 0300h
-        case control::Backspace: return BiosKey{control::Backspace, scan::Backspace};
-        case control::Tab: return BiosKey{control::Tab, scan::Tab};
-        case control::LineFeed: return BiosKey{control::LineFeed, scan::Enter};  // Ctrl+Enter
-        case control::CarriageReturn: return BiosKey{control::CarriageReturn, scan::Enter};
-        case control::Escape: return BiosKey{control::Escape, scan::Escape};
-        case ' ': return BiosKey{' ', SpaceScan};
-        default: break;
+        case 0:
+            return BiosKey{0, 0x03};  // Ctrl+2 (Ctrl+@), which the BIOS reports as 0300h
+        case control::Backspace:
+            return BiosKey{control::Backspace, scan::Backspace};
+        case control::Tab:
+            return BiosKey{control::Tab, scan::Tab};
+        case control::LineFeed:
+            return BiosKey{control::LineFeed, scan::Enter};  // Ctrl+Enter
+        case control::CarriageReturn:
+            return BiosKey{control::CarriageReturn, scan::Enter};
+        case control::Escape:
+            return BiosKey{control::Escape, scan::Escape};
+        case ' ':
+            return BiosKey{' ', SpaceScan};
+        default:
+            break;
     }
     if (character >= 1 && character <= 26) {  // Ctrl+letter
         return BiosKey{character, ScanOfCharacter(uint8_t('a' + character - 1)).value_or(0)};

@@ -28,7 +28,8 @@ bool IsLinuxVirtualConsole(int descriptor) {
 
 TerminalKeyboard::TerminalKeyboard(int descriptor, KeyDecoder decoder)
     : m_descriptor(descriptor),
-      m_escape_wait_ms(IsLinuxVirtualConsole(descriptor) ? LocalConsoleEscapeWaitMs : OtherTerminalEscapeWaitMs),
+      m_escape_wait_ms(IsLinuxVirtualConsole(descriptor) ? LocalConsoleEscapeWaitMs
+                                                         : OtherTerminalEscapeWaitMs),
       m_look(descriptor),
       m_decoder(std::move(decoder)) {}
 

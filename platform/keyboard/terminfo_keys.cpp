@@ -17,12 +17,12 @@ struct TerminfoKey {
 
 // Extended keys arrive as character 0 plus the PC scan code of the key.
 constexpr TerminfoKey ExtendedKeys[] = {
-    {"kf1", scan::F1},        {"kf2", scan::F1 + 1},  {"kf3", scan::F1 + 2},     {"kf4", scan::F1 + 3},
-    {"kf5", scan::F1 + 4},    {"kf6", scan::F1 + 5},  {"kf7", scan::F1 + 6},     {"kf8", scan::F1 + 7},
-    {"kf9", scan::F1 + 8},    {"kf10", scan::F10},    {"kf11", scan::F11},       {"kf12", scan::F12},
-    {"kich1", scan::Insert},  {"kdch1", scan::Delete}, {"kcuu1", scan::Up},      {"kcud1", scan::Down},
-    {"kcub1", scan::Left},    {"kcuf1", scan::Right},  {"khome", scan::Home},    {"kend", scan::End},
-    {"kpp", scan::PageUp},    {"knp", scan::PageDown}, {"kcbt", scan::Tab},
+    {"kf1", scan::F1},       {"kf2", scan::F1 + 1},   {"kf3", scan::F1 + 2}, {"kf4", scan::F1 + 3},
+    {"kf5", scan::F1 + 4},   {"kf6", scan::F1 + 5},   {"kf7", scan::F1 + 6}, {"kf8", scan::F1 + 7},
+    {"kf9", scan::F1 + 8},   {"kf10", scan::F10},     {"kf11", scan::F11},   {"kf12", scan::F12},
+    {"kich1", scan::Insert}, {"kdch1", scan::Delete}, {"kcuu1", scan::Up},   {"kcud1", scan::Down},
+    {"kcub1", scan::Left},   {"kcuf1", scan::Right},  {"khome", scan::Home}, {"kend", scan::End},
+    {"kpp", scan::PageUp},   {"knp", scan::PageDown}, {"kcbt", scan::Tab},
 };
 
 }  // namespace

@@ -6,7 +6,6 @@
 namespace platform {
 namespace {
 
-
 class EnterFoldingLine : public LineFilter {
 public:
     using LineFilter::LineFilter;
@@ -17,7 +16,8 @@ public:
         if (status != LineStatus::Data) return status;
         const size_t before = append_to.size();
         for (const uint8_t byte : raw) {
-            const bool ends_enter = m_after_cr && (byte == control::Nul || byte == control::LineFeed);
+            const bool ends_enter =
+                m_after_cr && (byte == control::Nul || byte == control::LineFeed);
             m_after_cr = byte == control::CarriageReturn;
             if (!ends_enter) append_to.push_back(byte);
         }

@@ -48,17 +48,21 @@ bool IsSocket(int descriptor) {
     return fstat(descriptor, &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
-std::vector<std::pair<int, int>>& FlagsToRestore() { return TheMachine().descriptor_flags_to_restore; }
+std::vector<std::pair<int, int>>& FlagsToRestore() {
+    return TheMachine().descriptor_flags_to_restore;
+}
 
 void RestoreDescriptorFlags() {
     if (FlagsToRestore().empty()) return;
     PushComOutput();
-    for (const auto& [descriptor, flags] : FlagsToRestore()) fcntl(descriptor, F_SETFL, flags);
+    for (const auto& [descriptor, flags] : FlagsToRestore())
+        fcntl(descriptor, F_SETFL, flags);
     FlagsToRestore().clear();
 }
 
 void ForgetDescriptorFlags(int descriptor) {
-    std::erase_if(FlagsToRestore(), [descriptor](const auto& saved) { return saved.first == descriptor; });
+    std::erase_if(FlagsToRestore(),
+                  [descriptor](const auto& saved) { return saved.first == descriptor; });
 }
 
 }  // namespace
@@ -126,7 +130,8 @@ LineStatus FdLine::Read(std::vector<uint8_t>& append_to) {
 
 void FdLine::WatchCarrier() {
     if (m_hung_up) return;
-    if (m_input_look.Events(POLLIN | POLLRDHUP) & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) m_hung_up = true;
+    if (m_input_look.Events(POLLIN | POLLRDHUP) & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL))
+        m_hung_up = true;
 }
 
 // A peer that does not read fills the buffers; the write then waits. Watched, it waits on the

@@ -42,7 +42,7 @@ private:
     bool m_owns;
     bool m_is_socket;
     bool m_hung_up = false;
-    int m_output_flags = 0;       // the output's file status flags at the start
+    int m_output_flags = 0;        // the output's file status flags at the start
     bool m_restore_flags = false;  // O_NONBLOCK was set by the line
     InputLook m_input_look;
     std::vector<uint8_t> m_chunk;  // what one read() takes

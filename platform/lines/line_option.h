@@ -20,16 +20,18 @@ namespace platform {
 struct LineOption {
     enum class Kind { Stdio, Descriptor, Connect, Listen, UnixSocket, Device };
     Kind kind = Kind::Stdio;
-    int descriptor = -1;  // fd:
-    std::string host;     // tcp:, listen:
-    std::string port;     // tcp:, listen:
-    std::string device;   // a device path
+    int descriptor = -1;      // fd:
+    std::string host;         // tcp:, listen:
+    std::string port;         // tcp:, listen:
+    std::string device;       // a device path
     std::string socket_path;  // unix:
     bool telnet = false;
     bool utf8 = false;
 
     // stdio, fd:0 and fd:1: the program's own standard input and output.
-    bool OnStandardInputOutput() const { return kind == Kind::Stdio || (kind == Kind::Descriptor && descriptor <= 1); }
+    bool OnStandardInputOutput() const {
+        return kind == Kind::Stdio || (kind == Kind::Descriptor && descriptor <= 1);
+    }
 };
 
 std::optional<LineOption> ParseLineOption(std::string_view text, std::string& why_not);

@@ -16,22 +16,22 @@ namespace {
 
 std::unique_ptr<HostLine> OpenKind(const LineOption& option, std::string& why_not) {
     switch (option.kind) {
-    case LineOption::Kind::Stdio:
-        return OpenStdioLine();
-    case LineOption::Kind::Descriptor:
-        if (fcntl(option.descriptor, F_GETFD) < 0) {
-            why_not = "fd:" + std::to_string(option.descriptor) + " is not an open descriptor";
-            return nullptr;
-        }
-        return OpenDescriptorLine(option.descriptor);
-    case LineOption::Kind::Connect:
-        return ConnectTcpLine(option.host, option.port, why_not);
-    case LineOption::Kind::Listen:
-        return AcceptTcpLine(option.host, option.port, why_not);
-    case LineOption::Kind::UnixSocket:
-        return ConnectUnixLine(option.socket_path, why_not);
-    case LineOption::Kind::Device:
-        return OpenSerialDeviceLine(option.device, why_not);
+        case LineOption::Kind::Stdio:
+            return OpenStdioLine();
+        case LineOption::Kind::Descriptor:
+            if (fcntl(option.descriptor, F_GETFD) < 0) {
+                why_not = "fd:" + std::to_string(option.descriptor) + " is not an open descriptor";
+                return nullptr;
+            }
+            return OpenDescriptorLine(option.descriptor);
+        case LineOption::Kind::Connect:
+            return ConnectTcpLine(option.host, option.port, why_not);
+        case LineOption::Kind::Listen:
+            return AcceptTcpLine(option.host, option.port, why_not);
+        case LineOption::Kind::UnixSocket:
+            return ConnectUnixLine(option.socket_path, why_not);
+        case LineOption::Kind::Device:
+            return OpenSerialDeviceLine(option.device, why_not);
     }
     return nullptr;
 }
@@ -43,7 +43,8 @@ std::unique_ptr<HostLine> OpenHostLine(std::string_view text, std::string& why_n
     if (!option) return nullptr;
     std::unique_ptr<HostLine> line = OpenKind(*option, why_not);
     if (!line) return nullptr;
-    if (option->telnet) line = WithTelnet(std::move(line), option->kind == LineOption::Kind::Listen);
+    if (option->telnet)
+        line = WithTelnet(std::move(line), option->kind == LineOption::Kind::Listen);
     if (option->utf8) line = WithUtf8(std::move(line));
     return WithEnterFolding(std::move(line));
 }

@@ -17,10 +17,9 @@ namespace {
 constexpr struct {
     int bits_per_second;
     speed_t speed;
-} Speeds[] = {{50, B50},       {75, B75},       {110, B110},     {150, B150},
-              {300, B300},     {600, B600},     {1200, B1200},   {2400, B2400},
-              {4800, B4800},   {9600, B9600},   {19200, B19200}, {38400, B38400},
-              {57600, B57600}, {115200, B115200}};
+} Speeds[] = {{50, B50},       {75, B75},       {110, B110},     {150, B150},      {300, B300},
+              {600, B600},     {1200, B1200},   {2400, B2400},   {4800, B4800},    {9600, B9600},
+              {19200, B19200}, {38400, B38400}, {57600, B57600}, {115200, B115200}};
 
 // The device's speed for exactly the rate asked for. A rate it has not (14400 from a divisor of
 // 8, a modem's connect rate) has no speed: a neighbouring one would break a line whose DTE rate

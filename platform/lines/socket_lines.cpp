@@ -67,13 +67,14 @@ std::unique_ptr<HostLine> ConnectUnixLine(const std::string& path, std::string& 
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) {
-        why_not = "unix:" + path + ": the path is longer than the " + std::to_string(sizeof address.sun_path - 1) +
-                  " bytes a socket address holds";
+        why_not = "unix:" + path + ": the path is longer than the " +
+                  std::to_string(sizeof address.sun_path - 1) + " bytes a socket address holds";
         return nullptr;
     }
     path.copy(address.sun_path, path.size());
     const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (descriptor >= 0 && connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+    if (descriptor >= 0 &&
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         return std::make_unique<FdLine>(descriptor, descriptor, true);
     why_not = "connect to unix:" + path + ": " + std::strerror(errno);
     if (descriptor >= 0) close(descriptor);

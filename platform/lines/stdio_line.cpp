@@ -13,7 +13,9 @@
 namespace platform {
 namespace {
 
-std::vector<std::pair<int, termios>>& SavedSettings() { return TheMachine().saved_terminal_settings; }
+std::vector<std::pair<int, termios>>& SavedSettings() {
+    return TheMachine().saved_terminal_settings;
+}
 
 // Output still queued goes out first, in raw mode: restored settings would turn its CR LF
 // into CR CR LF. The terminal processes bytes as they are written, so the settings change at
@@ -36,7 +38,8 @@ bool SettingsSaved(int descriptor) {
 
 void MakeTerminalRaw(int descriptor) {
     termios settings{};
-    if (SettingsSaved(descriptor) || !isatty(descriptor) || tcgetattr(descriptor, &settings) != 0) return;
+    if (SettingsSaved(descriptor) || !isatty(descriptor) || tcgetattr(descriptor, &settings) != 0)
+        return;
     if (SavedSettings().empty()) InstallExitProcedure(RestoreTerminals);
     SavedSettings().emplace_back(descriptor, settings);
     cfmakeraw(&settings);
@@ -47,7 +50,8 @@ void MakeTerminalRaw(int descriptor) {
 
 bool RawTerminalOutput(int descriptor) {
     termios settings{};
-    return isatty(descriptor) && tcgetattr(descriptor, &settings) == 0 && !(settings.c_oflag & OPOST);
+    return isatty(descriptor) && tcgetattr(descriptor, &settings) == 0 &&
+           !(settings.c_oflag & OPOST);
 }
 
 namespace {

@@ -11,11 +11,10 @@ namespace {
 // What the door agrees to: it echoes and sends without go-aheads (so the client sends each key
 // at once and does not echo it), and 8-bit bytes pass both ways (CP437 art). Anything else the
 // client offers or asks for is refused.
-const telnet_telopt_t Options[] = {
-    {TELNET_TELOPT_ECHO, TELNET_WILL, TELNET_DONT},
-    {TELNET_TELOPT_SGA, TELNET_WILL, TELNET_DO},
-    {TELNET_TELOPT_BINARY, TELNET_WILL, TELNET_DO},
-    {-1, 0, 0}};
+const telnet_telopt_t Options[] = {{TELNET_TELOPT_ECHO, TELNET_WILL, TELNET_DONT},
+                                   {TELNET_TELOPT_SGA, TELNET_WILL, TELNET_DO},
+                                   {TELNET_TELOPT_BINARY, TELNET_WILL, TELNET_DO},
+                                   {-1, 0, 0}};
 
 class TelnetLine : public LineFilter {
 public:
@@ -40,7 +39,8 @@ public:
         m_subnegotiations.Take(raw, commands_and_data);
         const size_t before = append_to.size();
         m_received = &append_to;
-        telnet_recv(m_telnet, reinterpret_cast<const char*>(commands_and_data.data()), commands_and_data.size());
+        telnet_recv(m_telnet, reinterpret_cast<const char*>(commands_and_data.data()),
+                    commands_and_data.size());
         m_received = nullptr;
         SendPending();  // answers to the client's negotiation
         return append_to.size() > before ? LineStatus::Data : LineStatus::Empty;

@@ -12,8 +12,8 @@ public:
     using LineFilter::LineFilter;
 
     LineStatus Write(std::span<const uint8_t> bytes) override {
-        const std::string utf8 =
-            Cp437ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        const std::string utf8 = Cp437ToUtf8(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         return Line().Write(std::span(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()));
     }
 

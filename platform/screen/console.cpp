@@ -19,19 +19,13 @@ constexpr uint8_t BlinkBit = 0x80;
 constexpr uint8_t ForegroundBits = 0x0F;
 constexpr uint8_t BackgroundBits = 0x70;
 
-ScreenModel& Model() {
-    return TheConsole().screen;
-}
+ScreenModel& Model() { return TheConsole().screen; }
 
 }  // namespace
 
-ConsoleState& TheConsole() {
-    return TheMachine().console;
-}
+ConsoleState& TheConsole() { return TheMachine().console; }
 
-const ScreenModel& Screen() {
-    return Model();
-}
+const ScreenModel& Screen() { return Model(); }
 
 namespace {
 
@@ -47,9 +41,7 @@ void ConsoleWrite(std::string_view cp437) {
     RingBells(cp437);
 }
 
-void ConsoleWriteGlyphs(std::string_view cp437) {
-    Model().WriteGlyphs(cp437);
-}
+void ConsoleWriteGlyphs(std::string_view cp437) { Model().WriteGlyphs(cp437); }
 
 void ConsoleWriteLn(std::string_view cp437) {
     ConsoleWrite(cp437);
@@ -66,21 +58,13 @@ void TextBackground(int color) {
     Model().SetAttribute(uint8_t(kept | (color & 7) << 4));
 }
 
-uint8_t TextAttr() {
-    return Model().Attribute();
-}
+uint8_t TextAttr() { return Model().Attribute(); }
 
-void SetTextAttr(uint8_t attribute) {
-    Model().SetAttribute(attribute);
-}
+void SetTextAttr(uint8_t attribute) { Model().SetAttribute(attribute); }
 
-void ClrScr() {
-    Model().ClearWindow();
-}
+void ClrScr() { Model().ClearWindow(); }
 
-void ClrEol() {
-    Model().ClearToEndOfLine();
-}
+void ClrEol() { Model().ClearToEndOfLine(); }
 
 void GotoXY(int column, int row) {
     const Rect window = Model().Window();
@@ -89,13 +73,9 @@ void GotoXY(int column, int row) {
     Model().GoTo(window.top + row - 1, window.left + column - 1);
 }
 
-int WhereX() {
-    return Model().CursorColumn() - Model().Window().left + 1;
-}
+int WhereX() { return Model().CursorColumn() - Model().Window().left + 1; }
 
-int WhereY() {
-    return Model().CursorRow() - Model().Window().top + 1;
-}
+int WhereY() { return Model().CursorRow() - Model().Window().top + 1; }
 
 void Window(int left, int top, int right, int bottom) {
     if (left < 1 || top < 1 || left > right || top > bottom) return;
@@ -103,18 +83,14 @@ void Window(int left, int top, int right, int bottom) {
     Model().SetWindow(Rect{top - 1, left - 1, bottom, right});
 }
 
-int ScreenRows() {
-    return Model().Rows();
-}
+int ScreenRows() { return Model().Rows(); }
 
 void SetScreenRows(int rows) {
     Model().SetRows(rows);
     InvalidateScreen();
 }
 
-void BiosSetCursor(int row, int column) {
-    Model().GoTo(row, column);
-}
+void BiosSetCursor(int row, int column) { Model().GoTo(row, column); }
 
 void BiosScrollUp(int top, int left, int bottom, int right, int lines, uint8_t fill_attribute) {
     Model().ScrollUp(Rect{top, left, bottom + 1, right + 1}, lines, fill_attribute);
@@ -124,22 +100,17 @@ void BiosScrollDown(int top, int left, int bottom, int right, int lines, uint8_t
     Model().ScrollDown(Rect{top, left, bottom + 1, right + 1}, lines, fill_attribute);
 }
 
-void BiosSetCursorShape(uint8_t start, uint8_t end) {
-    Model().SetCursorShape(start, end);
-}
+void BiosSetCursorShape(uint8_t start, uint8_t end) { Model().SetCursorShape(start, end); }
 
-ScreenSnapshot SaveScreen() {
-    return Model().Save();
-}
+ScreenSnapshot SaveScreen() { return Model().Save(); }
 
-void RestoreScreen(const ScreenSnapshot& saved) {
-    Model().Restore(saved);
-}
+void RestoreScreen(const ScreenSnapshot& saved) { Model().Restore(saved); }
 
 void RefreshScreen() {
     StartPendingTerminalConsole();
     ConsoleState& console = TheConsole();
-    if (console.renderer) console.renderer->Draw(console.screen, std::exchange(console.bells_to_ring, 0));
+    if (console.renderer)
+        console.renderer->Draw(console.screen, std::exchange(console.bells_to_ring, 0));
 }
 
 void InvalidateScreen() {

@@ -20,13 +20,14 @@ class CursesRenderer;
 
 struct ConsoleState {
     ScreenModel screen{25};
-    std::optional<ScreenModel> final_screen;  // KeepFinalScreen's copy, left on the terminal at the end
+    std::optional<ScreenModel>
+        final_screen;  // KeepFinalScreen's copy, left on the terminal at the end
     std::unique_ptr<Keyboard> keyboard = std::make_unique<HeadlessKeyboard>();
     CursesRenderer* renderer = nullptr;  // owned by the terminal console
     uint8_t pending_scan = 0;            // ReadKey's second code of an extended key
-    int bells_to_ring = 0;                // the terminal bell's, rung at the next drawing
+    int bells_to_ring = 0;               // the terminal bell's, rung at the next drawing
     std::unique_ptr<Speaker> speaker = std::make_unique<TerminalBell>();
-    std::deque<BiosKey> put_back_keys;    // read before the keyboard's next key
+    std::deque<BiosKey> put_back_keys;  // read before the keyboard's next key
 };
 
 ConsoleState& TheConsole();

@@ -17,13 +17,9 @@ constexpr uint8_t Escape = 0x1B;
 constexpr uint8_t Delete = 0x7F;
 
 // The C0 controls and Delete: the bytes that are no printable ASCII text.
-constexpr bool IsControlCharacter(uint8_t byte) {
-    return byte < 0x20 || byte == Delete;
-}
+constexpr bool IsControlCharacter(uint8_t byte) { return byte < 0x20 || byte == Delete; }
 
 // Ctrl with a letter (either case) types the letter's place in the alphabet: Ctrl+A is 1.
-constexpr uint8_t Ctrl(char letter) {
-    return uint8_t(letter & 0x1F);
-}
+constexpr uint8_t Ctrl(char letter) { return uint8_t(letter & 0x1F); }
 
 }  // namespace platform::control

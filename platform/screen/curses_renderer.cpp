@@ -24,17 +24,11 @@ constexpr short PcToCursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  
 // A cell that no model cell equals: the frame holds it where the terminal's content is unknown.
 constexpr Cell UnknownCell{0, 0xFF};
 
-int Foreground(uint8_t attribute) {
-    return attribute & 0x0F;
-}
+int Foreground(uint8_t attribute) { return attribute & 0x0F; }
 
-int Background(uint8_t attribute) {
-    return attribute >> 4 & 0x07;
-}
+int Background(uint8_t attribute) { return attribute >> 4 & 0x07; }
 
-bool Blinks(uint8_t attribute) {
-    return (attribute & 0x80) != 0;
-}
+bool Blinks(uint8_t attribute) { return (attribute & 0x80) != 0; }
 
 // Pair numbers: 1 + background * 16 + foreground with 16 colours. With 8 colours xterm offers
 // only pairs 0-63, so pair 0, fixed at white on black, takes light grey on black and black on
@@ -97,7 +91,8 @@ void CursesRenderer::Draw(const ScreenModel& screen, int bells) {
     }
     PlaceCursor(screen);
     refresh();
-    for (; bells > 0; --bells) beep();
+    for (; bells > 0; --bells)
+        beep();
 }
 
 // The terminal's content is unknown (another program had it, or its size changed): it is cleared
@@ -128,7 +123,8 @@ void CursesRenderer::TakeTerminalSize() {
     if (m_frame_valid && m_resize_count == ResizeCount()) return;
     m_resize_count = ResizeCount();
     winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+        return;
     if (size.ws_row == LINES && size.ws_col == COLS) return;
     resizeterm(size.ws_row, size.ws_col);
     m_frame_valid = false;

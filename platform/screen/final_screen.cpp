@@ -26,7 +26,8 @@ std::string Sgr(uint8_t attribute) {
     const int foreground = attribute & 0x0F;
     const int background = (attribute >> 4) & 0x07;
     std::string sgr = "\x1b[0;";
-    sgr += std::to_string((foreground >= 8 ? 90 : 30) + pc_color::AnsiColorNumber(uint8_t(foreground)));
+    sgr += std::to_string((foreground >= 8 ? 90 : 30) +
+                          pc_color::AnsiColorNumber(uint8_t(foreground)));
     sgr += ';';
     sgr += std::to_string(40 + pc_color::AnsiColorNumber(uint8_t(background)));
     if (attribute & 0x80) sgr += ";5";
@@ -38,8 +39,10 @@ std::string Sgr(uint8_t attribute) {
 // it takes to leave a row for the prompt.
 std::vector<int> RowsThatFit(const ScreenModel& screen, int terminal_rows) {
     std::vector<int> rows;
-    for (int row = 0; row < screen.Rows(); ++row) rows.push_back(row);
-    while (!rows.empty() && LastUsedColumn(screen, rows.back()) < 0) rows.pop_back();
+    for (int row = 0; row < screen.Rows(); ++row)
+        rows.push_back(row);
+    while (!rows.empty() && LastUsedColumn(screen, rows.back()) < 0)
+        rows.pop_back();
     const size_t room = size_t(std::max(terminal_rows - 1, 1));
     for (size_t at = rows.size(); at-- > 0 && rows.size() > room;)
         if (LastUsedColumn(screen, rows[at]) < 0) rows.erase(rows.begin() + ptrdiff_t(at));

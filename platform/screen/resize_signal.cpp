@@ -13,7 +13,8 @@ int (&Pipe())[2] { return TheMachine().resize_pipe; }
 
 void WakeTheWait() {
     const char byte = 'w';
-    [[maybe_unused]] const ssize_t ignored = write(Pipe()[1], &byte, 1);  // a full pipe already wakes
+    [[maybe_unused]] const ssize_t ignored =
+        write(Pipe()[1], &byte, 1);  // a full pipe already wakes
 }
 
 void OnResize(int) {
@@ -37,7 +38,7 @@ void Catch(int signal_number, void (*handler)(int)) {
 }  // namespace
 
 int ResizeDescriptor() {
-    int (&pipe)[2] = Pipe();
+    int(&pipe)[2] = Pipe();
     if (pipe[0] >= 0) return pipe[0];
     if (pipe2(pipe, O_NONBLOCK | O_CLOEXEC) != 0) return pipe[0] = -1;
     Catch(SIGWINCH, OnResize);
@@ -48,7 +49,8 @@ int ResizeDescriptor() {
 bool TakeResizeSignals() {
     bool resized = false;
     char bytes[64];
-    while (Pipe()[0] >= 0 && read(Pipe()[0], bytes, sizeof bytes) > 0) resized = true;
+    while (Pipe()[0] >= 0 && read(Pipe()[0], bytes, sizeof bytes) > 0)
+        resized = true;
     return resized;
 }
 

@@ -27,8 +27,8 @@ private:
     int m_terminal_rows = 25;
     int m_terminal_columns = 80;
     int m_notice_rows = 0;
-    int m_window_rows = 24;    // terminal rows for the screen's rows above its last one
-    int m_first_shown = 0;     // the screen row on the first of them; below 0 for blank rows
+    int m_window_rows = 24;  // terminal rows for the screen's rows above its last one
+    int m_first_shown = 0;   // the screen row on the first of them; below 0 for blank rows
     int m_first_shown_max = 0;
 };
 

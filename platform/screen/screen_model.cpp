@@ -19,7 +19,6 @@ using namespace control;
 
 namespace {
 
-
 // The BIOS blanks the whole area for a count of 0 or one beyond its height: scrolling by the
 // height moves no row and fills them all.
 int LinesToScroll(Rect area, int lines) {
@@ -36,9 +35,7 @@ int TextModeRows(int rows) {
 
 }  // namespace
 
-ScreenModel::ScreenModel(int rows) : m_rows(TextModeRows(rows)) {
-    SetRows(m_rows);
-}
+ScreenModel::ScreenModel(int rows) : m_rows(TextModeRows(rows)) { SetRows(m_rows); }
 
 Cell ScreenModel::At(int row, int column) const {
     if (row < 0 || row >= m_rows || column < 0 || column >= Columns) return Cell{};
@@ -47,7 +44,8 @@ Cell ScreenModel::At(int row, int column) const {
 
 std::string ScreenModel::RowText(int row) const {
     std::string text(Columns, ' ');
-    for (int column = 0; column < Columns; ++column) text[size_t(column)] = char(At(row, column).code);
+    for (int column = 0; column < Columns; ++column)
+        text[size_t(column)] = char(At(row, column).code);
     return text;
 }
 
@@ -143,7 +141,8 @@ void ScreenModel::ScrollUp(Rect area, int lines, uint8_t fill_attribute) {
     if (area.left == 0 && area.right == Columns)
         RotateRows(area, lines);
     else
-        for (int row = area.top; row < area.bottom - lines; ++row) CopyRow(row + lines, row, area);
+        for (int row = area.top; row < area.bottom - lines; ++row)
+            CopyRow(row + lines, row, area);
     Fill(Rect{area.bottom - lines, area.left, area.bottom, area.right}, fill_attribute);
 }
 
@@ -153,7 +152,8 @@ void ScreenModel::ScrollDown(Rect area, int lines, uint8_t fill_attribute) {
     if (area.left == 0 && area.right == Columns)
         RotateRows(area, area.bottom - area.top - lines);
     else
-        for (int row = area.bottom - 1; row >= area.top + lines; --row) CopyRow(row - lines, row, area);
+        for (int row = area.bottom - 1; row >= area.top + lines; --row)
+            CopyRow(row - lines, row, area);
     Fill(Rect{area.top, area.left, area.top + lines, area.right}, fill_attribute);
 }
 
@@ -171,7 +171,8 @@ ScreenSnapshot ScreenModel::Save() const {
 
 void ScreenModel::Restore(const ScreenSnapshot& saved) {
     for (size_t index = 0; index < saved.bytes.size() / 2; ++index)
-        Put(int(index / Columns), int(index % Columns), Cell{saved.bytes[2 * index], saved.bytes[2 * index + 1]});
+        Put(int(index / Columns), int(index % Columns),
+            Cell{saved.bytes[2 * index], saved.bytes[2 * index + 1]});
     GoTo(saved.cursor_row, saved.cursor_column);
 }
 
@@ -186,7 +187,8 @@ Rect ScreenModel::ClampToScreen(Rect area) const {
 void ScreenModel::Fill(Rect area, uint8_t attribute) {
     area = ClampToScreen(area);
     for (int row = area.top; row < area.bottom; ++row)
-        for (int column = area.left; column < area.right; ++column) Put(row, column, Cell{' ', attribute});
+        for (int column = area.left; column < area.right; ++column)
+            Put(row, column, Cell{' ', attribute});
 }
 
 void ScreenModel::CopyRow(int from_row, int to_row, Rect columns) {
@@ -203,6 +205,8 @@ void ScreenModel::RotateRows(Rect area, int lines) {
 
 Cell* ScreenModel::RowCells(int row) { return &m_cells[size_t(m_kept_row[size_t(row)] * Columns)]; }
 
-const Cell* ScreenModel::RowCells(int row) const { return &m_cells[size_t(m_kept_row[size_t(row)] * Columns)]; }
+const Cell* ScreenModel::RowCells(int row) const {
+    return &m_cells[size_t(m_kept_row[size_t(row)] * Columns)];
+}
 
 }  // namespace platform

@@ -76,15 +76,15 @@ public:
     // Put one cell without moving the cursor or interpreting control codes.
     void Put(int row, int column, Cell cell);
 
-    void ClearWindow();      // fills the window with blanks in the current attribute, cursor home
-    void ClearToEndOfLine(); // from the cursor to the window's right edge, cursor unmoved
+    void ClearWindow();       // fills the window with blanks in the current attribute, cursor home
+    void ClearToEndOfLine();  // from the cursor to the window's right edge, cursor unmoved
     // BIOS INT 10h AH=06h / 07h: scroll a rectangle, filling the opened rows with blanks of
     // fill_attribute. lines = 0 or more than the height blanks the whole rectangle.
     void ScrollUp(Rect area, int lines, uint8_t fill_attribute);
     void ScrollDown(Rect area, int lines, uint8_t fill_attribute);
 
-    ScreenSnapshot Save() const;               // the first 25 rows
-    void Restore(const ScreenSnapshot& saved); // the first 25 rows and the cursor
+    ScreenSnapshot Save() const;                // the first 25 rows
+    void Restore(const ScreenSnapshot& saved);  // the first 25 rows and the cursor
 
 private:
     void NextRow();  // line feed inside the window, scrolling it at the bottom
@@ -93,7 +93,7 @@ private:
     void Fill(Rect area, uint8_t attribute);
     void CopyRow(int from_row, int to_row, Rect columns);
     void RotateRows(Rect area, int lines);  // area as wide as the screen
-    Cell* RowCells(int row);                 // the row's Columns cells
+    Cell* RowCells(int row);                // the row's Columns cells
     const Cell* RowCells(int row) const;
 
     int m_rows;

@@ -19,9 +19,7 @@ void Sound(int frequency_hz, int duration_ms) {
     Delay(duration_ms);
 }
 
-Speaker& InstalledSpeaker() {
-    return *TheConsole().speaker;
-}
+Speaker& InstalledSpeaker() { return *TheConsole().speaker; }
 
 std::unique_ptr<Speaker> UseSpeaker(std::unique_ptr<Speaker> speaker) {
     return std::exchange(TheConsole().speaker, std::move(speaker));

@@ -30,13 +30,9 @@ namespace platform {
 
 namespace {
 
-TerminalConsole& Terminal() {
-    return *TheMachine().terminal;
-}
+TerminalConsole& Terminal() { return *TheMachine().terminal; }
 
-bool Running() {
-    return Terminal().curses != nullptr;
-}
+bool Running() { return Terminal().curses != nullptr; }
 
 void UseUtf8Characters() {
     setlocale(LC_CTYPE, "");
@@ -53,9 +49,7 @@ bool CanAddressCursor() {
 // the programs that use only its low-level calls, writes its output at every cursor movement:
 // a refresh would cost a write per changed row. An endwin at once, undone by the first
 // refresh (which puts the program's mode back), makes every refresh one write.
-void LeaveCursesFirstScreenState() {
-    endwin();
-}
+void LeaveCursesFirstScreenState() { endwin(); }
 
 }  // namespace
 
@@ -122,7 +116,8 @@ void StartPendingTerminalConsole() {
 
 std::string UnusableTerminalNotice(std::string_view program_name) {
     const char* term = std::getenv("TERM");
-    const std::string which = term && *term ? "TERM=" + std::string(term) : std::string("TERM is not set");
+    const std::string which =
+        term && *term ? "TERM=" + std::string(term) : std::string("TERM is not set");
     return std::string(program_name) + ": cannot show its screen on this terminal (" + which +
            "): set TERM to the terminal's type, such as xterm, linux or vt100";
 }
@@ -178,8 +173,6 @@ void StopConsole() {
     StopTerminalConsole();
 }
 
-void KeepFinalScreen() {
-    TheConsole().final_screen = TheConsole().screen;
-}
+void KeepFinalScreen() { TheConsole().final_screen = TheConsole().screen; }
 
 }  // namespace platform

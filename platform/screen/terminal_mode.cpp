@@ -11,9 +11,7 @@ struct RawTerminalMode::SavedMode {
 
 RawTerminalMode::RawTerminalMode() : m_saved(std::make_unique<SavedMode>()) {}
 
-RawTerminalMode::~RawTerminalMode() {
-    Restore();
-}
+RawTerminalMode::~RawTerminalMode() { Restore(); }
 
 bool RawTerminalMode::Save(int descriptor) {
     Restore();
@@ -25,7 +23,8 @@ bool RawTerminalMode::Save(int descriptor) {
 bool RawTerminalMode::Apply() {
     if (m_descriptor < 0) return false;
     termios raw = m_saved->mode;
-    raw.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+    raw.c_iflag &=
+        ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
     raw.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     raw.c_cflag &= ~tcflag_t(CSIZE | PARENB);
     raw.c_cflag |= CS8;

@@ -21,8 +21,7 @@ namespace {
 constexpr int64_t MsPerDay = 24 * 60 * 60 * 1000;
 
 void HaltIfSignalled() {
-    if (SignalPending())
-        HaltForSignal();
+    if (SignalPending()) HaltForSignal();
 }
 
 int64_t HostMonotonicMs() {
@@ -53,8 +52,7 @@ std::vector<pollfd> WritePollSet(int output, std::span<const int> inputs) {
 // where leaving it out would make every later poll() return at once.
 int FirstReady(const std::vector<pollfd>& set) {
     for (size_t i = 0; i + 1 < set.size(); ++i)
-        if (set[i].revents != 0)
-            return int(i);
+        if (set[i].revents != 0) return int(i);
     return -1;
 }
 
@@ -67,8 +65,7 @@ int VirtualWait(VirtualClock& clock, std::vector<pollfd>& set, int timeout_ms) {
         KeepWaitRecord(set);
         HaltIfSignalled();
         const int ready = FirstReady(set);
-        if (ready >= 0)
-            return ready;
+        if (ready >= 0) return ready;
     }
     if (timeout_ms < 0)
         throw std::logic_error("VirtualClock: a wait without a time limit and nothing ready");
@@ -106,7 +103,8 @@ public:
             return;
         }
         const int64_t deadline = HostMonotonicMs() + std::max(pause_ms, 0);
-        for (int64_t remaining = pause_ms; remaining > 0; remaining = deadline - HostMonotonicMs()) {
+        for (int64_t remaining = pause_ms; remaining > 0;
+             remaining = deadline - HostMonotonicMs()) {
             pollfd signal_pipe{SignalDescriptor(), POLLIN, 0};
             poll(&signal_pipe, 1, int(remaining));
             HaltIfSignalled();
@@ -138,15 +136,13 @@ private:
             HaltIfSignalled();
             if (ready > 0) {
                 const int ready_entry = FirstReady(set);
-                if (ready_entry >= 0)
-                    return ready_entry;
+                if (ready_entry >= 0) return ready_entry;
             } else if (ready == 0 || errno != EINTR) {
                 return -1;
             }
             if (timeout_ms >= 0) {
                 remaining = int(std::max<int64_t>(deadline - HostMonotonicMs(), 0));
-                if (remaining == 0)
-                    return -1;
+                if (remaining == 0) return -1;
             }
         }
     }
@@ -171,7 +167,9 @@ private:
 
 ClockState::ClockState() : clock(MakeHostClock()) {}
 
-std::unique_ptr<Clock> MakeHostClock(HostPauses pauses) { return std::make_unique<HostClock>(pauses); }
+std::unique_ptr<Clock> MakeHostClock(HostPauses pauses) {
+    return std::make_unique<HostClock>(pauses);
+}
 
 Clock& TheClock() { return *TheMachine().clock.clock; }
 
@@ -182,14 +180,12 @@ std::unique_ptr<Clock> UseClock(std::unique_ptr<Clock> clock) {
 
 void AddWaitHook(WaitHook hook) {
     std::vector<WaitHook>& hooks = TheMachine().clock.wait_hooks;
-    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end())
-        hooks.push_back(hook);
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }
 
 void RunWaitHooks() {
     ClockState& state = TheMachine().clock;
-    if (state.running_wait_hooks)
-        return;
+    if (state.running_wait_hooks) return;
     state.running_wait_hooks = true;
     // By index: a hook may add another (the console's start at the first wait), which then
     // runs from the next wait on.
@@ -224,7 +220,9 @@ int64_t VirtualClock::MonotonicMs() { return m_elapsed_ms; }
 
 // The time of day counts from the start, with what the clock moved on and what the wall clock
 // was set by; set back before the start's midnight, it is on the day before.
-int64_t VirtualClock::WallClockMs() const { return m_start_ms + m_elapsed_ms + m_wall_clock_set_ms; }
+int64_t VirtualClock::WallClockMs() const {
+    return m_start_ms + m_elapsed_ms + m_wall_clock_set_ms;
+}
 
 int64_t VirtualClock::WallClockDays() const {
     const int64_t ms = WallClockMs();

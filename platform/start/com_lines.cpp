@@ -31,16 +31,16 @@ bool IsStandardInputOutput(std::string_view line) {
 bool IsConsoleTerminal(std::string_view line) {
     std::string why_not;
     const std::optional<LineOption> option = ParseLineOption(line, why_not);
-    return option && (option->OnStandardInputOutput() ||
-                      (option->kind == LineOption::Kind::Descriptor && IsStandardInputTerminal(option->descriptor)));
+    return option &&
+           (option->OnStandardInputOutput() || (option->kind == LineOption::Kind::Descriptor &&
+                                                IsStandardInputTerminal(option->descriptor)));
 }
 
 // A line with ",utf8" added when --utf8 asks for it on every port (an empty line stays empty).
 std::string WithUtf8IfAsked(std::string line) {
     std::string why_not;
     const std::optional<LineOption> option = ParseLineOption(line, why_not);
-    if (Lines().utf8 && option && !option->utf8)
-        line += ",utf8";
+    if (Lines().utf8 && option && !option->utf8) line += ",utf8";
     return line;
 }
 
@@ -78,7 +78,8 @@ void TakeComLineOptions(const PlatformOptions& options, bool takes_com_options) 
         Lines().given[port] = !options.com_lines[port].empty();
         Lines().lines[port] = WithUtf8IfAsked(options.com_lines[port]);
     }
-    if (takes_com_options && options.local_console == LocalConsole::Automatic && LeadsStandardInputTerminalSession())
+    if (takes_com_options && options.local_console == LocalConsole::Automatic &&
+        LeadsStandardInputTerminalSession())
         DefaultToStandardInputOutput(true);
     else if (takes_com_options && StandardInputIsSocket())
         DefaultToStandardInputOutput(false);
@@ -89,9 +90,7 @@ std::string ComLineOption(int port) {
     return port >= 1 && port <= 4 ? Lines().lines[port - 1] : std::string();
 }
 
-bool ComLineSettled(int port) {
-    return port >= 1 && port <= 4 && Lines().given[size_t(port - 1)];
-}
+bool ComLineSettled(int port) { return port >= 1 && port <= 4 && Lines().given[size_t(port - 1)]; }
 
 bool ComLineOnStandardInputOutput() {
     for (const std::string& line : Lines().lines)
@@ -100,10 +99,8 @@ bool ComLineOnStandardInputOutput() {
 }
 
 bool SetComLine(int port, std::string_view line) {
-    if (port < 1 || port > 4 || Lines().given[size_t(port - 1)])
-        return true;
-    if (!Headless() && IsConsoleTerminal(line))
-        return false;
+    if (port < 1 || port > 4 || Lines().given[size_t(port - 1)]) return true;
+    if (!Headless() && IsConsoleTerminal(line)) return false;
     Lines().lines[size_t(port - 1)] = WithUtf8IfAsked(std::string(line));
     return true;
 }

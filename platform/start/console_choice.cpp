@@ -11,9 +11,7 @@
 namespace platform {
 namespace {
 
-bool StandardInputOutputAreTerminals() {
-    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-}
+bool StandardInputOutputAreTerminals() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
 // A console program on a terminal it cannot draw on would run blind, taking no keys: it says why
 // and stops instead.
@@ -41,8 +39,7 @@ void ChooseConsole(const ProgramInfo& info, bool run_headless) {
         StopOnUnusableTerminal(info.name);
     else
         SetHeadless(true);
-    if (Headless())
-        StartHeadlessConsole();
+    if (Headless()) StartHeadlessConsole();
     // Every end gives the terminal back through the console that runs, terminal or headless.
     SetTerminalRestore(StopConsoleAndWriteHeldLines);
 }

@@ -23,8 +23,7 @@ ExitChainState& State() { return TheMachine().exit_chain; }
 void RecordSignal(int signal_number) {
     const int saved_errno = errno;
     ExitChainState& state = State();
-    if (state.signal_number == 0)
-        state.signal_number = signal_number;
+    if (state.signal_number == 0) state.signal_number = signal_number;
     const char wake = 1;
     [[maybe_unused]] const ssize_t written = write(state.signal_pipe[1], &wake, 1);
     errno = saved_errno;
@@ -32,8 +31,7 @@ void RecordSignal(int signal_number) {
 
 void DrainSignalPipe() {
     const int read_end = State().signal_pipe[0];
-    if (read_end < 0)
-        return;
+    if (read_end < 0) return;
     char buffer[64];
     while (read(read_end, buffer, sizeof buffer) > 0) {
     }
@@ -52,8 +50,7 @@ void RunChain() {
 }
 
 void RunChainAtReturnFromMain() {
-    if (State().halting || State().halt_ending)
-        return;
+    if (State().halting || State().halt_ending) return;
     RunChain();
     RemoveTemporaryFilesInProgress();
     RestoreTerminal();
@@ -96,13 +93,11 @@ void SetTerminalRestore(ExitProcedure restore) {
 }
 
 void RestoreTerminal() {
-    if (State().terminal_restore)
-        State().terminal_restore();
+    if (State().terminal_restore) State().terminal_restore();
 }
 
 void Halt(int exit_code) {
-    if (!State().halting)
-        State().halt_exit_code = exit_code;
+    if (!State().halting) State().halt_exit_code = exit_code;
     RunChain();
     RemoveTemporaryFilesInProgress();
     RestoreTerminal();
@@ -149,10 +144,14 @@ std::string_view HaltMessage() { return State().halt_message; }
 
 std::string_view HaltSignalName() {
     switch (State().halt_signal) {
-    case SIGHUP: return "SIGHUP";
-    case SIGTERM: return "SIGTERM";
-    case SIGINT: return "SIGINT";
-    default: return {};
+        case SIGHUP:
+            return "SIGHUP";
+        case SIGTERM:
+            return "SIGTERM";
+        case SIGINT:
+            return "SIGINT";
+        default:
+            return {};
     }
 }
 

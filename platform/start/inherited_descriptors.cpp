@@ -12,14 +12,16 @@
 namespace platform {
 
 bool DescriptorInherited(int descriptor) {
-    return std::find(TheMachine().inherited_descriptors.begin(), TheMachine().inherited_descriptors.end(), descriptor) !=
-               TheMachine().inherited_descriptors.end() &&
+    return std::find(TheMachine().inherited_descriptors.begin(),
+                     TheMachine().inherited_descriptors.end(),
+                     descriptor) != TheMachine().inherited_descriptors.end() &&
            fcntl(descriptor, F_GETFD) >= 0;
 }
 
 bool SocketInherited(int descriptor) {
     struct stat status {};
-    return DescriptorInherited(descriptor) && fstat(descriptor, &status) == 0 && S_ISSOCK(status.st_mode);
+    return DescriptorInherited(descriptor) && fstat(descriptor, &status) == 0 &&
+           S_ISSOCK(status.st_mode);
 }
 
 void NoteInheritedDescriptors() {
@@ -28,7 +30,8 @@ void NoteInheritedDescriptors() {
     if (!directory) return;
     while (const dirent* entry = readdir(directory)) {
         const int descriptor = std::atoi(entry->d_name);
-        if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])) && descriptor != dirfd(directory))
+        if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])) &&
+            descriptor != dirfd(directory))
             TheMachine().inherited_descriptors.push_back(descriptor);
     }
     closedir(directory);

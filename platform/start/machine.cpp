@@ -31,8 +31,6 @@ Machine& TheMachine() {
     return *g_machine;
 }
 
-void UseFreshMachine() {
-    std::unique_ptr<Machine> old(std::exchange(g_machine, new Machine));
-}
+void UseFreshMachine() { std::unique_ptr<Machine> old(std::exchange(g_machine, new Machine)); }
 
 }  // namespace platform

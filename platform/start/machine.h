@@ -47,7 +47,7 @@ struct WaitRecordState {
     };
     uint64_t wait_number = 1;  // waits begun, from 1: a reader's 0 is "never"
     std::vector<Seen> seen;
-    int64_t kept_at_ms = 0;    // when the latest wait returned (monotonic)
+    int64_t kept_at_ms = 0;  // when the latest wait returned (monotonic)
 };
 
 struct ExitChainState {
@@ -81,7 +81,7 @@ struct ComPortState {
 struct ComLineSettings {
     std::array<std::string, ComPortCount> lines;
     std::array<bool, ComPortCount> given{};  // on the command line: a drop file does not change it
-    bool utf8 = false;                      // --utf8: every port's line converts for the caller
+    bool utf8 = false;                       // --utf8: every port's line converts for the caller
 };
 
 // The watch a host line's write runs while its peer takes nothing, and whether it runs now (a
@@ -116,11 +116,11 @@ struct Machine {
     std::vector<std::pair<int, int>> descriptor_flags_to_restore;  // inherited lines' F_GETFL
     bool descriptor_flags_restore_installed = false;
     int resize_pipe[2] = {-1, -1};
-    volatile std::sig_atomic_t resize_count = 0;      // SIGWINCHs so far, for the renderer
-    volatile std::sig_atomic_t stop_requested = 0;    // a SIGTSTP not yet acted on
-    std::vector<std::string> temporary_files;  // writes in progress, removed by a stop
-    std::string program_name;                  // for lines on standard error
-    std::vector<std::string> held_error_lines; // until the terminal console has stopped
+    volatile std::sig_atomic_t resize_count = 0;    // SIGWINCHs so far, for the renderer
+    volatile std::sig_atomic_t stop_requested = 0;  // a SIGTSTP not yet acted on
+    std::vector<std::string> temporary_files;       // writes in progress, removed by a stop
+    std::string program_name;                       // for lines on standard error
+    std::vector<std::string> held_error_lines;      // until the terminal console has stopped
 };
 
 Machine& TheMachine();

@@ -7,18 +7,17 @@ namespace platform {
 namespace {
 
 bool NameMatches(std::string_view declared, std::string_view given) {
-    if (!declared.ends_with("-X"))
-        return declared == given;
+    if (!declared.ends_with("-X")) return declared == given;
     declared.remove_suffix(1);
     return given.size() == declared.size() + 1 && given.starts_with(declared) &&
            std::isalpha(static_cast<unsigned char>(given.back()));
 }
 
-const OptionDeclaration* FindDeclaration(std::span<const OptionGroup> groups, std::string_view name) {
+const OptionDeclaration* FindDeclaration(std::span<const OptionGroup> groups,
+                                         std::string_view name) {
     for (const OptionGroup& group : groups)
         for (const OptionDeclaration& option : group.options)
-            if (NameMatches(option.name, name))
-                return &option;
+            if (NameMatches(option.name, name)) return &option;
     return nullptr;
 }
 
@@ -26,8 +25,7 @@ size_t ValueCount(std::string_view values) {
     size_t count = 0;
     bool in_word = false;
     for (const char c : values) {
-        if (c != ' ' && !in_word)
-            ++count;
+        if (c != ' ' && !in_word) ++count;
         in_word = c != ' ';
     }
     return count;
@@ -39,8 +37,7 @@ void AppendHelpLines(std::string& text, const OptionDeclaration& option, size_t 
     std::string left = "  ";
     if (option.synopsis.empty()) {
         left += "--" + std::string(option.name);
-        if (!option.values.empty())
-            left += " " + std::string(option.values);
+        if (!option.values.empty()) left += " " + std::string(option.values);
     } else {
         left += option.synopsis;
     }
@@ -60,12 +57,14 @@ void AppendHelpLines(std::string& text, const OptionDeclaration& option, size_t 
 
 }  // namespace
 
-ParsedArguments ParseOptions(std::span<const std::string> arguments, std::span<const OptionGroup> groups) {
+ParsedArguments ParseOptions(std::span<const std::string> arguments,
+                             std::span<const OptionGroup> groups) {
     ParsedArguments parsed;
     for (size_t next = 0; next < arguments.size();) {
         const std::string& argument = arguments[next++];
         if (argument == "--") {
-            parsed.operands.insert(parsed.operands.end(), arguments.begin() + long(next), arguments.end());
+            parsed.operands.insert(parsed.operands.end(), arguments.begin() + long(next),
+                                   arguments.end());
             break;
         }
         if (argument.rfind("--", 0) != 0) {
@@ -73,7 +72,8 @@ ParsedArguments ParseOptions(std::span<const std::string> arguments, std::span<c
             continue;
         }
         const size_t equals = argument.find('=');
-        const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const std::string name =
+            argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         const OptionDeclaration* declaration = FindDeclaration(groups, name);
         if (!declaration) {
             parsed.error = "unknown option --" + name;
@@ -91,7 +91,8 @@ ParsedArguments ParseOptions(std::span<const std::string> arguments, std::span<c
         while (given.values.size() < count && next < arguments.size())
             given.values.push_back(arguments[next++]);
         if (given.values.size() < count) {
-            parsed.error = "option --" + name + " needs " + std::string(declaration->values) + " after it";
+            parsed.error =
+                "option --" + name + " needs " + std::string(declaration->values) + " after it";
             return parsed;
         }
         parsed.options.push_back(std::move(given));
@@ -102,11 +103,9 @@ ParsedArguments ParseOptions(std::span<const std::string> arguments, std::span<c
 std::string OptionsHelp(std::span<const OptionGroup> groups) {
     std::string text;
     for (const OptionGroup& group : groups) {
-        if (!group.heading.empty())
-            text += std::string(group.heading) + "\n";
+        if (!group.heading.empty()) text += std::string(group.heading) + "\n";
         for (const OptionDeclaration& option : group.options)
-            if (!option.help.empty())
-                AppendHelpLines(text, option, group.help_column);
+            if (!option.help.empty()) AppendHelpLines(text, option, group.help_column);
     }
     return text;
 }

@@ -43,7 +43,8 @@ struct ParsedArguments {
     std::string error;                  // why the arguments are refused; empty when fine
 };
 
-ParsedArguments ParseOptions(std::span<const std::string> arguments, std::span<const OptionGroup> groups);
+ParsedArguments ParseOptions(std::span<const std::string> arguments,
+                             std::span<const OptionGroup> groups);
 
 // The groups' help: each heading, then one line (or more) per option that has help text.
 std::string OptionsHelp(std::span<const OptionGroup> groups);

@@ -21,16 +21,17 @@ ProgramArguments StartProgram(const ProgramInfo& info, int argc, char** argv) {
     NoteInheritedDescriptors();
     SetStandardErrorName(info.name);
     const PlatformOptions options =
-        ParsePlatformOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), info.takes_com_options,
-                             info.own_options);
+        ParsePlatformOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc),
+                             info.takes_com_options, info.own_options);
     if (!options.error.empty()) {
-        WriteStandardErrorNow(std::string(info.name) + ": " + options.error + " (" + std::string(info.name) +
-                              " --help lists the options)");
+        WriteStandardErrorNow(std::string(info.name) + ": " + options.error + " (" +
+                              std::string(info.name) + " --help lists the options)");
         std::exit(2);
     }
     std::string why_not;
     if (!UseTestClockOfEnvironment(why_not)) {
-        std::fprintf(stderr, "%.*s: %s\n", int(info.name.size()), info.name.data(), why_not.c_str());
+        std::fprintf(stderr, "%.*s: %s\n", int(info.name.size()), info.name.data(),
+                     why_not.c_str());
         std::exit(2);
     }
     if (options.help) {

@@ -17,8 +17,8 @@
 namespace platform {
 
 struct ProgramInfo {
-    std::string_view name;     // "kivota", for messages
-    std::string_view usage;    // the program's own switches, for --help
+    std::string_view name;   // "kivota", for messages
+    std::string_view usage;  // the program's own switches, for --help
     // The door: --comN, --com and --utf8; its terminal console starts at its first wait.
     bool takes_com_options = false;
     // The program's own long options ("list" for --list), listed in --help before the platform
@@ -43,7 +43,8 @@ struct PlatformOptions {
     std::vector<std::string> program_arguments;  // the arguments that are not options, in order
     std::vector<GivenOption> own_options;        // the program's own options, in order
 };
-PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments, bool takes_com_options,
+PlatformOptions ParsePlatformOptions(const std::vector<std::string>& arguments,
+                                     bool takes_com_options,
                                      std::span<const OptionGroup> own_options = {});
 
 // --help's text on standard output: the usage line, the program's own switches and options and

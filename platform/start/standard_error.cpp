@@ -16,16 +16,21 @@ namespace {
 // Standard error is often the caller's terminal, which the door has put in raw mode: there
 // a bare LF would leave the next line starting under the end of this one.
 void Write(std::string_view line) {
-    std::fprintf(stderr, "%s%s", VisibleUtf8(line).c_str(), RawTerminalOutput(STDERR_FILENO) ? "\r\n" : "\n");
+    std::fprintf(stderr, "%s%s", VisibleUtf8(line).c_str(),
+                 RawTerminalOutput(STDERR_FILENO) ? "\r\n" : "\n");
     std::fflush(stderr);
 }
 
 }  // namespace
 
-void SetStandardErrorName(std::string_view program_name) { TheMachine().program_name = program_name; }
+void SetStandardErrorName(std::string_view program_name) {
+    TheMachine().program_name = program_name;
+}
 
 void WriteStandardErrorLine(std::string_view line) {
-    const std::string text = TheMachine().program_name.empty() ? std::string(line) : TheMachine().program_name + ": " + std::string(line);
+    const std::string text = TheMachine().program_name.empty()
+                                 ? std::string(line)
+                                 : TheMachine().program_name + ": " + std::string(line);
     if (Headless())
         Write(text);
     else
@@ -35,7 +40,8 @@ void WriteStandardErrorLine(std::string_view line) {
 void WriteStandardErrorNow(std::string_view line) { Write(line); }
 
 void WriteHeldStandardErrorLines() {
-    for (const std::string& line : TheMachine().held_error_lines) Write(line);
+    for (const std::string& line : TheMachine().held_error_lines)
+        Write(line);
     TheMachine().held_error_lines.clear();
 }
 

@@ -10,10 +10,10 @@ namespace platform {
 
 bool UseTestClockOfEnvironment(std::string& why_not) {
     const char* value = std::getenv(TestClockVariable);
-    if (value == nullptr || *value == '\0')
-        return true;
+    if (value == nullptr || *value == '\0') return true;
     if (std::string_view(value) != "skip-pauses") {
-        why_not = std::string(TestClockVariable) + "=" + value + " is not a test clock (only skip-pauses is)";
+        why_not = std::string(TestClockVariable) + "=" + value +
+                  " is not a test clock (only skip-pauses is)";
         return false;
     }
     UseClock(MakeHostClock(HostPauses::Skipped));

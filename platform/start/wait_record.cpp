@@ -38,7 +38,8 @@ int LookNow(int descriptor, short asked) {
         record.seen.clear();
         record.kept_at_ms = NowMs();
     }
-    std::erase_if(record.seen, [descriptor](const auto& seen) { return seen.descriptor == descriptor; });
+    std::erase_if(record.seen,
+                  [descriptor](const auto& seen) { return seen.descriptor == descriptor; });
     record.seen.push_back({descriptor, entry.revents, false});
     return entry.revents;
 }
@@ -56,7 +57,8 @@ void KeepWaitRecord(std::span<const pollfd> set) {
     record.seen.clear();
     record.kept_at_ms = NowMs();
     for (const pollfd& entry : set)
-        if (entry.fd >= 0 && (entry.events & POLLIN)) record.seen.push_back({entry.fd, entry.revents, true});
+        if (entry.fd >= 0 && (entry.events & POLLIN))
+            record.seen.push_back({entry.fd, entry.revents, true});
 }
 
 int LastWaitEvents(int descriptor) {

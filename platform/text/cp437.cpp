@@ -61,7 +61,8 @@ constexpr std::pair<char32_t, uint8_t> LookAlikes[] = {
 const std::array<std::pair<char32_t, uint8_t>, 256>& ReverseTable() {
     static const auto table = [] {
         std::array<std::pair<char32_t, uint8_t>, 256> reverse{};
-        for (size_t code = 0; code < Glyphs.size(); ++code) reverse[code] = {Glyphs[code], uint8_t(code)};
+        for (size_t code = 0; code < Glyphs.size(); ++code)
+            reverse[code] = {Glyphs[code], uint8_t(code)};
         std::sort(reverse.begin(), reverse.end());
         return reverse;
     }();
@@ -70,13 +71,12 @@ const std::array<std::pair<char32_t, uint8_t>, 256>& ReverseTable() {
 
 }  // namespace
 
-char32_t Cp437Glyph(uint8_t code) {
-    return Glyphs[code];
-}
+char32_t Cp437Glyph(uint8_t code) { return Glyphs[code]; }
 
 std::string Cp437GlyphsToUtf8(std::string_view cp437) {
     std::string text;
-    for (const char code : cp437) AppendUtf8(text, Glyphs[uint8_t(code)]);
+    for (const char code : cp437)
+        AppendUtf8(text, Glyphs[uint8_t(code)]);
     return text;
 }
 
@@ -93,12 +93,14 @@ std::string Cp437ToUtf8(std::string_view cp437) {
 }
 
 std::optional<uint8_t> UnicodeToCp437(char32_t code_point) {
-    if (code_point < 0x80 && control::IsControlCharacter(uint8_t(code_point))) return uint8_t(code_point);
+    if (code_point < 0x80 && control::IsControlCharacter(uint8_t(code_point)))
+        return uint8_t(code_point);
     for (const auto& [look_alike, code] : LookAlikes)
         if (code_point == look_alike) return code;
     const auto& reverse = ReverseTable();
     // Code 0x00 also shows as a blank; U+0020 must give the space, so the search skips it.
-    const auto found = std::lower_bound(reverse.begin(), reverse.end(), std::pair<char32_t, uint8_t>{code_point, 1});
+    const auto found = std::lower_bound(reverse.begin(), reverse.end(),
+                                        std::pair<char32_t, uint8_t>{code_point, 1});
     if (found == reverse.end() || found->first != code_point) return std::nullopt;
     return found->second;
 }

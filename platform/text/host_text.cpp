@@ -22,22 +22,18 @@ std::optional<std::u32string> DecodedUtf8(std::span<const uint8_t> bytes, bool c
     std::u32string code_points;
     while (!bytes.empty()) {
         const Utf8Step step = DecodeUtf8(bytes);
-        if (step.status == Utf8Step::NeedMore && cut_short)
-            break;
-        if (step.status != Utf8Step::Complete)
-            return std::nullopt;
+        if (step.status == Utf8Step::NeedMore && cut_short) break;
+        if (step.status != Utf8Step::Complete) return std::nullopt;
         code_points.push_back(step.code_point);
         bytes = bytes.subspan(step.used);
     }
-    if (!code_points.empty() && code_points.front() == ByteOrderMark)
-        code_points.erase(0, 1);
+    if (!code_points.empty() && code_points.front() == ByteOrderMark) code_points.erase(0, 1);
     return code_points;
 }
 
 std::string Cp437Of(std::span<const uint8_t> bytes, bool cut_short) {
     const std::optional<std::u32string> code_points = DecodedUtf8(bytes, cut_short);
-    if (!code_points)
-        return std::string(bytes.begin(), bytes.end());
+    if (!code_points) return std::string(bytes.begin(), bytes.end());
     std::string text;
     text.reserve(code_points->size());
     for (const char32_t code_point : *code_points)
@@ -70,15 +66,13 @@ std::string HostTextToCp437(std::span<const uint8_t> bytes, bool cut_short) {
 
 bool ReadHostText(std::string_view dos_name, size_t max_file_bytes, std::string& text) {
     ByteFileReader file;
-    if (!file.TryOpen(dos_name))
-        return false;
+    if (!file.TryOpen(dos_name)) return false;
     // One byte more than wanted tells whether the file goes on beyond what is taken.
     std::vector<uint8_t> bytes(max_file_bytes + 1);
     size_t held = 0;
     while (held < bytes.size()) {
         const size_t got = file.Read(std::span(bytes).subspan(held));
-        if (got == 0)
-            break;
+        if (got == 0) break;
         held += got;
     }
     file.Close();
@@ -90,8 +84,7 @@ bool ReadHostText(std::string_view dos_name, size_t max_file_bytes, std::string&
 TextTail CountFileTailFrom(std::string_view dos_name, size_t offset) {
     TextTail tail;
     ByteFileReader file;
-    if (!file.TryOpen(dos_name))
-        return tail;
+    if (!file.TryOpen(dos_name)) return tail;
     std::vector<uint8_t> block(64 * 1024);
     size_t position = 0;
     bool after_carriage_return = false;

@@ -43,7 +43,8 @@ Utf8Step DecodeUtf8(std::span<const uint8_t> bytes) {
         code_point = code_point << 6 | (bytes[index] & 0x3F);
     }
     const bool surrogate = code_point >= 0xD800 && code_point <= 0xDFFF;
-    if (code_point < smallest || code_point > 0x10FFFF || surrogate) return Utf8Step{Utf8Step::Invalid, 0, 1};
+    if (code_point < smallest || code_point > 0x10FFFF || surrogate)
+        return Utf8Step{Utf8Step::Invalid, 0, 1};
     return Utf8Step{Utf8Step::Complete, code_point, length};
 }
 

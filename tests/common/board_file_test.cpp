@@ -53,7 +53,8 @@ TEST_F(BoardFileTest, AfterAWaitAReplacedOrDeletedFileIsNotLockedForAChange) {
         std::string_view what;
         void (*meanwhile)();
     } cases[] = {
-        {"replaced", [] {
+        {"replaced",
+         [] {
              WriteFileBytes("new.dat", "XXXX");
              std::rename("new.dat", "KIVOTA.DAT");
          }},

@@ -11,7 +11,8 @@ namespace {
 DoorSettings Configured(const std::vector<std::string>& lines) {
     DoorSettings info;
     SetConfigDefaults(info);
-    for (const std::string& line : lines) ApplyConfigLine(info, line);
+    for (const std::string& line : lines)
+        ApplyConfigLine(info, line);
     return info;
 }
 
@@ -37,15 +38,25 @@ TEST(ConfigLine, NumbersAndSwitches) {
         {{"STATFORE 300"}, [](const DoorSettings& i) -> int64_t { return i.StatusFore; }, 44},
         {{"STATBACK -1"}, [](const DoorSettings& i) -> int64_t { return i.StatusBack; }, 255},
         {{"STATBACK 3"}, [](const DoorSettings& i) -> int64_t { return i.StatusBack; }, 3},
-        {{"MAXTIME 60 minutes a day"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 60},
+        {{"MAXTIME 60 minutes a day"},
+         [](const DoorSettings& i) -> int64_t { return i.MaxTime; },
+         60},
         {{"MAXTIME    +45"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 45},
         {{"MAXTIME 4 5"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 4},
-        {{"MAXTIME 10", "MAXTIME 20"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 20},
+        {{"MAXTIME 10", "MAXTIME 20"},
+         [](const DoorSettings& i) -> int64_t { return i.MaxTime; },
+         20},
         // A value that is not a number is refused and changes nothing.
-        {{"MAXTIME 10", "MAXTIME X"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 10},
-        {{"IDLELIMIT 5", "IDLELIMIT x"}, [](const DoorSettings& i) -> int64_t { return i.IdleLimit; }, 5},
+        {{"MAXTIME 10", "MAXTIME X"},
+         [](const DoorSettings& i) -> int64_t { return i.MaxTime; },
+         10},
+        {{"IDLELIMIT 5", "IDLELIMIT x"},
+         [](const DoorSettings& i) -> int64_t { return i.IdleLimit; },
+         5},
         // The value is cut to 80 characters: the 7 beyond them is never read.
-        {{"MAXTIME " + std::string(85, '0') + "7"}, [](const DoorSettings& i) -> int64_t { return i.MaxTime; }, 0},
+        {{"MAXTIME " + std::string(85, '0') + "7"},
+         [](const DoorSettings& i) -> int64_t { return i.MaxTime; },
+         0},
         {{"SBADDR $220"}, [](const DoorSettings& i) -> int64_t { return i.SbAddress; }, 544},
         {{"SBADDR 220"}, [](const DoorSettings& i) -> int64_t { return i.SbAddress; }, 220},
         {{"sbaddr $2a0"}, [](const DoorSettings& i) -> int64_t { return i.SbAddress; }, 0x2A0},
@@ -59,17 +70,27 @@ TEST(ConfigLine, NumbersAndSwitches) {
         {{"43line"}, [](const DoorSettings& i) -> int64_t { return i.Lines43; }, 1},
         {{"INTERNAL"}, [](const DoorSettings& i) -> int64_t { return i.UseFossil; }, 0},
         {{"STATUS off"}, [](const DoorSettings& i) -> int64_t { return i.StatusLine; }, 0},
-        {{"STATUS OFF", "STATUS On"}, [](const DoorSettings& i) -> int64_t { return i.StatusLine; }, 1},
+        {{"STATUS OFF", "STATUS On"},
+         [](const DoorSettings& i) -> int64_t { return i.StatusLine; },
+         1},
         {{}, [](const DoorSettings& i) -> int64_t { return i.SysopShell; }, 0},
         {{"SysopShell on"}, [](const DoorSettings& i) -> int64_t { return i.SysopShell; }, 1},
-        {{"SYSOPSHELL ON", "SYSOPSHELL OFF"}, [](const DoorSettings& i) -> int64_t { return i.SysopShell; }, 0},
+        {{"SYSOPSHELL ON", "SYSOPSHELL OFF"},
+         [](const DoorSettings& i) -> int64_t { return i.SysopShell; },
+         0},
         {{"COMPORT 2"}, [](const DoorSettings& i) -> int64_t { return i.ComPort; }, 2},
         {{"COMPORT 258"}, [](const DoorSettings& i) -> int64_t { return i.ComPort; }, 2},
         {{"FORCECOM 3"}, [](const DoorSettings& i) -> int64_t { return i.ComPort; }, 3},
         {{"FORCECOM 3"}, [](const DoorSettings& i) -> int64_t { return i.ComPortForced; }, 1},
-        {{"COMPORT 2", "FORCECOM 3"}, [](const DoorSettings& i) -> int64_t { return i.ComPortForced; }, 1},
-        {{"FORCECOM 3", "COMPORT 2"}, [](const DoorSettings& i) -> int64_t { return i.ComPortForced; }, 0},
-        {{"FORCECOM 3", "COMPORT 2"}, [](const DoorSettings& i) -> int64_t { return i.ComPort; }, 2},
+        {{"COMPORT 2", "FORCECOM 3"},
+         [](const DoorSettings& i) -> int64_t { return i.ComPortForced; },
+         1},
+        {{"FORCECOM 3", "COMPORT 2"},
+         [](const DoorSettings& i) -> int64_t { return i.ComPortForced; },
+         0},
+        {{"FORCECOM 3", "COMPORT 2"},
+         [](const DoorSettings& i) -> int64_t { return i.ComPort; },
+         2},
         {{"BBSTYPE quick"}, [](const DoorSettings& i) -> int64_t { return i.BbsType; }, 7},
         {{"BBSTYPE RBBS"}, [](const DoorSettings& i) -> int64_t { return i.BbsType; }, 7},
         {{"BBSTYPE LOCAL"}, [](const DoorSettings& i) -> int64_t { return i.BbsType; }, 1},
@@ -84,12 +105,16 @@ TEST(ConfigLine, NumbersAndSwitches) {
         {{"BBSTYPE 2am"}, [](const DoorSettings& i) -> int64_t { return i.BbsType; }, 13},
         {{"BBSTYPE door32"}, [](const DoorSettings& i) -> int64_t { return i.BbsType; }, 14},
         {{"IDLELIMIT 5"}, [](const DoorSettings& i) -> int64_t { return i.IdleLimit; }, 5},
-        {{"IDLELIMIT 5", "IDLELIMIT 0"}, [](const DoorSettings& i) -> int64_t { return i.IdleLimit; }, 0},
+        {{"IDLELIMIT 5", "IDLELIMIT 0"},
+         [](const DoorSettings& i) -> int64_t { return i.IdleLimit; },
+         0},
         {{"IDLELIMIT -3"}, [](const DoorSettings& i) -> int64_t { return i.IdleLimit; }, 0},
         {{"; nothing"}, [](const DoorSettings& i) -> int64_t { return i.IdleLimit; }, 0},
         // One word with a tab: no keyword, the line is ignored.
         {{"BBSTYPE\tPCB14"}, [](const DoorSettings& i) -> int64_t { return i.BbsType; }, 1},
-        {{"FROBNICATE 12", "BBSTYPEX PCB14"}, [](const DoorSettings& i) -> int64_t { return i.BbsType; }, 1},
+        {{"FROBNICATE 12", "BBSTYPEX PCB14"},
+         [](const DoorSettings& i) -> int64_t { return i.BbsType; },
+         1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.field(Configured(c.lines)), c.expected) << c.lines.back();
@@ -110,7 +135,8 @@ TEST(ConfigLine, TextKeywordsTakeTheRestOfTheLine) {
         {"SYSOPFIRST " + std::string(40, 'a'), &DoorSettings::SysopFirst, std::string(30, 'a')},
         {"BBSNAME " + std::string(100, 'b'), &DoorSettings::BbsName, std::string(70, 'b')},
         // A path is not cut: a log written to a shorter name would be a different file.
-        {"LOGFILE  /var/log/Kivota Calls/node.log  ", &DoorSettings::LogFile, "/var/log/Kivota Calls/node.log"},
+        {"LOGFILE  /var/log/Kivota Calls/node.log  ", &DoorSettings::LogFile,
+         "/var/log/Kivota Calls/node.log"},
         {"LOGFILE /" + std::string(120, 'c'), &DoorSettings::LogFile, "/" + std::string(120, 'c')},
         {"SYSOPFIRST x", &DoorSettings::LogFile, ""},
     };
@@ -171,8 +197,10 @@ TEST(ConfigLine, ReportSaysWhatToWrite) {
     } cases[] = {
         {"MAXTIME sixty", "MAXTIME SIXTY is not a number from 0 to 65535", ""},
         {"forcecom", "FORCECOM has no value: write a number from 0 to 4", ""},
-        {"IDLELIMT 5", "IDLELIMT is not a keyword of the file; the line is ignored: did you mean IDLELIMIT?", ""},
-        {"LOGFIL calls.log", "LOGFIL is not a keyword of the file; the line is ignored: did you mean LOGFILE?", ""},
+        {"IDLELIMT 5",
+         "IDLELIMT is not a keyword of the file; the line is ignored: did you mean IDLELIMIT?", ""},
+        {"LOGFIL calls.log",
+         "LOGFIL is not a keyword of the file; the line is ignored: did you mean LOGFILE?", ""},
         {"STATFORE 300", "", "STATFORE 300 is outside its range: write a number from 0 to 15"},
         {"COMPORT 9", "", "COMPORT 9 is outside its range: write a number from 0 to 4"},
         {"MAXTIME 60", "", ""},
@@ -190,10 +218,12 @@ TEST(ConfigLine, KeywordFarFromEveryOneIsAnsweredWithTheList) {
     DoorSettings info;
     ConfigLineReport report;
     ApplyConfigLine(info, "FROBNICATE 12", &report);
-    EXPECT_EQ(report.fault.rfind("FROBNICATE is not a keyword of the file; the line is ignored: correct it or make it "
-                                 "a comment (the keywords are QUIET, FORCECOM, COLOR, MONO, SYSOPFIRST, ",
-                                 0),
-              0u)
+    EXPECT_EQ(
+        report.fault.rfind(
+            "FROBNICATE is not a keyword of the file; the line is ignored: correct it or make it "
+            "a comment (the keywords are QUIET, FORCECOM, COLOR, MONO, SYSOPFIRST, ",
+            0),
+        0u)
         << report.fault;
     for (const char* keyword : {"BBSTYPE", "MAXTIME", "43LINE", "IDLELIMIT", "LOGFILE"})
         EXPECT_NE(report.fault.find(std::string(" ") + keyword), std::string::npos) << keyword;
@@ -214,7 +244,8 @@ TEST(ConfigLine, DefaultsReplaceWhateverWasThere) {
     info.UseFossil = false;
     info.SbInterrupt = info.SbAddress = 1;
     SetConfigDefaults(info);
-    for (const char* comment : {";", "; comment", " ;x", ";;"}) ApplyConfigLine(info, comment);
+    for (const char* comment : {";", "; comment", " ;x", ";;"})
+        ApplyConfigLine(info, comment);
     EXPECT_EQ(info.MaxTime, 999);
     EXPECT_FALSE(info.Quiet);
     EXPECT_TRUE(info.LocalColor);

@@ -17,9 +17,7 @@ namespace {
 
 class DataFiles : public testing::Test {
 protected:
-    void SetUp() override {
-        unsetenv("COMSPEC");
-    }
+    void SetUp() override { unsetenv("COMSPEC"); }
     TemporaryDirectory m_directory;
 };
 
@@ -45,7 +43,8 @@ TEST_F(DataFiles, FilesWithoutAWholeRecordAreDeletedWhenEmptyElseMovedAside) {
         testing::internal::CaptureStderr();
         CleanUpEmptyDataFiles();
         testing::internal::GetCapturedStderr();
-        EXPECT_EQ(PathExists(c.name), c.outcome == Outcome::Kept) << c.name << " of " << c.size << " bytes";
+        EXPECT_EQ(PathExists(c.name), c.outcome == Outcome::Kept)
+            << c.name << " of " << c.size << " bytes";
         EXPECT_EQ(ReadFileBytes(c.name + ".damaged"), c.outcome == Outcome::MovedAside ? bytes : "")
             << c.name << " of " << c.size << " bytes";
         std::filesystem::remove(c.name);
@@ -61,7 +60,8 @@ TEST_F(DataFiles, ADamagedBulletinFileIsMovedAsideWithANotice) {
         first[i] = char(i * 7);
     const std::string second(20, 'x');
     const std::string path = m_directory.PathOf("KIVOTA.DAT");
-    for (const auto& [bytes, aside] : {std::pair{first, path + ".damaged"}, std::pair{second, path + ".damaged.1"}}) {
+    for (const auto& [bytes, aside] :
+         {std::pair{first, path + ".damaged"}, std::pair{second, path + ".damaged.1"}}) {
         WriteFileBytes("KIVOTA.DAT", bytes);
         testing::internal::CaptureStderr();
         CleanUpEmptyDataFiles();
@@ -78,7 +78,8 @@ TEST_F(DataFiles, ADamagedBulletinFileIsMovedAsideWithANotice) {
 // node's clean-up waits for it instead of deleting the file in between.
 TEST_F(DataFiles, TheCleanUpWaitsForTheNodeThatHoldsTheLock) {
     WriteFileBytes("KIVOTA.USR", "");
-    platform::TypedFile creating("KIVOTA.USR", UserRecordSize, platform::TypedFile::Mode::ReadWrite);
+    platform::TypedFile creating("KIVOTA.USR", UserRecordSize,
+                                 platform::TypedFile::Mode::ReadWrite);
     creating.LockExclusive();
     // The child lets go of its inherited copy of the locked descriptor: an open file
     // description lock is held until every descriptor of it is closed.
@@ -119,7 +120,8 @@ TEST_F(DataFiles, FileExistsWhenItCanBeOpenedForReading) {
 TEST_F(DataFiles, MissingColorFileIsCreatedWithTheDefaults) {
     const ColorRecord colors = LoadColorRecord(DoorDefaultColors);
     EXPECT_EQ(colors, DoorDefaultColors);
-    EXPECT_EQ(ReadFileBytes("KIVOTA.CLR"), std::string("\x0A\0\x0F\0\x09\0\x01\0\x0F\0\x0E\0\0\0\x0D\0", 16));
+    EXPECT_EQ(ReadFileBytes("KIVOTA.CLR"),
+              std::string("\x0A\0\x0F\0\x09\0\x01\0\x0F\0\x0E\0\0\0\x0D\0", 16));
 }
 
 TEST_F(DataFiles, ExistingColorFileIsReadAndLeftAlone) {

@@ -9,11 +9,8 @@ TEST(PostingDateText, TwoDigitsForMonthDayAndYear) {
         uint16_t month, day, stored_year;
         const char* shown;
     } cases[] = {
-        {8, 14, 93, "08-14-93"},
-        {1, 1, 100, "01-01-00"},
-        {12, 26, 126, "12-26-26"},
-        {3, 9, 105, "03-09-05"},
-        {7, 4, 199, "07-04-99"},
+        {8, 14, 93, "08-14-93"}, {1, 1, 100, "01-01-00"}, {12, 26, 126, "12-26-26"},
+        {3, 9, 105, "03-09-05"}, {7, 4, 199, "07-04-99"},
     };
     for (const auto& c : cases) {
         BulletinRecord bulletin;

@@ -19,7 +19,8 @@ namespace {
 
 size_t Count(const std::string& text, std::string_view what) {
     size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
     return count;
 }
 
@@ -67,13 +68,15 @@ TEST_P(BulletinPageLink, PageOf200LinesCostsAboutOneHostWritePerScreenful) {
     int writes = 0;
     OpenDoorLink(std::make_unique<CountingLine>(PairLine(""), writes));
     std::vector<std::string> texts;
-    for (int line = 1; line <= 200; ++line) texts.push_back("Line " + std::to_string(line) + " of the news");
+    for (int line = 1; line <= 200; ++line)
+        texts.push_back("Line " + std::to_string(line) + " of the news");
     const std::vector<std::string_view> lines(texts.begin(), texts.end());
     pair.Send(std::string(20, ' '));
     DoorInfo.MorePrompt = true;
     writes = 0;
     const std::string wire = ShowPage(MakeBulletin({.title = "Long", .lines = lines}));
-    for (const std::string& text : texts) EXPECT_NE(wire.find(text + " "), std::string::npos) << text;
+    for (const std::string& text : texts)
+        EXPECT_NE(wire.find(text + " "), std::string::npos) << text;
     EXPECT_NE(wire.find("<More>"), std::string::npos);
     EXPECT_LE(writes, 10);
 }
@@ -100,13 +103,14 @@ std::string PageThrough(Driver driver, const BulletinRecord& bulletin) {
 }
 
 TEST(BulletinPageBothDrivers, SendTheSameBytes) {
-    const BulletinRecord bulletin = MakeBulletin({.title = "Same", .lines = {"one \xB0\xB1\xB2", "two"}});
+    const BulletinRecord bulletin =
+        MakeBulletin({.title = "Same", .lines = {"one \xB0\xB1\xB2", "two"}});
     const std::string through_fossil = PageThrough(Driver::Fossil, bulletin);
     EXPECT_NE(through_fossil.find("\x1B[1;33mone \xB0\xB1\xB2 "), std::string::npos);
     EXPECT_EQ(PageThrough(Driver::Internal, bulletin), through_fossil);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, BulletinPageLink, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         DriverName);
+INSTANTIATE_TEST_SUITE_P(EachDriver, BulletinPageLink,
+                         ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
 
 }  // namespace

@@ -13,16 +13,16 @@
 
 namespace {
 
-std::string Repeat(size_t count, char c) {
-    return std::string(count, c);
-}
+std::string Repeat(size_t count, char c) { return std::string(count, c); }
 
 const std::string Hline(1, '\xC4');
 
 class BulletinPageScreen : public DoorFixture {
 protected:
     void SetUp() override { OpenDoorOutput(); }
-    static uint8_t AttributeAt(int row, int column) { return platform::Screen().At(row, column).attribute; }
+    static uint8_t AttributeAt(int row, int column) {
+        return platform::Screen().At(row, column).attribute;
+    }
 };
 
 TEST_F(BulletinPageScreen, RowByRow) {
@@ -33,8 +33,8 @@ TEST_F(BulletinPageScreen, RowByRow) {
     ShowBulletinPage(bulletin, colors);
 
     EXPECT_EQ(Row(0), "  Read: One Time Only");
-    EXPECT_EQ(AttributeAt(0, 2), 0x0A);   // StatsDescription
-    EXPECT_EQ(AttributeAt(0, 8), 0x0F);   // Stats
+    EXPECT_EQ(AttributeAt(0, 2), 0x0A);  // StatsDescription
+    EXPECT_EQ(AttributeAt(0, 8), 0x0F);  // Stats
     EXPECT_EQ(Row(1), "Posted: 03-09-26");
     EXPECT_EQ(AttributeAt(1, 8), 0x0F);
     EXPECT_EQ(Row(2), "");
@@ -102,9 +102,7 @@ TEST_F(BulletinPageScreen, ALineLengthByteBeyondTheFieldShowsTheFieldOnly) {
 
 using BulletinPageBytes = DoorLinkFixture;
 
-std::string Fore(const char* code) {
-    return std::string("\x1B[") + code + "m";
-}
+std::string Fore(const char* code) { return std::string("\x1B[") + code + "m"; }
 
 TEST_F(BulletinPageBytes, WhatTheCallerReceives) {
     OpenDoorOutput();
@@ -112,22 +110,15 @@ TEST_F(BulletinPageBytes, WhatTheCallerReceives) {
     const std::string stats = Fore("1;32"), bright = Fore("1;37"), box = Fore("1;34"),
                       shaded = Fore("0;34"), text = Fore("1;33"), black = Fore("40");
     const std::string expected =
-        "\f\x1B[H\x1B[2J" + stats + "  Read: " + bright + "One Time Only\r\n" +
-        stats + "Posted: " + bright + "03-09-26\r\n" +
-        "\r\n" +
-        box + " \xDA\xC4\xC4\xC4\xC4\xBF\r\n" +
+        "\f\x1B[H\x1B[2J" + stats + "  Read: " + bright + "One Time Only\r\n" + stats +
+        "Posted: " + bright + "03-09-26\r\n" + "\r\n" + box + " \xDA\xC4\xC4\xC4\xC4\xBF\r\n" +
         shaded + "\xDC" + box + "\xB3" + black + " " + bright + "Hi " + black + box + "\xB3\r\n" +
-        shaded + "\xDB" + box + "\xC0\xC4\xC4\xC4\xC4\xD9\r\n" +
-        shaded + Repeat(5, '\xDF') + "\r\n" +
-        "\r\n" +
-        box + " \xDA" + Repeat(76, '\xC4') + "\xBF\r\n" +
-        shaded + "\xDC" + box + "\xB3" + black + " " + text + "ok" + Repeat(72, ' ') + " " + black +
-            box + "\xB3\r\n" +
-        shaded + "\xDB" + box + "\xC0" + Repeat(76, '\xC4') + "\xD9\r\n" +
-        shaded + Repeat(77, '\xDF') + "\r\n" +
-        "\r\n\r\n" +
-        box + "[" + bright + "R" + box + "]" + text + "e-Display " + box + "[" + bright + "ENTER" +
-            box + "]" + text + " Next";
+        shaded + "\xDB" + box + "\xC0\xC4\xC4\xC4\xC4\xD9\r\n" + shaded + Repeat(5, '\xDF') +
+        "\r\n" + "\r\n" + box + " \xDA" + Repeat(76, '\xC4') + "\xBF\r\n" + shaded + "\xDC" + box +
+        "\xB3" + black + " " + text + "ok" + Repeat(72, ' ') + " " + black + box + "\xB3\r\n" +
+        shaded + "\xDB" + box + "\xC0" + Repeat(76, '\xC4') + "\xD9\r\n" + shaded +
+        Repeat(77, '\xDF') + "\r\n" + "\r\n\r\n" + box + "[" + bright + "R" + box + "]" + text +
+        "e-Display " + box + "[" + bright + "ENTER" + box + "]" + text + " Next";
     EXPECT_EQ(Received(), expected);
 }
 
@@ -150,7 +141,8 @@ TEST_F(BulletinPageBytes, KeysTypedDuringTheCountdownDoNotAnswerThePrompt) {
     clock.At(3'000, [this] { pair.Send("\r\r\r"); });
     clock.At(20'000, [this] { pair.Send("R"); });
     clock.At(40'000, [this] { pair.Send("\r"); });
-    ShowBulletinUntilAcknowledged(MakeBulletin({.title = "Hi", .lines = {"ok"}, .end_delay = 1}), DoorDefaultColors);
+    ShowBulletinUntilAcknowledged(MakeBulletin({.title = "Hi", .lines = {"ok"}, .end_delay = 1}),
+                                  DoorDefaultColors);
     EXPECT_GE(clock.ElapsedMs(), 40'000);
     const std::string bytes = Received();
     const size_t first = bytes.find("Read This");
@@ -177,10 +169,12 @@ TEST_F(BulletinPageBytes, ThePagingPromptFollowsThe23rdLineOrTheLastButOneOfTheC
         ASSERT_NE(first_screen.size(), bytes.size()) << c.screen_length;
         EXPECT_EQ(first_screen.rfind('\f'), 0u);
         size_t lines = 0;
-        for (size_t at = first_screen.find("\r\n"); at != std::string::npos; at = first_screen.find("\r\n", at + 1))
+        for (size_t at = first_screen.find("\r\n"); at != std::string::npos;
+             at = first_screen.find("\r\n", at + 1))
             ++lines;
         EXPECT_EQ(lines, c.lines_before_more) << c.screen_length;
-        while (LinkCharReady()) LinkReadChar();  // the keys left over
+        while (LinkCharReady())
+            LinkReadChar();  // the keys left over
     }
 }
 
@@ -188,8 +182,8 @@ TEST_F(BulletinPageBytes, TheCountdownEndsWithClearToEndOfLine) {
     OpenDoorOutput();
     ShowBulletinPage(MakeBulletin({.title = "Hi", .lines = {}, .end_delay = 1}), DoorDefaultColors);
     const std::string bytes = Received();
-    const std::string countdown = "\r\n" + Fore("1;35") +
-                                  "Read This  1...   2...   3...   4...   5...   \x1B[K\r\n\r\n";
+    const std::string countdown =
+        "\r\n" + Fore("1;35") + "Read This  1...   2...   3...   4...   5...   \x1B[K\r\n\r\n";
     EXPECT_NE(bytes.find(countdown), std::string::npos);
 }
 

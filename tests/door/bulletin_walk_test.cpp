@@ -15,7 +15,9 @@ namespace {
 class BulletinWalk : public DoorFixture {
 protected:
     void SetUp() override { OpenDoorOutput(); }
-    void WriteBulletins(const std::string& bytes) { WriteFileBytes(m_directory.PathOf("KIVOTA.DAT"), bytes); }
+    void WriteBulletins(const std::string& bytes) {
+        WriteFileBytes(m_directory.PathOf("KIVOTA.DAT"), bytes);
+    }
 
     // Walks with the typed keys; the title on screen when the keys ran out, or "" when the walk
     // ended first.
@@ -52,7 +54,8 @@ TEST_F(BulletinWalk, ShowsWhatIsDueInRecordOrderAndRecordsEachEnter) {
 }
 
 TEST_F(BulletinWalk, TheTagsOfTheAcknowledgedBulletinsFillTheEmptySlots) {
-    WriteBulletins(BulletinFileBytes({{.tag = 7, .title = "Alpha"}, {.tag = 9, .title = "Beta", .every_logon = 1}}));
+    WriteBulletins(BulletinFileBytes(
+        {{.tag = 7, .title = "Alpha"}, {.tag = 9, .title = "Beta", .every_logon = 1}}));
     UserRecord caller = NewUserRecord("ANNA LIND");
     caller.SeenTags[1] = 3;
     EXPECT_EQ(WalkWith(caller, "r\rR\r"), "");
@@ -75,7 +78,8 @@ TEST_F(BulletinWalk, NothingDueShowsNoHeader) {
 }
 
 TEST_F(BulletinWalk, ARecordCutShortAtTheEndIsNotRead) {
-    const std::string two = BulletinFileBytes({{.tag = 7, .title = "Alpha"}, {.tag = 9, .title = "Beta"}});
+    const std::string two =
+        BulletinFileBytes({{.tag = 7, .title = "Alpha"}, {.tag = 9, .title = "Beta"}});
     WriteBulletins(two.substr(0, BulletinRecordSize + 300));
     UserRecord caller = NewUserRecord("ANNA LIND");
     EXPECT_EQ(WalkWith(caller, "\r"), "");

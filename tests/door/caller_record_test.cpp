@@ -29,12 +29,15 @@ protected:
         user_file.Close();
         return caller;
     }
-    std::vector<UserRecord> Callers() const { return ReadCallers(m_directory.PathOf("KIVOTA.USR")); }
+    std::vector<UserRecord> Callers() const {
+        return ReadCallers(m_directory.PathOf("KIVOTA.USR"));
+    }
     // KIVOTA.USR with BO X in record 1, behind CY Z, having seen tag 3.
     UserRecord WriteBoBehindCy() const {
         UserRecord bo = NewUserRecord("BO X");
         bo.SeenTags[0] = 3;
-        WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), UserFileBytes({NewUserRecord("CY Z"), bo}));
+        WriteFileBytes(m_directory.PathOf("KIVOTA.USR"),
+                       UserFileBytes({NewUserRecord("CY Z"), bo}));
         return bo;
     }
 
@@ -104,7 +107,8 @@ TEST_F(CallerRecordTest, WriteBackKeepsWhatChangedOnDiskDuringTheCall) {
     UserRecord edited = bo;
     edited.Name.SetText("BO XAVER");
     edited.SeenTags[49] = 77;
-    WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), UserFileBytes({NewUserRecord("CY Z"), edited}));
+    WriteFileBytes(m_directory.PathOf("KIVOTA.USR"),
+                   UserFileBytes({NewUserRecord("CY Z"), edited}));
     RecordTag(caller.User, 5);
     RecordTag(caller.User, 3);  // already there: takes no slot
     RecordTag(caller.User, 9);
@@ -124,7 +128,8 @@ TEST_F(CallerRecordTest, WriteBackAfterTheFileWasReplacedGoesIntoTheNewFile) {
     WriteBoBehindCy();
     platform::TypedFile user_file;
     CallerRecord caller = FindOrAppendCaller(user_file, "BO X");
-    WriteFileBytes(m_directory.PathOf("NEW.USR"), UserFileBytes({NewUserRecord("CY Z"), NewUserRecord("BO X")}));
+    WriteFileBytes(m_directory.PathOf("NEW.USR"),
+                   UserFileBytes({NewUserRecord("CY Z"), NewUserRecord("BO X")}));
     std::filesystem::rename(m_directory.PathOf("NEW.USR"), m_directory.PathOf("KIVOTA.USR"));
     RecordTag(caller.User, 5);
     WriteCallerBack(user_file, caller);
@@ -138,7 +143,8 @@ TEST_F(CallerRecordTest, WriteBackAfterTheFileWasReplacedGoesIntoTheNewFile) {
 // name, not into the deleted one.
 TEST_F(CallerRecordTest, ALookupWhoseFileIsDeletedMeanwhileWritesToTheFileUnderTheName) {
     WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), "");
-    platform::TypedFile other_node("KIVOTA.USR", UserRecordSize, platform::TypedFile::Mode::ReadWrite);
+    platform::TypedFile other_node("KIVOTA.USR", UserRecordSize,
+                                   platform::TypedFile::Mode::ReadWrite);
     other_node.LockExclusive();
     // The child lets go of its inherited copy of the locked descriptor: an open file
     // description lock is held until every descriptor of it is closed.
@@ -161,7 +167,8 @@ TEST_F(CallerRecordTest, ALookupWhoseFileIsDeletedMeanwhileWritesToTheFileUnderT
 
 // A lookup only reads: it goes ahead while another node also holds the file for reading.
 TEST_F(CallerRecordTest, LookupsOfKnownCallersDoNotWaitForEachOther) {
-    WriteFileBytes(m_directory.PathOf("KIVOTA.USR"), UserFileBytes({NewUserRecord("BO X"), NewUserRecord("CY Z")}));
+    WriteFileBytes(m_directory.PathOf("KIVOTA.USR"),
+                   UserFileBytes({NewUserRecord("BO X"), NewUserRecord("CY Z")}));
     platform::TypedFile other_node("KIVOTA.USR", UserRecordSize, platform::TypedFile::Mode::Read);
     other_node.LockShared();
     int report[2];
@@ -169,7 +176,8 @@ TEST_F(CallerRecordTest, LookupsOfKnownCallersDoNotWaitForEachOther) {
     const pid_t caller = StartChild([&] {
         close(report[0]);
         platform::TypedFile user_file;
-        const std::string number = std::to_string(FindOrAppendCaller(user_file, "CY Z").RecordNumber);
+        const std::string number =
+            std::to_string(FindOrAppendCaller(user_file, "CY Z").RecordNumber);
         [[maybe_unused]] const ssize_t written = write(report[1], number.data(), number.size());
     });
     close(report[1]);
@@ -208,7 +216,8 @@ TEST_F(CallerRecordTest, ConcurrentNewCallersAllGetTheirRecords) {
         nodes.push_back(StartChild([node] {
             for (int call = 0; call < CallersPerNode; ++call) {
                 platform::TypedFile user_file;
-                const std::string name = "NODE" + std::to_string(node) + " CALLER" + std::to_string(call);
+                const std::string name =
+                    "NODE" + std::to_string(node) + " CALLER" + std::to_string(call);
                 CallerRecord caller = FindOrAppendCaller(user_file, name);
                 caller.User.SeenTags[0] = int16_t(node);
                 WriteCallerBack(user_file, caller);
@@ -261,7 +270,8 @@ TEST_F(CallerRecordTest, ALookupSurvivesTheFileCutShortAndRewrittenInPlace) {
         for (;;) {
             const int file = open(path.c_str(), O_WRONLY | O_TRUNC);
             for (size_t done = 0; file >= 0 && done < bytes.size(); done += 64 * 1024)
-                if (write(file, bytes.data() + done, std::min<size_t>(64 * 1024, bytes.size() - done)) < 0)
+                if (write(file, bytes.data() + done,
+                          std::min<size_t>(64 * 1024, bytes.size() - done)) < 0)
                     break;
             close(file);
         }

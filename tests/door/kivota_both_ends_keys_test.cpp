@@ -15,19 +15,21 @@ namespace {
 
 size_t Count(const std::string& text, std::string_view what) {
     size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
     return count;
 }
 
 TEST(KivotaBothEndsKeys, ALocalKeyAndACallersByteInOnePassBothCount) {
     TemporaryDirectory board;
     WriteDoorSysCaller(board, Driver::Fossil);
-    WriteFileBytes(board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"one"}},
-                                                                  {.tag = 9, .title = "Beta", .lines = {"two"}}}));
+    WriteFileBytes(board.PathOf("KIVOTA.DAT"),
+                   BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"one"}},
+                                      {.tag = 9, .title = "Beta", .lines = {"two"}}}));
     auto [door, caller] = StartOnInheritedSocket(board);
     ASSERT_TRUE(caller.ReceiveUntil("Processing")) << caller.Wire();
     door->SendText("R");  // the sysop: show it again
-    caller.Send("\r");   // the caller: next
+    caller.Send("\r");    // the caller: next
     ASSERT_TRUE(caller.ReceiveUntil("Beta")) << caller.Wire();
     EXPECT_EQ(Count(caller.Wire(), "Alpha"), 2u) << "the page again for R, then the next for Enter";
     caller.Send("\r");

@@ -24,12 +24,14 @@ class KivotaCallerBytes : public ::testing::TestWithParam<Driver> {
 protected:
     void SetUp() override {
         WriteDoorSysCaller(m_board, GetParam());
-        for (int line = 1; line <= 60; ++line) m_texts.push_back("Line " + std::to_string(line) + " \xB0\xB1\xB2\xFF");
+        for (int line = 1; line <= 60; ++line)
+            m_texts.push_back("Line " + std::to_string(line) + " \xB0\xB1\xB2\xFF");
         const std::vector<std::string_view> lines(m_texts.begin(), m_texts.end());
         // Posted in 1999, a year every form of the date shows the same way.
         std::string bulletins;
-        for (BulletinRecord bulletin : {MakeBulletin({.tag = 7, .title = "Alpha", .lines = lines}),
-                                        MakeBulletin({.tag = 9, .title = "Beta", .lines = {"second bulletin"}})}) {
+        for (BulletinRecord bulletin :
+             {MakeBulletin({.tag = 7, .title = "Alpha", .lines = lines}),
+              MakeBulletin({.tag = 9, .title = "Beta", .lines = {"second bulletin"}})}) {
             bulletin.PostedYear = 99;
             const auto record = EncodeBulletinRecord(bulletin);
             bulletins.append(reinterpret_cast<const char*>(record.data()), record.size());
@@ -84,7 +86,7 @@ TEST_P(KivotaCallerBytes, AWholeCallArrivesAsRecorded) {
     EXPECT_EQ(caller.Wire(), RecordedCall(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerBytes, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         DriverName);
+INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerBytes,
+                         ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
 
 }  // namespace

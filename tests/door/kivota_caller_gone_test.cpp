@@ -31,7 +31,8 @@ std::vector<std::string> StatFields(pid_t pid) {
     const std::string stat((std::istreambuf_iterator<char>(file)), {});
     std::istringstream rest(stat.substr(stat.rfind(')') + 2));
     std::vector<std::string> fields;
-    for (std::string field; rest >> field;) fields.push_back(field);
+    for (std::string field; rest >> field;)
+        fields.push_back(field);
     return fields;
 }
 
@@ -63,7 +64,8 @@ class KivotaCallerGone : public ::testing::TestWithParam<Driver> {
 protected:
     void SetUp() override {
         WriteDoorSysCaller(m_board, GetParam());
-        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"one"}}}));
+        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
+                       BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"one"}}}));
     }
     void StartOnSocket(int send_buffer = 0, bool takes_its_pauses = false) {
         SocketCall call = StartOnInheritedSocket(m_board, "", send_buffer, takes_its_pauses);
@@ -73,7 +75,8 @@ protected:
 
     void UseLongBulletin() {
         std::vector<std::string_view> lines(200, "a line of the news that the caller never reads");
-        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = lines}}));
+        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
+                       BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = lines}}));
     }
 
     TemporaryDirectory m_board;
@@ -99,8 +102,9 @@ TEST_P(KivotaCallerGone, ACallerWhoNeverReadsCannotHoldTheDoorAgainstSigterm) {
     ASSERT_EQ(openpty(&master, &line, nullptr, nullptr, nullptr), 0);
     fcntl(master, F_SETFD, FD_CLOEXEC);
     UseLongBulletin();
-    support::PtyProgram door("kivota", {.arguments = {"--com1=fd:" + std::to_string(line), "/P" + m_board.Path() + "/"},
-                                        .working_directory = m_board.Path()});
+    support::PtyProgram door(
+        "kivota", {.arguments = {"--com1=fd:" + std::to_string(line), "/P" + m_board.Path() + "/"},
+                   .working_directory = m_board.Path()});
     const std::string keys = std::string(50, 'R') + std::string(500, ' ');
     ASSERT_EQ(write(master, keys.data(), keys.size()), ssize_t(keys.size()));
     ASSERT_TRUE(WaitUntilTheDoorWaitsOnAFullLine(line, door));
@@ -139,7 +143,8 @@ TEST_P(KivotaCallerGone, ACallerWhoStopsReadingCostsNeitherCpuNorMemory) {
 TEST_P(KivotaCallerGone, TenMegabytesOfKeysLeaveTheSysopsKeysAnsweredAndMemoryFlat) {
     UseLongBulletin();
     StartOnSocket(0, true);
-    ASSERT_TRUE(m_caller->ReceiveUntil("<More>")) << m_caller->Wire();  // the page's first screenful
+    ASSERT_TRUE(m_caller->ReceiveUntil("<More>"))
+        << m_caller->Wire();  // the page's first screenful
     const long memory_kb = ResidentKb(m_door->Pid());
     const int caller = m_caller->Descriptor();
     std::thread reader([caller] {
@@ -152,7 +157,8 @@ TEST_P(KivotaCallerGone, TenMegabytesOfKeysLeaveTheSysopsKeysAnsweredAndMemoryFl
     std::promise<void> flood_begun;
     std::thread flood([caller, &sent, &flood_begun] {
         const std::string keys = "R" + std::string(64 * 1024 - 1, 'x');
-        while (sent < FloodBytes && send(caller, keys.data(), keys.size(), MSG_NOSIGNAL) == ssize_t(keys.size()))
+        while (sent < FloodBytes &&
+               send(caller, keys.data(), keys.size(), MSG_NOSIGNAL) == ssize_t(keys.size()))
             if ((sent += keys.size()) == keys.size()) flood_begun.set_value();
         if (sent == 0) flood_begun.set_value();
     });
@@ -167,7 +173,7 @@ TEST_P(KivotaCallerGone, TenMegabytesOfKeysLeaveTheSysopsKeysAnsweredAndMemoryFl
     EXPECT_EQ(m_door->WaitForExit(10000), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerGone, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         DriverName);
+INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaCallerGone,
+                         ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
 
 }  // namespace

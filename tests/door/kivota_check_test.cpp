@@ -18,25 +18,29 @@
 
 namespace {
 
-
 // A DOOR.SYS board with one bulletin, one caller, the caller's COM1 forced, its log in the
 // board, and the drop-file directory node1.
 struct Board {
     Board() {
-        WriteFileBytes(directory.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 1, .title = "Alpha", .lines = {"a"}}}));
+        WriteFileBytes(directory.PathOf("KIVOTA.DAT"),
+                       BulletinFileBytes({{.tag = 1, .title = "Alpha", .lines = {"a"}}}));
         WriteFileBytes(directory.PathOf("KIVOTA.USR"), UserFileBytes({UserRecord{}}));
         WriteConfig("");
         mkdir(directory.PathOf("node1").c_str(), 0755);
     }
     void WriteConfig(const std::string& extra_lines) const {
-        WriteFileBytes(PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\nFORCECOM 1\r\nLOGFILE " +
-                                                 PathOf("calls.log") + "\r\n" + extra_lines);
+        WriteFileBytes(PathOf("KIVOTA.CTL"),
+                       "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\nFORCECOM 1\r\nLOGFILE " +
+                           PathOf("calls.log") + "\r\n" + extra_lines);
     }
     std::string PathOf(std::string_view name) const { return directory.PathOf(name); }
-    std::vector<std::string> DoorArguments() const { return {"--com1=stdio", "/P" + PathOf("node1"), "/N1"}; }
+    std::vector<std::string> DoorArguments() const {
+        return {"--com1=stdio", "/P" + PathOf("node1"), "/N1"};
+    }
     CommandRun Check(const std::string& program, std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), "--check");
-        return RunSuiteProgram(program, directory.Path(), arguments, "", Permissions::WithoutOverride);
+        return RunSuiteProgram(program, directory.Path(), arguments, "",
+                               Permissions::WithoutOverride);
     }
 
     TemporaryDirectory directory;
@@ -51,7 +55,8 @@ TEST(BoardCheck, CleanBoardPasses) {
     const CommandRun manager = board.Check("morvek", {});
     EXPECT_EQ(manager.exit_code, 0) << manager.error;
     EXPECT_EQ(manager.output, "morvek --check: nothing wrong found\n");
-    EXPECT_EQ(FileNamesIn(board.directory.Path()), before) << "a check makes no file, not even the log";
+    EXPECT_EQ(FileNamesIn(board.directory.Path()), before)
+        << "a check makes no file, not even the log";
 }
 
 TEST(BoardCheck, EachFaultOfTheDoorsBoardIsNamed) {
@@ -68,7 +73,8 @@ TEST(BoardCheck, EachFaultOfTheDoorsBoardIsNamed) {
          }},
         {"value out of range", [](const Board& b) { b.WriteConfig("STATFORE 300\r\n"); }, nullptr,
          [](const Board& b) {
-             return b.PathOf("KIVOTA.CTL") + " line 5: STATFORE 300 is outside its range: write a number from 0 to 15";
+             return b.PathOf("KIVOTA.CTL") +
+                    " line 5: STATFORE 300 is outside its range: write a number from 0 to 15";
          }},
         {"not a number", [](const Board& b) { b.WriteConfig("MAXTIME sixty\r\n"); }, nullptr,
          [](const Board& b) {
@@ -82,11 +88,14 @@ TEST(BoardCheck, EachFaultOfTheDoorsBoardIsNamed) {
                     "WILDCAT, DOORSYS, SPITFIRE, 2AM, DOOR32) (a run stops here with \"Invalid parameter\")";
          }},
         {"drop path missing", [](const Board&) {},
-         [](const Board& b) { return std::vector<std::string>{"--com1=stdio", "/P" + b.PathOf("gone"), "/N1"}; },
+         [](const Board& b) {
+             return std::vector<std::string>{"--com1=stdio", "/P" + b.PathOf("gone"), "/N1"};
+         },
          [](const Board& b) {
              // The door upper-cases its arguments; a missing directory is looked for as written.
-             return b.PathOf("GONE") + "/: the drop-file directory, where the door looks for DOOR.SYS, does not "
-                                       "exist: correct /P on the door's command line";
+             return b.PathOf("GONE") +
+                    "/: the drop-file directory, where the door looks for DOOR.SYS, does not "
+                    "exist: correct /P on the door's command line";
          }},
         {"no line for the forced port", [](const Board&) {},
          [](const Board& b) { return std::vector<std::string>{"/P" + b.PathOf("node1")}; },
@@ -95,30 +104,38 @@ TEST(BoardCheck, EachFaultOfTheDoorsBoardIsNamed) {
                     " line 3: FORCECOM 1, but the door is given no line for COM1: start it with --com1=LINE (stdio, "
                     "fd:N, tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a serial device)";
          }},
-        {"KIVOTA.CTL missing", [](const Board& b) { std::remove(b.PathOf("KIVOTA.CTL").c_str()); }, nullptr,
+        {"KIVOTA.CTL missing", [](const Board& b) { std::remove(b.PathOf("KIVOTA.CTL").c_str()); },
+         nullptr,
          [](const Board& b) {
              return b.PathOf("KIVOTA.CTL") +
                     ": is missing, so the door stops at once: run VELARIN in the board's directory, or write the file "
                     "by hand";
          }},
-        {"KIVOTA.DAT missing", [](const Board& b) { std::remove(b.PathOf("KIVOTA.DAT").c_str()); }, nullptr,
-         [](const Board& b) {
-             return b.PathOf("KIVOTA.DAT") + ": does not exist, so the door shows only its message that it is "
-                                             "missing: run MORVEK in this directory and create a bulletin";
-         }},
-        {"KIVOTA.DAT damaged",
-         [](const Board& b) { WriteFileBytes(b.PathOf("KIVOTA.DAT"), ReadFileBytes(b.PathOf("KIVOTA.DAT")) + "cut"); },
+        {"KIVOTA.DAT missing", [](const Board& b) { std::remove(b.PathOf("KIVOTA.DAT").c_str()); },
          nullptr,
          [](const Board& b) {
-             return b.PathOf("KIVOTA.DAT") + ": is damaged: its 15270 bytes end in 3 bytes of a cut record (records "
-                                             "are 15267 bytes): restore it from a backup; the next run moves it aside "
-                                             "as " + b.PathOf("KIVOTA.DAT") + ".damaged";
+             return b.PathOf("KIVOTA.DAT") +
+                    ": does not exist, so the door shows only its message that it is "
+                    "missing: run MORVEK in this directory and create a bulletin";
          }},
-        {"KIVOTA.USR read-only", [](const Board& b) { chmod(b.PathOf("KIVOTA.USR").c_str(), 0444); }, nullptr,
+        {"KIVOTA.DAT damaged",
          [](const Board& b) {
-             return b.PathOf("KIVOTA.USR") + ": cannot be written by user " + RunningUser() + " (owner " +
-                    RunningUser() + "): give its owner " + RunningUser() + " write permission (chmod u+w " +
-                    b.PathOf("KIVOTA.USR") + ")";
+             WriteFileBytes(b.PathOf("KIVOTA.DAT"), ReadFileBytes(b.PathOf("KIVOTA.DAT")) + "cut");
+         },
+         nullptr,
+         [](const Board& b) {
+             return b.PathOf("KIVOTA.DAT") +
+                    ": is damaged: its 15270 bytes end in 3 bytes of a cut record (records "
+                    "are 15267 bytes): restore it from a backup; the next run moves it aside "
+                    "as " +
+                    b.PathOf("KIVOTA.DAT") + ".damaged";
+         }},
+        {"KIVOTA.USR read-only",
+         [](const Board& b) { chmod(b.PathOf("KIVOTA.USR").c_str(), 0444); }, nullptr,
+         [](const Board& b) {
+             return b.PathOf("KIVOTA.USR") + ": cannot be written by user " + RunningUser() +
+                    " (owner " + RunningUser() + "): give its owner " + RunningUser() +
+                    " write permission (chmod u+w " + b.PathOf("KIVOTA.USR") + ")";
          }},
         {"KIVOTA.USR a directory",
          [](const Board& b) {
@@ -127,17 +144,20 @@ TEST(BoardCheck, EachFaultOfTheDoorsBoardIsNamed) {
          },
          nullptr,
          [](const Board& b) {
-             return b.PathOf("KIVOTA.USR") + ": is a directory, not the callers' seen marks: move it out of the "
-                                             "way of the data file of that name";
+             return b.PathOf("KIVOTA.USR") +
+                    ": is a directory, not the callers' seen marks: move it out of the "
+                    "way of the data file of that name";
          }},
         {"LOGFILE in a missing directory",
-         [](const Board& b) { b.WriteConfig("LOGFILE " + b.PathOf("logs/calls.log") + "\r\n"); }, nullptr,
+         [](const Board& b) { b.WriteConfig("LOGFILE " + b.PathOf("logs/calls.log") + "\r\n"); },
+         nullptr,
          [](const Board& b) {
              return b.PathOf("KIVOTA.CTL") + " line 5: the call log " + b.PathOf("logs/calls.log") +
                     " cannot be made: its directory " + b.PathOf("logs") +
                     " does not exist: make it, or name a file in an existing directory";
          }},
-        {"LOGFILE a directory", [](const Board& b) { b.WriteConfig("LOGFILE " + b.PathOf("node1") + "\r\n"); }, nullptr,
+        {"LOGFILE a directory",
+         [](const Board& b) { b.WriteConfig("LOGFILE " + b.PathOf("node1") + "\r\n"); }, nullptr,
          [](const Board& b) {
              return b.PathOf("KIVOTA.CTL") + " line 5: the call log " + b.PathOf("node1") +
                     " is a directory: name a file in LOGFILE";
@@ -146,7 +166,8 @@ TEST(BoardCheck, EachFaultOfTheDoorsBoardIsNamed) {
     for (const auto& c : cases) {
         const Board board;
         c.make_fault(board);
-        const CommandRun run = board.Check("kivota", c.arguments ? c.arguments(board) : board.DoorArguments());
+        const CommandRun run =
+            board.Check("kivota", c.arguments ? c.arguments(board) : board.DoorArguments());
         EXPECT_EQ(run.exit_code, 1) << c.name;
         EXPECT_EQ(run.output, c.line(board) + "\nkivota --check: 1 problem\n") << c.name;
     }
@@ -162,10 +183,14 @@ TEST(BoardCheck, AnotherUsersFileIsNamedWithItsOwner) {
     chmod(board.PathOf("KIVOTA.USR").c_str(), 0644);
     const CommandRun run = board.Check("kivota", board.DoorArguments());
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.output, board.PathOf("KIVOTA.USR") + ": cannot be written by user " + RunningUser() + " (owner nobody): "
-                          "give user " + RunningUser() + " write access (chown " + RunningUser() + " " +
-                          board.PathOf("KIVOTA.USR") + ", or a group both share), or run the program as its owner "
-                          "nobody\nkivota --check: 1 problem\n");
+    EXPECT_EQ(run.output, board.PathOf("KIVOTA.USR") + ": cannot be written by user " +
+                              RunningUser() +
+                              " (owner nobody): "
+                              "give user " +
+                              RunningUser() + " write access (chown " + RunningUser() + " " +
+                              board.PathOf("KIVOTA.USR") +
+                              ", or a group both share), or run the program as its owner "
+                              "nobody\nkivota --check: 1 problem\n");
 }
 
 // The same file may be a fault for one program and not the other: the door only reads
@@ -179,32 +204,41 @@ TEST(BoardCheck, EachProgramChecksTheFilesAsItUsesThem) {
         bool door_minds;
         bool manager_minds;
     } cases[] = {
-        {"KIVOTA.DAT read-only", [](const Board& b) { chmod(b.PathOf("KIVOTA.DAT").c_str(), 0444); }, "KIVOTA.DAT",
-         false, true},
+        {"KIVOTA.DAT read-only",
+         [](const Board& b) { chmod(b.PathOf("KIVOTA.DAT").c_str(), 0444); }, "KIVOTA.DAT", false,
+         true},
         {"KIVOTA.CLR read-only",
          [](const Board& b) {
              WriteFileBytes(b.PathOf("KIVOTA.CLR"), std::string(16, '\x07'));
              chmod(b.PathOf("KIVOTA.CLR").c_str(), 0444);
          },
          "KIVOTA.CLR", false, true},
-        {"KIVOTA.DAT missing", [](const Board& b) { std::remove(b.PathOf("KIVOTA.DAT").c_str()); }, "KIVOTA.DAT", true,
-         false},
-        {"KIVOTA.USR unreadable", [](const Board& b) { chmod(b.PathOf("KIVOTA.USR").c_str(), 0200); }, "KIVOTA.USR",
-         true, true},
-        {"KIVQWK.DAT damaged", [](const Board& b) { WriteFileBytes(b.PathOf("KIVQWK.DAT"), std::string(60, 'q')); },
+        {"KIVOTA.DAT missing", [](const Board& b) { std::remove(b.PathOf("KIVOTA.DAT").c_str()); },
+         "KIVOTA.DAT", true, false},
+        {"KIVOTA.USR unreadable",
+         [](const Board& b) { chmod(b.PathOf("KIVOTA.USR").c_str(), 0200); }, "KIVOTA.USR", true,
+         true},
+        {"KIVQWK.DAT damaged",
+         [](const Board& b) { WriteFileBytes(b.PathOf("KIVQWK.DAT"), std::string(60, 'q')); },
          "KIVQWK.DAT", true, true},
-        {"board directory read-only", [](const Board& b) { chmod(b.directory.Path().c_str(), 0555); }, "", true, true},
+        {"board directory read-only",
+         [](const Board& b) { chmod(b.directory.Path().c_str(), 0555); }, "", true, true},
     };
     for (const auto& c : cases) {
         const Board board;
         c.make_fault(board);
-        const std::string place = c.faulty_file.empty() ? board.directory.Path() : board.PathOf(c.faulty_file);
+        const std::string place =
+            c.faulty_file.empty() ? board.directory.Path() : board.PathOf(c.faulty_file);
         for (const bool door : {true, false}) {
-            const CommandRun run = door ? board.Check("kivota", board.DoorArguments()) : board.Check("morvek", {});
+            const CommandRun run =
+                door ? board.Check("kivota", board.DoorArguments()) : board.Check("morvek", {});
             const bool minds = door ? c.door_minds : c.manager_minds;
-            EXPECT_EQ(run.exit_code, minds ? 1 : 0) << c.name << (door ? ", kivota" : ", morvek") << "\n" << run.output;
-            EXPECT_EQ(("\n" + run.output).find("\n" + place + ": ") != std::string::npos, minds) << c.name << (door ? ", kivota" : ", morvek")
-                                                                      << "\n" << run.output;
+            EXPECT_EQ(run.exit_code, minds ? 1 : 0)
+                << c.name << (door ? ", kivota" : ", morvek") << "\n"
+                << run.output;
+            EXPECT_EQ(("\n" + run.output).find("\n" + place + ": ") != std::string::npos, minds)
+                << c.name << (door ? ", kivota" : ", morvek") << "\n"
+                << run.output;
         }
         chmod(board.directory.Path().c_str(), 0755);
     }
@@ -218,17 +252,22 @@ TEST(BoardCheck, CallerLineForTheBbsType) {
     const std::string bbstype = board.PathOf("KIVOTA.CTL") + " line 1: BBSTYPE DOORSYS";
     const CommandRun without_line = board.Check("kivota", {"/P" + board.PathOf("node1")});
     EXPECT_EQ(without_line.exit_code, 1);
-    EXPECT_EQ(without_line.output, bbstype + " reads a drop file that names the caller's COM port, but the door is "
-                                             "given no line for any port: start it with --com1=LINE (stdio, fd:N, "
-                                             "tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a serial device), and add "
-                                             "FORCECOM 1\nkivota --check: 1 problem\n");
+    EXPECT_EQ(without_line.output,
+              bbstype +
+                  " reads a drop file that names the caller's COM port, but the door is "
+                  "given no line for any port: start it with --com1=LINE (stdio, fd:N, "
+                  "tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a serial device), and add "
+                  "FORCECOM 1\nkivota --check: 1 problem\n");
     const CommandRun with_line = board.Check("kivota", board.DoorArguments());
     EXPECT_EQ(with_line.exit_code, 0);
-    EXPECT_EQ(with_line.output, "note: " + bbstype + ": the COM port the drop file names picks the line; if the BBS "
-                                                     "writes 0 or a port the door has no line for, add FORCECOM with "
-                                                     "the port of the --com line\nkivota --check: nothing wrong found\n");
+    EXPECT_EQ(with_line.output,
+              "note: " + bbstype +
+                  ": the COM port the drop file names picks the line; if the BBS "
+                  "writes 0 or a port the door has no line for, add FORCECOM with "
+                  "the port of the --com line\nkivota --check: nothing wrong found\n");
     WriteFileBytes(board.PathOf("KIVOTA.CTL"), "BBSTYPE DOOR32\r\n");
-    EXPECT_EQ(board.Check("kivota", {"/P" + board.PathOf("node1")}).exit_code, 0) << "DOOR32.SYS names its own line";
+    EXPECT_EQ(board.Check("kivota", {"/P" + board.PathOf("node1")}).exit_code, 0)
+        << "DOOR32.SYS names its own line";
 }
 
 // A board directory removed under the sysop's shell: nothing there to read.
@@ -248,9 +287,11 @@ TEST(BoardCheck, DirectoryThatNoLongerExists) {
     EXPECT_EQ(WaitForChild(child), 1);
     const std::string output = ReadFileBytes(output_file);
     EXPECT_NE(output.find("KIVOTA.CTL: is missing"), std::string::npos) << output;
-    EXPECT_NE(output.find(": the board's directory cannot be looked at (it has been removed): run the check in the "
-                          "board's directory\n"),
-              std::string::npos)
+    EXPECT_NE(
+        output.find(
+            ": the board's directory cannot be looked at (it has been removed): run the check in the "
+            "board's directory\n"),
+        std::string::npos)
         << output;
 }
 

@@ -22,24 +22,29 @@ class KivotaDoor32 : public ::testing::Test {
 protected:
     void SetUp() override {
         WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
-                       "BBSNAME The Test Board\r\nBBSTYPE DOOR32\r\nLOGFILE " + m_board.PathOf("calls.log") + "\r\n");
-        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({
-            {.tag = 7, .title = "Alpha", .lines = {"first text line", "price 100\xFF yen"}},
-            {.tag = 9, .title = "Beta", .lines = {"second bulletin"}},
-        }));
+                       "BBSNAME The Test Board\r\nBBSTYPE DOOR32\r\nLOGFILE " +
+                           m_board.PathOf("calls.log") + "\r\n");
+        WriteFileBytes(
+            m_board.PathOf("KIVOTA.DAT"),
+            BulletinFileBytes({
+                {.tag = 7, .title = "Alpha", .lines = {"first text line", "price 100\xFF yen"}},
+                {.tag = 9, .title = "Beta", .lines = {"second bulletin"}},
+            }));
     }
     // DOOR32.SYS as Synchronet writes it (LF line ends), for node 2.
     void WriteDoor32(std::string_view comm_type, std::string_view handle) {
         std::string text;
-        for (std::string_view line : {comm_type, handle, std::string_view("115200"), std::string_view("Synchronet 3.20"),
-                                      std::string_view("12"), std::string_view("Anna Karlsson"),
-                                      std::string_view("annak"), std::string_view("50"), std::string_view("60"),
-                                      std::string_view("1"), std::string_view("2")})
+        for (std::string_view line :
+             {comm_type, handle, std::string_view("115200"), std::string_view("Synchronet 3.20"),
+              std::string_view("12"), std::string_view("Anna Karlsson"), std::string_view("annak"),
+              std::string_view("50"), std::string_view("60"), std::string_view("1"),
+              std::string_view("2")})
             text += std::string(line) + "\n";
         WriteFileBytes(m_board.PathOf("DOOR32.SYS"), text);
     }
     // From a shell in a terminal, or with session_leader as a BBS starts it on a terminal it made.
-    std::unique_ptr<support::PtyProgram> StartDoor(std::vector<std::string> options = {}, bool session_leader = false) {
+    std::unique_ptr<support::PtyProgram> StartDoor(std::vector<std::string> options = {},
+                                                   bool session_leader = false) {
         options.push_back("/P" + m_board.Path() + "/");
         return std::make_unique<support::PtyProgram>(
             "kivota", support::PtyOptions{.arguments = std::move(options),
@@ -60,11 +65,14 @@ protected:
     }
     static bool WaitForPage(support::PtyProgram& screen, std::string_view title) {
         return screen.WaitUntil([&] {
-            return Find(screen, title).first >= 0 && screen.ScreenText().find(Prompt) != std::string::npos;
+            return Find(screen, title).first >= 0 &&
+                   screen.ScreenText().find(Prompt) != std::string::npos;
         });
     }
     std::vector<UserRecord> Callers() const { return ReadCallers(m_board.PathOf("KIVOTA.USR")); }
-    std::vector<std::string> LogEvents() const { return CallLogEvents(m_board.PathOf("calls.log")); }
+    std::vector<std::string> LogEvents() const {
+        return CallLogEvents(m_board.PathOf("calls.log"));
+    }
 
     TemporaryDirectory m_board;
 };
@@ -73,9 +81,11 @@ TEST_F(KivotaDoor32, InheritedSocketServesTheCallerWithTelnetHandled) {
     auto [door, caller] = CallOnInheritedSocket("2");
     ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
     EXPECT_NE(caller.Wire().find("Alpha"), std::string::npos);
-    EXPECT_NE(caller.Wire().find("\x1B[1;33mprice 100\xFF\xFF yen"), std::string::npos) << "0xFF doubled";
+    EXPECT_NE(caller.Wire().find("\x1B[1;33mprice 100\xFF\xFF yen"), std::string::npos)
+        << "0xFF doubled";
     caller.Forget();
-    caller.Send("\xFF\xFB\x1F\xFF\xF1\r" + std::string(1, '\0'));  // WILL NAWS, NOP, Enter as CR NUL
+    caller.Send("\xFF\xFB\x1F\xFF\xF1\r" +
+                std::string(1, '\0'));  // WILL NAWS, NOP, Enter as CR NUL
     ASSERT_TRUE(caller.ReceiveUntil("Beta")) << caller.Wire();
     ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
     caller.Send("\r\n");
@@ -89,8 +99,9 @@ TEST_F(KivotaDoor32, InheritedSocketServesTheCallerWithTelnetHandled) {
     EXPECT_EQ(callers[0].Name.Text(), "ANNA KARLSSON");
     EXPECT_EQ(callers[0].SeenTags[0], 7);
     EXPECT_EQ(callers[0].SeenTags[1], 9);
-    EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 2: caller ANNA KARLSSON", "node 2: bulletin 0 Alpha",
-                                                     "node 2: bulletin 1 Beta", "node 2: end normal"}));
+    EXPECT_EQ(LogEvents(),
+              (std::vector<std::string>{"node 2: caller ANNA KARLSSON", "node 2: bulletin 0 Alpha",
+                                        "node 2: bulletin 1 Beta", "node 2: end normal"}));
 }
 
 TEST_F(KivotaDoor32, CarrierDropIsLogged) {
@@ -98,8 +109,9 @@ TEST_F(KivotaDoor32, CarrierDropIsLogged) {
     ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
     caller.Hang();
     EXPECT_EQ(door->WaitForExit(), 0);
-    EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 2: caller ANNA KARLSSON", "node 2: bulletin 0 Alpha",
-                                                     "node 2: end carrier dropped"}));
+    EXPECT_EQ(LogEvents(),
+              (std::vector<std::string>{"node 2: caller ANNA KARLSSON", "node 2: bulletin 0 Alpha",
+                                        "node 2: end carrier dropped"}));
 }
 
 // A serial caller (comm type 1: no telnet) whose UTF-8 terminal sends bytes that are no UTF-8:
@@ -149,7 +161,8 @@ TEST_F(KivotaDoor32, TelnetClientWithUtf8SeesBoxLines) {
 TEST_F(KivotaDoor32, OnTheTerminalOfABbsAHandleThatIsNoOpenDescriptorServesTheCallerOnStdio) {
     const int closed = open("/dev/null", O_RDONLY);
     close(closed);
-    for (const std::string& handle : {std::string("abc"), std::string("-1"), std::to_string(closed)}) {
+    for (const std::string& handle :
+         {std::string("abc"), std::string("-1"), std::to_string(closed)}) {
         std::remove(m_board.PathOf("KIVOTA.USR").c_str());  // a caller the bulletins are new to
         WriteDoor32("2", handle);
         auto caller = StartDoor({}, true);
@@ -161,7 +174,8 @@ TEST_F(KivotaDoor32, OnTheTerminalOfABbsAHandleThatIsNoOpenDescriptorServesTheCa
         EXPECT_EQ(caller->WaitForExit(), 0) << handle;
         EXPECT_EQ(caller->Output().find("Current System Information"), std::string::npos)
             << handle << ": the local screen reached the caller";
-        EXPECT_EQ(caller->Output().find("\x1B[?1049h"), std::string::npos) << handle << ": curses started";
+        EXPECT_EQ(caller->Output().find("\x1B[?1049h"), std::string::npos)
+            << handle << ": curses started";
     }
 }
 
@@ -185,16 +199,20 @@ TEST_F(KivotaDoor32, UnknownCommTypeEndsWithANotice) {
     support::PtyProgram door("kivota", {.arguments = {"/P" + m_board.Path() + "/"},
                                         .working_directory = m_board.Path(),
                                         .standard_error_file = m_board.PathOf("stderr.txt")});
-    EXPECT_TRUE(door.WaitForText("ERROR: Unknown comm type 7 in DOOR32.SYS (0 local, 1 serial, 2 telnet)"))
+    EXPECT_TRUE(
+        door.WaitForText("ERROR: Unknown comm type 7 in DOOR32.SYS (0 local, 1 serial, 2 telnet)"))
         << door.ScreenText();
     EXPECT_EQ(door.WaitForExit(), 0);
-    const std::string line = m_board.PathOf("DOOR32.SYS") +
-                             " line 1: comm type 7 is not 0 (local), 1 (serial) or 2 (telnet): set the BBS to hand "
-                             "the door its caller on one of these";
+    const std::string line =
+        m_board.PathOf("DOOR32.SYS") +
+        " line 1: comm type 7 is not 0 (local), 1 (serial) or 2 (telnet): set the BBS to hand "
+        "the door its caller on one of these";
     EXPECT_EQ(ReadFileBytes(m_board.PathOf("stderr.txt")), "kivota: " + line + "\n");
-    EXPECT_EQ(LogEvents(), (std::vector<std::string>{
-                               "node 2: notice " + line,
-                               "node 2: end error: Unknown comm type 7 in DOOR32.SYS (0 local, 1 serial, 2 telnet)"}));
+    EXPECT_EQ(
+        LogEvents(),
+        (std::vector<std::string>{
+            "node 2: notice " + line,
+            "node 2: end error: Unknown comm type 7 in DOOR32.SYS (0 local, 1 serial, 2 telnet)"}));
 }
 
 }  // namespace

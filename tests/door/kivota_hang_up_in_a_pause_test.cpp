@@ -42,8 +42,10 @@ protected:
     void Board(const PauseCase& c) {
         WriteDoorSysCaller(m_board, GetParam());
         const std::vector<std::string_view> lines(30, "a line of the news");
-        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
-                       BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = lines, .end_delay = c.end_delay}}));
+        WriteFileBytes(
+            m_board.PathOf("KIVOTA.DAT"),
+            BulletinFileBytes(
+                {{.tag = 7, .title = "Alpha", .lines = lines, .end_delay = c.end_delay}}));
         std::remove(m_board.PathOf("KIVOTA.USR").c_str());
     }
 
@@ -53,7 +55,8 @@ protected:
 TEST_P(KivotaHangUpInAPause, TheCallEndsWithinHalfASecondOfTheHangUp) {
     for (const PauseCase& c : Cases) {
         Board(c);
-        auto [door, caller] = StartOnInheritedSocket(m_board, "", 0, true);  // the pauses are what is tested
+        auto [door, caller] =
+            StartOnInheritedSocket(m_board, "", 0, true);  // the pauses are what is tested
         for (int page = 0; page < c.pages_answered; ++page) {
             ASSERT_TRUE(caller.ReceiveUntil("<More>")) << c.pause << caller.Wire();
             caller.Forget();
@@ -74,13 +77,15 @@ TEST_P(KivotaHangUpInAPause, TheCallEndsWithinHalfASecondOfTheHangUp) {
         caller.Hang();
         EXPECT_EQ(door->WaitForExit(10'000), 0) << c.pause;
         const auto took = std::chrono::steady_clock::now() - hung_up;
-        EXPECT_LT(took, HangUpBound) << c.pause << ": "
-                                     << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
-        EXPECT_NE(door->Output().find("Carrier Dropped, returning to BBS."), std::string::npos) << c.pause;
+        EXPECT_LT(took, HangUpBound)
+            << c.pause << ": "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        EXPECT_NE(door->Output().find("Carrier Dropped, returning to BBS."), std::string::npos)
+            << c.pause;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaHangUpInAPause, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         DriverName);
+INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaHangUpInAPause,
+                         ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
 
 }  // namespace

@@ -28,18 +28,31 @@ constexpr std::string_view Goodbye = "Returning To The Test Board";
 // Every way a caller's terminal may send the hot keys Alt+D, Alt+C, Alt+H and Alt+I and the
 // sysop's time keys: ESC and the letter (both cases), the letter with the eighth bit set, the
 // PC's own extended keys (0 and the scan code), F1, F10 and the cursor keys.
-const std::string HotKeyBytes = std::string("\x1B" "d" "\x1B" "D" "\x1B" "c" "\x1B" "h" "\x1B" "i") +
-                                "\xE4\xE3\xE8\xE9" + std::string("\0\x20\0\x2E\0\x23\0\x17\0\x48\0\x50", 12) +
+const std::string HotKeyBytes = std::string(
+                                    "\x1B"
+                                    "d"
+                                    "\x1B"
+                                    "D"
+                                    "\x1B"
+                                    "c"
+                                    "\x1B"
+                                    "h"
+                                    "\x1B"
+                                    "i") +
+                                "\xE4\xE3\xE8\xE9" +
+                                std::string("\0\x20\0\x2E\0\x23\0\x17\0\x48\0\x50", 12) +
                                 "\x1BOP\x1B[21~\x1B[A\x1B[B\x1B[1;3D";
 
 // What shows that the caller got more than the page: the local screen's alternate screen, its
 // system information window, its status line, and what the hot keys show.
-constexpr std::string_view ConsoleMarks[] = {"\x1B[?1049h", "Current System Information", "Kivota 1.3 - Node",
-                                             "Sysop dropping to Dos", "Chat mode enabled", "Jambrel Hot-Key Help"};
+constexpr std::string_view ConsoleMarks[] = {"\x1B[?1049h",       "Current System Information",
+                                             "Kivota 1.3 - Node", "Sysop dropping to Dos",
+                                             "Chat mode enabled", "Jambrel Hot-Key Help"};
 
 size_t Occurrences(std::string_view text, std::string_view part) {
     size_t count = 0;
-    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        ++count;
     return count;
 }
 
@@ -75,12 +88,15 @@ class KivotaHostTerminal : public ::testing::Test {
 protected:
     void SetUp() override {
         // SYSOPSHELL ON: were a caller's key a hot key, Alt+D would open the shell.
-        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE DOOR32\r\nSYSOPSHELL ON\r\n");
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
+                       "BBSNAME The Test Board\r\nBBSTYPE DOOR32\r\nSYSOPSHELL ON\r\n");
         // Beta is long enough for a <More> pause, the other prompt a caller's keys meet.
         std::vector<std::string_view> long_text(30, "a line of the long bulletin");
-        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
-                       BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"price 100\xFF yen"}, .every_logon = 1},
-                                          {.tag = 9, .title = "Beta", .lines = long_text, .every_logon = 1}}));
+        WriteFileBytes(
+            m_board.PathOf("KIVOTA.DAT"),
+            BulletinFileBytes(
+                {{.tag = 7, .title = "Alpha", .lines = {"price 100\xFF yen"}, .every_logon = 1},
+                 {.tag = 9, .title = "Beta", .lines = long_text, .every_logon = 1}}));
         WriteFileBytes(m_board.PathOf("shell.sh"), "#!/bin/sh\necho in the shell > shell.ran\n");
         chmod(m_board.PathOf("shell.sh").c_str(), 0755);
         mkdir(m_board.PathOf("node1").c_str(), 0755);
@@ -90,8 +106,10 @@ protected:
     }
     // The door started as the hosts start it, with the caller's socket on descriptor 4, where
     // the hosts' DOOR32.SYS files name it; with input_from_null standard input is /dev/null.
-    std::unique_ptr<support::PtyProgram> StartDoor(const CallerSocket& socket, std::vector<std::string> options,
-                                                   bool session_leader, bool input_from_null = false) {
+    std::unique_ptr<support::PtyProgram> StartDoor(const CallerSocket& socket,
+                                                   std::vector<std::string> options,
+                                                   bool session_leader,
+                                                   bool input_from_null = false) {
         std::vector<std::string> arguments{std::string(SUITE_BIN_DIR) + "/kivota"};
         arguments.insert(arguments.end(), options.begin(), options.end());
         arguments.push_back("/P" + m_board.PathOf("node1") + "/");
@@ -107,7 +125,8 @@ protected:
                     close(null_input);
                 }
                 std::vector<char*> argv;
-                for (std::string& argument : arguments) argv.push_back(argument.data());
+                for (std::string& argument : arguments)
+                    argv.push_back(argument.data());
                 argv.push_back(nullptr);
                 execv(argv[0], argv.data());
                 return 127;
@@ -155,7 +174,8 @@ void AnswerTheLongPage(RawCaller& caller) {
 
 void ExpectNoConsole(std::string_view bytes, std::string_view what) {
     for (std::string_view mark : ConsoleMarks)
-        EXPECT_EQ(bytes.find(mark), std::string_view::npos) << what << " received \"" << mark << "\"";
+        EXPECT_EQ(bytes.find(mark), std::string_view::npos)
+            << what << " received \"" << mark << "\"";
 }
 
 struct HostCase {
@@ -174,7 +194,8 @@ const HostCase HostCases[] = {
     {"Synchronet", "synchronet-stdio", "DOOR32.SYS", {}},
 };
 
-class KivotaOnTheTerminalOfABbs : public KivotaHostTerminal, public ::testing::WithParamInterface<HostCase> {};
+class KivotaOnTheTerminalOfABbs : public KivotaHostTerminal,
+                                  public ::testing::WithParamInterface<HostCase> {};
 
 // The caller's hot keys typed on the terminal and on the socket reach nothing, the door leaves
 // the socket to the BBS, and the caller sees what a socket caller sees.
@@ -188,13 +209,15 @@ TEST_P(KivotaOnTheTerminalOfABbs, TheCallerGetsThePageOnlyAndReachesNoHotKey) {
     door->SendBytes(HotKeyBytes);
     socket.caller->Send(HotKeyBytes);
     door->SendBytes("R");
-    ASSERT_TRUE(door->WaitUntil([&] { return Occurrences(door->Output(), "m Next") == 2; })) << door->Output();
+    ASSERT_TRUE(door->WaitUntil([&] { return Occurrences(door->Output(), "m Next") == 2; }))
+        << door->Output();
     door->SendBytes("\r");
     ASSERT_TRUE(door->WaitUntil([&] { return door->Output().find("<More>") != std::string::npos; }))
         << door->Output();
     door->SendBytes(HotKeyBytes);
     socket.caller->Send(HotKeyBytes);
-    ASSERT_TRUE(door->WaitUntil([&] { return Occurrences(door->Output(), "m Next") == 3; })) << door->Output();
+    ASSERT_TRUE(door->WaitUntil([&] { return Occurrences(door->Output(), "m Next") == 3; }))
+        << door->Output();
     door->SendBytes("\r");
     EXPECT_TRUE(door->WaitForText(Goodbye)) << door->ScreenText();
     EXPECT_EQ(door->WaitForExit(), 0);
@@ -202,7 +225,8 @@ TEST_P(KivotaOnTheTerminalOfABbs, TheCallerGetsThePageOnlyAndReachesNoHotKey) {
     EXPECT_FALSE(ShellRan());
     ExpectNoConsole(door->Output(), "the caller's terminal");
     EXPECT_EQ(door->Output(), on_a_socket);
-    EXPECT_EQ(socket.UnreadByTheDoor(), 2 * HotKeyBytes.size()) << "the door read the socket the BBS relays";
+    EXPECT_EQ(socket.UnreadByTheDoor(), 2 * HotKeyBytes.size())
+        << "the door read the socket the BBS relays";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachHost, KivotaOnTheTerminalOfABbs, ::testing::ValuesIn(HostCases),
@@ -260,7 +284,8 @@ TEST_F(KivotaHostTerminal, FromAShellInATerminalTheConsoleAndTheHotKeysStay) {
     door->SendCharacter('h', VTERM_MOD_ALT);
     EXPECT_TRUE(door->WaitForText("Jambrel Hot-Key Help Info")) << door->ScreenText();
     door->SendKey(VTERM_KEY_ENTER);
-    ASSERT_TRUE(door->WaitUntil([&] { return door->ScreenText().find("Jambrel") == std::string::npos; }));
+    ASSERT_TRUE(
+        door->WaitUntil([&] { return door->ScreenText().find("Jambrel") == std::string::npos; }));
     door->SendCharacter('d', VTERM_MOD_ALT);
     EXPECT_TRUE(caller.ReceiveUntil("Sysop dropping to Dos, please stand-by....")) << caller.Wire();
     EXPECT_TRUE(door->WaitUntil([&] { return ShellRan(); }));
@@ -295,7 +320,8 @@ TEST_F(KivotaHostTerminal, ConsoleAndHeadlessSettleTheChoice) {
     UseDropFile("magicka-stdio", "door32.sys");
     for (const bool session_leader : {true, false}) {
         CallerSocket socket;
-        auto door = StartDoor(socket, {session_leader ? "--console" : "--headless"}, session_leader);
+        auto door =
+            StartDoor(socket, {session_leader ? "--console" : "--headless"}, session_leader);
         socket.CloseDoorEnd();
         RawCaller& caller = *socket.caller;
         ASSERT_TRUE(caller.ReceiveUntil("m Next")) << caller.Wire();

@@ -16,7 +16,8 @@ namespace {
 class KivotaNotices : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"text"}}}));
+        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
+                       BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"text"}}}));
     }
     // Runs the door to its end; the screen text must show on the way.
     int RunUntilExit(std::string_view screen_text) {
@@ -28,12 +29,16 @@ protected:
         return exit_code.value_or(-1);
     }
     std::string StandardError() const { return ReadFileBytes(m_board.PathOf("stderr.txt")); }
-    std::vector<std::string> LogEvents() const { return CallLogEvents(m_board.PathOf("calls.log")); }
+    std::vector<std::string> LogEvents() const {
+        return CallLogEvents(m_board.PathOf("calls.log"));
+    }
     // A DOOR.SYS for a caller on COM1.
     void WriteDoorSys() const {
         std::string door_sys;
-        for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange",
-                                 "555", "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
+        for (const char* line : {"COM1:",    "0",        "8",    "1",      "38400",
+                                 "Y",        "Y",        "Y",    "Y",      "ANNA KARLSSON",
+                                 "Borlange", "555",      "555",  "secret", "100",
+                                 "3",        "01/01/26", "3600", "60",     "GR"})
             door_sys += std::string(line) + "\r\n";
         WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
     }
@@ -64,13 +69,15 @@ TEST_F(KivotaNotices, BadConfigurationValuesNameTheirLine) {
     for (const auto& c : cases) {
         std::remove(m_board.PathOf("calls.log").c_str());
         const std::string log_line = "LOGFILE " + m_board.PathOf("calls.log") + "\r\n";
-        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), (c.log_first ? log_line : "") + "; a comment\r\n" +
-                                                         (c.log_first ? "" : "QUIET\r\n") + c.bad_line +
-                                                         "\r\nQUIET\r\n" + (c.log_first ? "" : log_line));
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
+                       (c.log_first ? log_line : "") + "; a comment\r\n" +
+                           (c.log_first ? "" : "QUIET\r\n") + c.bad_line + "\r\nQUIET\r\n" +
+                           (c.log_first ? "" : log_line));
         EXPECT_EQ(RunUntilExit("ERROR: Invalid parameter"), 0) << c.bad_line;
         const std::string line = m_board.PathOf("KIVOTA.CTL") + " line 3: " + c.fault;
         EXPECT_EQ(StandardError(), "kivota: " + line + "\n") << c.bad_line;
-        EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + line, "node 1: end error: Invalid parameter"}))
+        EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + line,
+                                                         "node 1: end error: Invalid parameter"}))
             << c.bad_line << (c.log_first ? ", LOGFILE first" : ", LOGFILE last");
     }
 }
@@ -79,22 +86,26 @@ TEST_F(KivotaNotices, BadConfigurationValuesNameTheirLine) {
 // the drop file's caller, whose port has no line.
 TEST_F(KivotaNotices, UnknownKeywordIsToldAndTheRunGoesOn) {
     WriteDoorSys();
-    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
-                   "IDLELIMT 5\r\nBBSTYPE DOORSYS\r\nLOGFILE " + m_board.PathOf("calls.log") + "\r\n");
+    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "IDLELIMT 5\r\nBBSTYPE DOORSYS\r\nLOGFILE " +
+                                                     m_board.PathOf("calls.log") + "\r\n");
     EXPECT_EQ(RunUntilExit("COM1 has no line"), 0);
-    const std::string notice = m_board.PathOf("KIVOTA.CTL") +
-                               " line 1: IDLELIMT is not a keyword of the file; the line is ignored: did you mean IDLELIMIT?";
-    EXPECT_EQ(StandardError(), "kivota: " + notice + "\nkivota: " + std::string(NoLineNotice) + "\n");
-    EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + notice, "node 1: caller ANNA KARLSSON",
-                                                     "node 1: notice " + std::string(NoLineNotice),
-                                                     "node 1: end error: COM1 has no line"}));
+    const std::string notice =
+        m_board.PathOf("KIVOTA.CTL") +
+        " line 1: IDLELIMT is not a keyword of the file; the line is ignored: did you mean IDLELIMIT?";
+    EXPECT_EQ(StandardError(),
+              "kivota: " + notice + "\nkivota: " + std::string(NoLineNotice) + "\n");
+    EXPECT_EQ(LogEvents(),
+              (std::vector<std::string>{"node 1: notice " + notice, "node 1: caller ANNA KARLSSON",
+                                        "node 1: notice " + std::string(NoLineNotice),
+                                        "node 1: end error: COM1 has no line"}));
 }
 
 // Ten thousand of them: one notice each, and the run still reaches its caller.
 TEST_F(KivotaNotices, TenThousandUnknownKeywords) {
     WriteDoorSys();
     std::string config = "BBSTYPE DOORSYS\r\nLOGFILE " + m_board.PathOf("calls.log") + "\r\n";
-    for (int index = 0; index < 10000; ++index) config += "NOKEYWORD" + std::to_string(index) + " 5\r\n";
+    for (int index = 0; index < 10000; ++index)
+        config += "NOKEYWORD" + std::to_string(index) + " 5\r\n";
     WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), config);
     EXPECT_EQ(RunUntilExit("COM1 has no line"), 0);
     const std::string error = StandardError();
@@ -112,39 +123,51 @@ TEST_F(KivotaNotices, TenThousandUnknownKeywords) {
 // Before KIVOTA.CTL is read no log is known: standard error alone.
 TEST_F(KivotaNotices, MissingFilesBeforeTheConfiguration) {
     EXPECT_EQ(RunUntilExit("ERROR: Configuration file, KIVOTA.CTL, is missing!"), 2);
-    EXPECT_EQ(StandardError(), "kivota: " + m_board.PathOf("KIVOTA.CTL") +
-                                   " is missing: start the door in the directory that holds its KIVOTA.CTL "
-                                   "(VELARIN writes one)\n");
+    EXPECT_EQ(StandardError(),
+              "kivota: " + m_board.PathOf("KIVOTA.CTL") +
+                  " is missing: start the door in the directory that holds its KIVOTA.CTL "
+                  "(VELARIN writes one)\n");
 
     std::remove(m_board.PathOf("KIVOTA.DAT").c_str());
     EXPECT_EQ(RunUntilExit("Your Bulletin Data File Does Not Exist"), 0);
-    EXPECT_EQ(StandardError(), "kivota: " + m_board.PathOf("KIVOTA.DAT") +
-                                   " does not exist: run MORVEK in this directory and create a bulletin, or start "
-                                   "the door in the directory that holds KIVOTA.DAT\n");
+    EXPECT_EQ(StandardError(),
+              "kivota: " + m_board.PathOf("KIVOTA.DAT") +
+                  " does not exist: run MORVEK in this directory and create a bulletin, or start "
+                  "the door in the directory that holds KIVOTA.DAT\n");
 }
 
 TEST_F(KivotaNotices, MissingDropFileNamesThePathLookedIn) {
-    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n");
+    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
+                   "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n");
     EXPECT_EQ(RunUntilExit("ERROR: Cannot load DOOR.SYS"), 0);
-    const std::string line = m_board.PathOf("DOOR.SYS") +
-                             " cannot be opened: check the drop-file directory (/P on the door's command line) and "
-                             "BBSTYPE in " + m_board.PathOf("KIVOTA.CTL") + " line 2";
+    const std::string line =
+        m_board.PathOf("DOOR.SYS") +
+        " cannot be opened: check the drop-file directory (/P on the door's command line) and "
+        "BBSTYPE in " +
+        m_board.PathOf("KIVOTA.CTL") + " line 2";
     EXPECT_EQ(StandardError(), "kivota: " + line + "\n");
-    EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + line, "node 1: end error: Cannot load DOOR.SYS"}));
+    EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + line,
+                                                     "node 1: end error: Cannot load DOOR.SYS"}));
 }
 
 // The run goes on without its log (and here ends at the missing drop file).
 TEST_F(KivotaNotices, LogFileThatIsADirectory) {
     ASSERT_EQ(mkdir(m_board.PathOf("logs").c_str(), 0755), 0);
     WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSTYPE DOORSYS\r\n\r\nLOGFILE logs\r\n");
-    EXPECT_EQ(RunUntilExit("Call log logs cannot be written (Is a directory); going on without it."), 0);
-    EXPECT_EQ(StandardError(), "kivota: call log " + m_board.PathOf("logs") +
-                                   " cannot be written (Is a directory); the run goes on without it: correct LOGFILE "
-                                   "in " + m_board.PathOf("KIVOTA.CTL") +
-                                   " line 3 (a file in a directory the door may write to)\n"
-                                   "kivota: " + m_board.PathOf("DOOR.SYS") +
-                                   " cannot be opened: check the drop-file directory (/P on the door's command line) "
-                                   "and BBSTYPE in " + m_board.PathOf("KIVOTA.CTL") + " line 1\n");
+    EXPECT_EQ(
+        RunUntilExit("Call log logs cannot be written (Is a directory); going on without it."), 0);
+    EXPECT_EQ(
+        StandardError(),
+        "kivota: call log " + m_board.PathOf("logs") +
+            " cannot be written (Is a directory); the run goes on without it: correct LOGFILE "
+            "in " +
+            m_board.PathOf("KIVOTA.CTL") +
+            " line 3 (a file in a directory the door may write to)\n"
+            "kivota: " +
+            m_board.PathOf("DOOR.SYS") +
+            " cannot be opened: check the drop-file directory (/P on the door's command line) "
+            "and BBSTYPE in " +
+            m_board.PathOf("KIVOTA.CTL") + " line 1\n");
 }
 
 // A FIFO that nobody reads does not hold the door before its call.
@@ -152,8 +175,9 @@ TEST_F(KivotaNotices, LogFileThatIsAFifoWithoutAReader) {
     ASSERT_EQ(mkfifo(m_board.PathOf("calls.fifo").c_str(), 0644), 0);
     WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "LOGFILE calls.fifo\r\nBBSTYPE DOORSYS\r\n");
     EXPECT_EQ(RunUntilExit("ERROR: Cannot load DOOR.SYS"), 0);
-    EXPECT_EQ(StandardError().find("kivota: call log " + m_board.PathOf("calls.fifo") +
-                                   " cannot be written (a FIFO that no program reads); the run goes on without it"),
+    EXPECT_EQ(StandardError().find(
+                  "kivota: call log " + m_board.PathOf("calls.fifo") +
+                  " cannot be written (a FIFO that no program reads); the run goes on without it"),
               0u)
         << StandardError();
 }
@@ -163,13 +187,16 @@ TEST_F(KivotaNotices, RemoteCallOnAPortWithoutALine) {
     WriteDoorSys();
     for (const std::string driver : {"", "INTERNAL\r\n"}) {
         std::remove(m_board.PathOf("calls.log").c_str());
-        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
-                       "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n" + driver);
-        EXPECT_EQ(RunUntilExit("COM1 has no line: start the door with --com1=stdio, fd:N, tcp:,"), 0) << driver;
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "LOGFILE " + m_board.PathOf("calls.log") +
+                                                         "\r\nBBSTYPE DOORSYS\r\n" + driver);
+        EXPECT_EQ(RunUntilExit("COM1 has no line: start the door with --com1=stdio, fd:N, tcp:,"),
+                  0)
+            << driver;
         EXPECT_EQ(StandardError(), "kivota: " + std::string(NoLineNotice) + "\n") << driver;
-        EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: caller ANNA KARLSSON",
-                                                         "node 1: notice " + std::string(NoLineNotice),
-                                                         "node 1: end error: COM1 has no line"}))
+        EXPECT_EQ(LogEvents(),
+                  (std::vector<std::string>{"node 1: caller ANNA KARLSSON",
+                                            "node 1: notice " + std::string(NoLineNotice),
+                                            "node 1: end error: COM1 has no line"}))
             << driver;
     }
 }
@@ -180,7 +207,8 @@ TEST_F(KivotaNotices, RemoteCallOnAPortWithoutALine) {
 TEST_F(KivotaNotices, ControlsInTheCallersNameAreLoggedVisibly) {
     std::string flood;
     for (int i = 0; i < 10000; ++i)
-        if (const char control = char(1 + i % 31); control != '\r' && control != '\n' && control != '\x1A')
+        if (const char control = char(1 + i % 31);
+            control != '\r' && control != '\n' && control != '\x1A')
             flood.push_back(control);
     const struct {
         std::string name;
@@ -192,16 +220,20 @@ TEST_F(KivotaNotices, ControlsInTheCallersNameAreLoggedVisibly) {
     for (const auto& c : cases) {
         std::remove(m_board.PathOf("calls.log").c_str());
         std::string door_sys;
-        for (const std::string line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", c.name.c_str(), "Borlange",
-                                       "555", "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
+        for (const std::string line :
+             {"COM1:",        "0",        "8",   "1",   "38400",  "Y",   "Y", "Y",        "Y",
+              c.name.c_str(), "Borlange", "555", "555", "secret", "100", "3", "01/01/26", "3600",
+              "60",           "GR"})
             door_sys += line + "\r\n";
         WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
-        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n");
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
+                       "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n");
         EXPECT_EQ(RunUntilExit("COM1 has no line"), 0);
         const std::string log = ReadFileBytes(m_board.PathOf("calls.log"));
         const std::vector<std::string> events = LogEvents();
         ASSERT_EQ(events.size(), 3u) << log.substr(0, 300);
-        EXPECT_EQ(events[0].rfind("node 1: caller " + c.logged_prefix, 0), 0u) << events[0].substr(0, 300);
+        EXPECT_EQ(events[0].rfind("node 1: caller " + c.logged_prefix, 0), 0u)
+            << events[0].substr(0, 300);
         for (const char byte : log)
             ASSERT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7F)) << int(byte);
         for (const char byte : StandardError())
@@ -211,14 +243,19 @@ TEST_F(KivotaNotices, ControlsInTheCallersNameAreLoggedVisibly) {
 
 // A DOOR32.SYS saved as DOOR.SYS has 11 of the 20 lines: no time left, were it read.
 TEST_F(KivotaNotices, Door32SysSavedAsDoorSys) {
-    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n");
-    WriteFileBytes(m_board.PathOf("DOOR.SYS"), "2\n5\n115200\nSynchronet 3.20\n12\nAnna Karlsson\nannak\n50\n60\n1\n2\n");
+    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
+                   "LOGFILE " + m_board.PathOf("calls.log") + "\r\nBBSTYPE DOORSYS\r\n");
+    WriteFileBytes(m_board.PathOf("DOOR.SYS"),
+                   "2\n5\n115200\nSynchronet 3.20\n12\nAnna Karlsson\nannak\n50\n60\n1\n2\n");
     EXPECT_EQ(RunUntilExit("ERROR: Cannot load DOOR.SYS"), 0);
-    const std::string line = m_board.PathOf("DOOR.SYS") +
-                             " ends after line 11: line 12 is missing, and a DOOR.SYS has 20 lines or more: check that "
-                             "BBSTYPE in " + m_board.PathOf("KIVOTA.CTL") + " line 2 names the drop file the BBS writes";
+    const std::string line =
+        m_board.PathOf("DOOR.SYS") +
+        " ends after line 11: line 12 is missing, and a DOOR.SYS has 20 lines or more: check that "
+        "BBSTYPE in " +
+        m_board.PathOf("KIVOTA.CTL") + " line 2 names the drop file the BBS writes";
     EXPECT_EQ(StandardError(), "kivota: " + line + "\n");
-    EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + line, "node 1: end error: Cannot load DOOR.SYS"}));
+    EXPECT_EQ(LogEvents(), (std::vector<std::string>{"node 1: notice " + line,
+                                                     "node 1: end error: Cannot load DOOR.SYS"}));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ protected:
     }
     std::unique_ptr<support::PtyProgram> Start(std::vector<std::string> arguments) {
         return std::make_unique<support::PtyProgram>(
-            "kivota", support::PtyOptions{.arguments = std::move(arguments), .working_directory = m_board.Path()});
+            "kivota", support::PtyOptions{.arguments = std::move(arguments),
+                                          .working_directory = m_board.Path()});
     }
     // True once the page of the title waits at its prompt.
     static bool WaitForPage(support::PtyProgram& kivota, std::string_view title) {
@@ -38,11 +39,12 @@ protected:
 };
 
 TEST_F(KivotaProgram, ALocalCallShowsTheDueBulletinsAndRemembersThem) {
-    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({
-        {.tag = 100, .title = "Gone", .every_logon = 1, .active = 0},
-        {.tag = 7, .title = "Alpha", .lines = {"first text line"}},
-        {.tag = 9, .title = "Beta", .every_logon = 1},
-    }));
+    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
+                   BulletinFileBytes({
+                       {.tag = 100, .title = "Gone", .every_logon = 1, .active = 0},
+                       {.tag = 7, .title = "Alpha", .lines = {"first text line"}},
+                       {.tag = 9, .title = "Beta", .every_logon = 1},
+                   }));
     auto kivota = Start({"/N1"});
     ASSERT_TRUE(WaitForPage(*kivota, "Alpha")) << kivota->ScreenText();
     // The header came before, drawn on a cleared screen; its dots take no time here, so the
@@ -76,15 +78,18 @@ TEST_F(KivotaProgram, ALocalCallShowsTheDueBulletinsAndRemembersThem) {
 }
 
 TEST_F(KivotaProgram, DataFilesCutShortMidRecordAreReadUpToTheirLastWholeRecord) {
-    const std::string bulletins = BulletinFileBytes({{.tag = 7, .title = "Alpha"}, {.tag = 9, .title = "Beta"}});
+    const std::string bulletins =
+        BulletinFileBytes({{.tag = 7, .title = "Alpha"}, {.tag = 9, .title = "Beta"}});
     WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), bulletins.substr(0, BulletinRecordSize + 300));
     const std::string other_caller = UserFileBytes({NewUserRecord("BO X")});
     WriteFileBytes(m_board.PathOf("KIVOTA.USR"), other_caller + other_caller.substr(0, 100));
     ColorRecord colors = DoorDefaultColors;
     colors.TitleText = 12;
     const auto color_bytes = EncodeColorRecord(colors);
-    WriteFileBytes(m_board.PathOf("KIVOTA.CLR"),
-                   std::string(reinterpret_cast<const char*>(color_bytes.data()), color_bytes.size()) + "12345");
+    WriteFileBytes(
+        m_board.PathOf("KIVOTA.CLR"),
+        std::string(reinterpret_cast<const char*>(color_bytes.data()), color_bytes.size()) +
+            "12345");
 
     auto kivota = Start({"/N1"});
     ASSERT_TRUE(WaitForPage(*kivota, "Alpha")) << kivota->ScreenText();
@@ -109,7 +114,8 @@ TEST_F(KivotaProgram, HelpScreenBeepsUnlessAskedFor) {
     } cases[] = {{{}, true}, {{"/?"}, false}, {{"\r"}, true}};
     for (const auto& c : cases) {
         auto kivota = Start(c.arguments);
-        EXPECT_TRUE(kivota->WaitForText(" /L   -  This lets the SysOp enter Kivota without a drop file."));
+        EXPECT_TRUE(
+            kivota->WaitForText(" /L   -  This lets the SysOp enter Kivota without a drop file."));
         EXPECT_EQ(kivota->WaitForExit(), 0);
         EXPECT_EQ(kivota->Bells() > 0, c.beep) << testing::PrintToString(c.arguments);
     }
@@ -119,7 +125,8 @@ TEST_F(KivotaProgram, HelpScreenBeepsUnlessAskedFor) {
 TEST_F(KivotaProgram, WithoutBulletinsTheSysopIsSentToTheManager) {
     WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), "");  // deleted at start: it holds no record
     auto kivota = Start({"/?"});
-    EXPECT_TRUE(kivota->WaitForText("Your Bulletin Data File Does Not Exist, Please Load MORVEK.EXE And Create"));
+    EXPECT_TRUE(kivota->WaitForText(
+        "Your Bulletin Data File Does Not Exist, Please Load MORVEK.EXE And Create"));
     EXPECT_EQ(kivota->WaitForExit(), 0);
     EXPECT_FALSE(PathExists(m_board.PathOf("KIVOTA.DAT")));
 }
@@ -127,7 +134,8 @@ TEST_F(KivotaProgram, WithoutBulletinsTheSysopIsSentToTheManager) {
 // After the walk the screen is cleared and the credit takes the first rows: the credit line,
 // the second credit line right below it, then an empty line before the news progress lines.
 TEST_F(KivotaProgram, TheCreditLinesTakeTheFirstTwoRows) {
-    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 100, .title = "Gone", .active = 0}}));
+    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
+                   BulletinFileBytes({{.tag = 100, .title = "Gone", .active = 0}}));
     auto kivota = Start({"/N1"});
     ASSERT_TRUE(kivota->WaitForText("Returning To The Test Board ...")) << kivota->ScreenText();
     EXPECT_EQ(kivota->TrimmedRow(0).substr(0, 11), "Kivota v1.3");
@@ -141,7 +149,8 @@ TEST_F(KivotaProgram, TheCreditLinesTakeTheFirstTwoRows) {
 // the run goes straight to the news files. A full disk is a limit on the size of the files the
 // door writes (the news files reach it, the caller's record does not).
 TEST_F(KivotaProgram, NewsFilesThatCannotBeWrittenStopTheRunAndLeaveNoTemporaryFile) {
-    const std::vector<std::string_view> text(150, "A line of news for every caller of the board, read at each logon.");
+    const std::vector<std::string_view> text(
+        150, "A line of news for every caller of the board, read at each logon.");
     std::vector<BulletinFixture> bulletins;
     UserRecord caller = NewUserRecord("KORRE DALSO");
     for (int16_t tag = 1; tag <= 20; ++tag) {
@@ -176,8 +185,11 @@ TEST_F(KivotaProgram, NewsFilesThatCannotBeWrittenStopTheRunAndLeaveNoTemporaryF
             },
             {.working_directory = m_board.Path()});
         EXPECT_EQ(kivota->WaitForExit(), c.exit_code) << c.what;
-        EXPECT_NE(kivota->Output().find("Runtime error " + std::to_string(c.exit_code)), std::string::npos) << c.what;
-        EXPECT_NE(kivota->Output().find(c.named), std::string::npos) << c.what << ": " << kivota->Output();
+        EXPECT_NE(kivota->Output().find("Runtime error " + std::to_string(c.exit_code)),
+                  std::string::npos)
+            << c.what;
+        EXPECT_NE(kivota->Output().find(c.named), std::string::npos)
+            << c.what << ": " << kivota->Output();
         for (const auto& entry : std::filesystem::directory_iterator(m_board.Path()))
             EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << c.what << ": " << entry.path();
         if (!c.directory_in_place.empty())
@@ -190,8 +202,10 @@ TEST_F(KivotaProgram, ADamagedBulletinFileIsMovedAsideWithANotice) {
     const std::string damaged = BulletinFileBytes({{.tag = 7, .title = "Alpha"}}).substr(0, 10000);
     WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), damaged);
     auto kivota = Start({"/N1"});
-    EXPECT_TRUE(kivota->WaitForText("moved aside to " + m_board.PathOf("KIVOTA.DAT.damaged"))) << kivota->ScreenText();
-    EXPECT_TRUE(kivota->WaitForText("Your Bulletin Data File Does Not Exist")) << kivota->ScreenText();
+    EXPECT_TRUE(kivota->WaitForText("moved aside to " + m_board.PathOf("KIVOTA.DAT.damaged")))
+        << kivota->ScreenText();
+    EXPECT_TRUE(kivota->WaitForText("Your Bulletin Data File Does Not Exist"))
+        << kivota->ScreenText();
     EXPECT_EQ(kivota->WaitForExit(), 0);
     EXPECT_EQ(ReadFileBytes(m_board.PathOf("KIVOTA.DAT.damaged")), damaged);
     EXPECT_FALSE(PathExists(m_board.PathOf("KIVOTA.DAT")));

@@ -22,16 +22,20 @@ class ReadOnlyBoard : public ::testing::Test {
 protected:
     void SetUp() override {
         WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSTYPE LOCAL\r\n");
-        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 1, .title = "Alpha", .lines = {"a"}}}));
+        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
+                       BulletinFileBytes({{.tag = 1, .title = "Alpha", .lines = {"a"}}}));
         WriteFileBytes(m_board.PathOf("KIVOTA.USR"), UserFileBytes({UserRecord{}}));
-        for (const char* name : {"KIVOTA.CTL", "KIVOTA.DAT", "KIVOTA.USR"}) chmod(m_board.PathOf(name).c_str(), 0444);
+        for (const char* name : {"KIVOTA.CTL", "KIVOTA.DAT", "KIVOTA.USR"})
+            chmod(m_board.PathOf(name).c_str(), 0444);
         chmod(m_board.Path().c_str(), 0555);
     }
     void TearDown() override { chmod(m_board.Path().c_str(), 0755); }
-    std::unique_ptr<support::PtyProgram> Start(const std::string& program, const std::vector<std::string>& arguments) {
+    std::unique_ptr<support::PtyProgram> Start(const std::string& program,
+                                               const std::vector<std::string>& arguments) {
         const ProgramLine line = SuiteProgramLine(program, arguments, Permissions::WithoutOverride);
         return std::make_unique<support::PtyProgram>(
-            line.program, support::PtyOptions{.arguments = line.arguments, .working_directory = m_board.Path()});
+            line.program,
+            support::PtyOptions{.arguments = line.arguments, .working_directory = m_board.Path()});
     }
     std::string OwnFix(const std::string& name) const {
         return "; running as user " + RunningUser() + ": give its owner " + RunningUser() +
@@ -62,11 +66,13 @@ TEST_F(ReadOnlyBoard, MorvekCreateNamesTheBulletinFile) {
 }
 
 TEST_F(ReadOnlyBoard, MorvekAddNamesTheBulletinFile) {
-    const CommandRun run = RunMorvek(m_board.Path(), {"--add", "-", "--title", "T"}, "text\n", Permissions::WithoutOverride);
+    const CommandRun run = RunMorvek(m_board.Path(), {"--add", "-", "--title", "T"}, "text\n",
+                                     Permissions::WithoutOverride);
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.error, "morvek: " + m_board.PathOf("KIVOTA.DAT") + " cannot be written by user " + RunningUser() +
-                             " (owner " + RunningUser() + "): give its owner " + RunningUser() +
-                             " write permission (chmod u+w " + m_board.PathOf("KIVOTA.DAT") + ")\n");
+    EXPECT_EQ(run.error, "morvek: " + m_board.PathOf("KIVOTA.DAT") + " cannot be written by user " +
+                             RunningUser() + " (owner " + RunningUser() + "): give its owner " +
+                             RunningUser() + " write permission (chmod u+w " +
+                             m_board.PathOf("KIVOTA.DAT") + ")\n");
 }
 
 // The board on a file system mounted read-only (a bind mount in a mount namespace of the
@@ -75,16 +81,20 @@ TEST_F(ReadOnlyBoard, MorvekAddNamesTheBulletinFile) {
 TEST(ReadOnlyFileSystem, TheFixIsToMountItForWriting) {
     TemporaryDirectory board;
     WriteFileBytes(board.PathOf("KIVOTA.CTL"), "BBSTYPE LOCAL\r\n");
-    WriteFileBytes(board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 1, .title = "Alpha", .lines = {"a"}}}));
+    WriteFileBytes(board.PathOf("KIVOTA.DAT"),
+                   BulletinFileBytes({{.tag = 1, .title = "Alpha", .lines = {"a"}}}));
     WriteFileBytes(board.PathOf("KIVOTA.USR"), UserFileBytes({UserRecord{}}));
     const TemporaryDirectory outside;
     constexpr int CannotMount = 125;
     const auto run = [&](const std::string& program, const std::vector<std::string>& arguments) {
         const std::string output_file = outside.PathOf(program + ".out");
         const pid_t child = StartChild([&] {
-            const bool mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                                 mount(board.Path().c_str(), board.Path().c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-                                 mount(nullptr, board.Path().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+            const bool mounted =
+                unshare(CLONE_NEWNS) == 0 &&
+                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                mount(board.Path().c_str(), board.Path().c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                mount(nullptr, board.Path().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                      nullptr) == 0;
             if (!mounted) _exit(CannotMount);
             const int output = open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             const int input = open("/dev/null", O_RDONLY);
@@ -94,7 +104,8 @@ TEST(ReadOnlyFileSystem, TheFixIsToMountItForWriting) {
             dup2(output, 2);
             const std::string path = std::string(SUITE_BIN_DIR) + "/" + program;
             std::vector<char*> argv{const_cast<char*>(path.c_str())};
-            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            for (const std::string& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.c_str()));
             argv.push_back(nullptr);
             execv(path.c_str(), argv.data());
             _exit(127);
@@ -104,14 +115,16 @@ TEST(ReadOnlyFileSystem, TheFixIsToMountItForWriting) {
     const auto [add_exit, add_error] = run("morvek", {"--add", "-", "--title", "T"});
     if (add_exit == CannotMount) GTEST_SKIP() << "no right to mount here";
     EXPECT_EQ(add_exit, 1);
-    EXPECT_EQ(add_error, "morvek: " + board.PathOf("KIVOTA.DAT") + " cannot be written by user " + RunningUser() +
-                             " (owner " + RunningUser() +
+    EXPECT_EQ(add_error, "morvek: " + board.PathOf("KIVOTA.DAT") + " cannot be written by user " +
+                             RunningUser() + " (owner " + RunningUser() +
                              "): the file system holding it is read-only: mount it for writing\n");
     const auto [check_exit, check_output] = run("kivota", {"--check"});
     EXPECT_EQ(check_exit, 1);
-    EXPECT_NE(check_output.find(board.PathOf("KIVOTA.USR") + ": cannot be written by user " + RunningUser() + " (owner " +
-                                RunningUser() + "): the file system holding it is read-only: mount it for writing\n"),
-              std::string::npos)
+    EXPECT_NE(
+        check_output.find(board.PathOf("KIVOTA.USR") + ": cannot be written by user " +
+                          RunningUser() + " (owner " + RunningUser() +
+                          "): the file system holding it is read-only: mount it for writing\n"),
+        std::string::npos)
         << check_output;
 }
 

@@ -31,32 +31,36 @@ class KivotaRemote : public ::testing::TestWithParam<Driver> {
 protected:
     void SetUp() override {
         WriteDoorSysCaller(m_board, GetParam());
-        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({
-            {.tag = 7, .title = "Alpha", .lines = {"first text line", "price 100\xFF yen"}},
-            {.tag = 9, .title = "Beta", .lines = {"second bulletin"}},
-        }));
+        WriteFileBytes(
+            m_board.PathOf("KIVOTA.DAT"),
+            BulletinFileBytes({
+                {.tag = 7, .title = "Alpha", .lines = {"first text line", "price 100\xFF yen"}},
+                {.tag = 9, .title = "Beta", .lines = {"second bulletin"}},
+            }));
     }
 
     std::unique_ptr<support::PtyProgram> StartDoor(std::string_view suffixes = "") {
         return std::make_unique<support::PtyProgram>(
-            "kivota", support::PtyOptions{.arguments = {"--com1=listen:127.0.0.1:" + m_port + std::string(suffixes),
-                                                        "/P" + m_board.Path() + "/"},
-                                          .working_directory = m_board.Path()});
+            "kivota", support::PtyOptions{
+                          .arguments = {"--com1=listen:127.0.0.1:" + m_port + std::string(suffixes),
+                                        "/P" + m_board.Path() + "/"},
+                          .working_directory = m_board.Path()});
     }
     // The caller dials in once the door listens (it does so when it opens the link). The
     // client's "Connected to" is looked for in its output, not on its screen: the door's first
     // clear screen can come in the same read and wipe it before the screen is looked at.
     std::unique_ptr<support::PtyProgram> Dial() {
         if (!m_reserved_port.WaitForListener()) return nullptr;
-        auto telnet = std::make_unique<support::PtyProgram>("/usr/bin/telnet",
-                                                            support::PtyOptions{.arguments = {"127.0.0.1", m_port}});
-        const bool connected =
-            telnet->WaitUntil([&] { return telnet->Output().find("Connected to") != std::string::npos; });
+        auto telnet = std::make_unique<support::PtyProgram>(
+            "/usr/bin/telnet", support::PtyOptions{.arguments = {"127.0.0.1", m_port}});
+        const bool connected = telnet->WaitUntil(
+            [&] { return telnet->Output().find("Connected to") != std::string::npos; });
         return connected ? std::move(telnet) : nullptr;
     }
     static bool WaitForPage(support::PtyProgram& screen, std::string_view title) {
         return screen.WaitUntil([&] {
-            return Find(screen, title).first >= 0 && screen.ScreenText().find(Prompt) != std::string::npos;
+            return Find(screen, title).first >= 0 &&
+                   screen.ScreenText().find(Prompt) != std::string::npos;
         });
     }
     std::vector<UserRecord> Callers() const { return ReadCallers(m_board.PathOf("KIVOTA.USR")); }
@@ -125,9 +129,10 @@ TEST_P(KivotaRemote, Utf8CallerSeesTheBoxesAsBoxDrawingCharacters) {
 // cooked mode: the door makes it raw (the caller's Enter arrives as CR, nothing is echoed by
 // the terminal), and gives it back cooked when it ends.
 TEST_P(KivotaRemote, CallerOnStandardInputAndOutput) {
-    const std::string door_command = std::string(SUITE_BIN_DIR) + "/kivota --com1=stdio /P" + m_board.Path() +
-                                     "/; stty -a";
-    support::PtyProgram caller("/bin/sh", {.arguments = {"-c", door_command}, .working_directory = m_board.Path()});
+    const std::string door_command =
+        std::string(SUITE_BIN_DIR) + "/kivota --com1=stdio /P" + m_board.Path() + "/; stty -a";
+    support::PtyProgram caller(
+        "/bin/sh", {.arguments = {"-c", door_command}, .working_directory = m_board.Path()});
     ASSERT_TRUE(WaitForPage(caller, "Alpha")) << caller.ScreenText();
     const auto [text_row, text_column] = Find(caller, "first text line");
     ASSERT_GE(text_row, 0) << caller.ScreenText();
@@ -180,7 +185,8 @@ TEST_P(KivotaRemote, DoorConnectsToTheBbsOnLoopback) {
     RawCaller caller(door_end);
     bbs.Close();
     ASSERT_TRUE(caller.ReceiveUntil(PromptEnd)) << caller.Wire();
-    EXPECT_NE(caller.Wire().find("\x1B[1;33mprice 100\xFF yen"), std::string::npos) << "no telnet doubling";
+    EXPECT_NE(caller.Wire().find("\x1B[1;33mprice 100\xFF yen"), std::string::npos)
+        << "no telnet doubling";
     caller.Send("\r");
     AnswerTheSecondPage(caller, "\r");
     EXPECT_EQ(door.WaitForExit(), 0);
@@ -195,9 +201,11 @@ TEST_P(KivotaRemote, DoorConnectsToTheBbsOnAUnixSocket) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     path.copy(address.sun_path, sizeof address.sun_path - 1);
-    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
+        << path;
     ASSERT_EQ(listen(listener, 1), 0);
-    support::PtyProgram door("kivota", {.arguments = {"--com1=unix:" + path + ",telnet,utf8", "/P" + m_board.Path() + "/"},
+    support::PtyProgram door("kivota", {.arguments = {"--com1=unix:" + path + ",telnet,utf8",
+                                                      "/P" + m_board.Path() + "/"},
                                         .working_directory = m_board.Path()});
     pollfd waiting{listener, POLLIN, 0};
     ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the door never connected:\n" << door.ScreenText();
@@ -217,25 +225,36 @@ TEST_P(KivotaRemote, DoorConnectsToTheBbsOnAUnixSocket) {
 // so far are written back: the next call does not show them again. The one on the screen when
 // the line dropped was not acknowledged and is shown again.
 TEST_P(KivotaRemote, ACallEndedEarlyKeepsTheBulletinsAcknowledgedSoFar) {
-    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({
-        {.tag = 7, .title = "Alpha", .lines = {"first"}},
-        {.tag = 9, .title = "Beta", .lines = {"second"}},
-        {.tag = 11, .title = "Gamma", .lines = {"third"}},
-    }));
+    WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
+                   BulletinFileBytes({
+                       {.tag = 7, .title = "Alpha", .lines = {"first"}},
+                       {.tag = 9, .title = "Beta", .lines = {"second"}},
+                       {.tag = 11, .title = "Gamma", .lines = {"third"}},
+                   }));
     const struct {
         std::string_view name;
         void (*end)(support::PtyProgram& door, std::unique_ptr<support::PtyProgram>& caller);
         std::string_view notice;
     } endings[] = {
-        {"hang-up", [](support::PtyProgram&, std::unique_ptr<support::PtyProgram>& caller) { caller.reset(); },
+        {"hang-up",
+         [](support::PtyProgram&, std::unique_ptr<support::PtyProgram>& caller) { caller.reset(); },
          "Carrier Dropped, returning to BBS."},
-        {"SIGHUP", [](support::PtyProgram& door, std::unique_ptr<support::PtyProgram>&) { kill(door.Pid(), SIGHUP); }, ""},
-        {"SIGTERM", [](support::PtyProgram& door, std::unique_ptr<support::PtyProgram>&) { kill(door.Pid(), SIGTERM); }, ""},
+        {"SIGHUP",
+         [](support::PtyProgram& door, std::unique_ptr<support::PtyProgram>&) {
+             kill(door.Pid(), SIGHUP);
+         },
+         ""},
+        {"SIGTERM",
+         [](support::PtyProgram& door, std::unique_ptr<support::PtyProgram>&) {
+             kill(door.Pid(), SIGTERM);
+         },
+         ""},
     };
     for (const auto& ending : endings) {
         std::filesystem::remove(m_board.PathOf("KIVOTA.USR"));
         auto door = StartDoor();
-        ASSERT_TRUE(door->WaitForText("Current System Information")) << ending.name << door->ScreenText();
+        ASSERT_TRUE(door->WaitForText("Current System Information"))
+            << ending.name << door->ScreenText();
         auto caller = Dial();
         ASSERT_TRUE(caller) << "the door never listened:\n" << door->ScreenText();
         for (const std::string_view title : {"Alpha", "Beta"}) {
@@ -260,8 +279,9 @@ TEST_P(KivotaRemote, ACallEndedEarlyKeepsTheBulletinsAcknowledgedSoFar) {
 // the sysop's kill, or Esc or Ctrl-C at the door's console (any other key is no answer), the
 // run is logged as one that no caller reached.
 TEST_P(KivotaRemote, StoppedWhileWaitingForACaller) {
-    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), ReadFileBytes(m_board.PathOf("KIVOTA.CTL")) + "LOGFILE " +
-                                                     m_board.PathOf("calls.log") + "\r\n");
+    WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), ReadFileBytes(m_board.PathOf("KIVOTA.CTL")) +
+                                                     "LOGFILE " + m_board.PathOf("calls.log") +
+                                                     "\r\n");
     const std::string waiting = "Waiting for a caller on 127.0.0.1:" + m_port;
     const struct {
         std::string_view name;
@@ -269,11 +289,13 @@ TEST_P(KivotaRemote, StoppedWhileWaitingForACaller) {
     } stops[] = {
         {"SIGTERM", [](support::PtyProgram& door) { kill(door.Pid(), SIGTERM); }},
         {"SIGHUP", [](support::PtyProgram& door) { kill(door.Pid(), SIGHUP); }},
-        {"Esc", [](support::PtyProgram& door) {
+        {"Esc",
+         [](support::PtyProgram& door) {
              door.SendText("x");
              door.SendKey(VTERM_KEY_ESCAPE);
          }},
-        {"Ctrl-C", [](support::PtyProgram& door) {
+        {"Ctrl-C",
+         [](support::PtyProgram& door) {
              door.SendText("x");
              door.SendCharacter(U'c', VTERM_MOD_CTRL);
          }},
@@ -285,13 +307,14 @@ TEST_P(KivotaRemote, StoppedWhileWaitingForACaller) {
         ASSERT_TRUE(m_reserved_port.WaitForListener());
         stop.stop(*door);
         EXPECT_EQ(door->WaitForExit(), 0) << stop.name;
-        EXPECT_EQ(CallLogEvents(m_board.PathOf("calls.log")), (std::vector<std::string>{"node 1: caller ANNA KARLSSON", "node 1: " + waiting,
-                                                    "node 1: end no caller connected"}))
+        EXPECT_EQ(CallLogEvents(m_board.PathOf("calls.log")),
+                  (std::vector<std::string>{"node 1: caller ANNA KARLSSON", "node 1: " + waiting,
+                                            "node 1: end no caller connected"}))
             << stop.name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaRemote, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         DriverName);
+INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaRemote,
+                         ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
 
 }  // namespace

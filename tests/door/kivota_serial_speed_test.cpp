@@ -55,7 +55,8 @@ public:
         : m_line(directory.PathOf("line")), m_caller(directory.PathOf("caller")) {
         const std::string line = "pty,raw,echo=0,link=" + m_line;
         const std::string caller = "pty,raw,echo=0,link=" + m_caller;
-        m_socat = StartChild([&] { execlp("socat", "socat", line.c_str(), caller.c_str(), nullptr); });
+        m_socat =
+            StartChild([&] { execlp("socat", "socat", line.c_str(), caller.c_str(), nullptr); });
         // socat makes the links once both terminals are open.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!(std::filesystem::exists(m_line) && std::filesystem::exists(m_caller)) &&
@@ -78,15 +79,18 @@ private:
 class KivotaSerialSpeed : public ::testing::TestWithParam<Driver> {
 protected:
     void SetUp() override {
-        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"one"}}}));
+        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
+                       BulletinFileBytes({{.tag = 7, .title = "Alpha", .lines = {"one"}}}));
     }
     // The door on the device with the rate in DOOR.SYS; the device's speed once the caller has
     // the header, which comes after the door has set the line.
-    speed_t SpeedAfterTheStart(const std::string& device_path, int device, int caller, std::string_view rate) {
+    speed_t SpeedAfterTheStart(const std::string& device_path, int device, int caller,
+                               std::string_view rate) {
         WriteDoorSysCaller(m_board, GetParam(), rate);
         LockAt115200(device);
-        support::PtyProgram door("kivota", {.arguments = {"--com1=" + device_path, "/P" + m_board.Path() + "/"},
-                                            .working_directory = m_board.Path()});
+        support::PtyProgram door(
+            "kivota", {.arguments = {"--com1=" + device_path, "/P" + m_board.Path() + "/"},
+                       .working_directory = m_board.Path()});
         EXPECT_TRUE(ReceiveUntil(caller, "Processing ")) << rate;
         const speed_t speed = SpeedOf(device);
         kill(door.Pid(), SIGTERM);
@@ -110,7 +114,8 @@ TEST_P(KivotaSerialSpeed, APseudoTerminalKeepsOrTakesTheRateNeverLess) {
     unlockpt(master);
     const std::string device_path = ptsname(master);
     const int device = open(device_path.c_str(), O_RDWR | O_NOCTTY);
-    for (const auto& r : Rates) EXPECT_EQ(SpeedAfterTheStart(device_path, device, master, r.rate), r.speed) << r.rate;
+    for (const auto& r : Rates)
+        EXPECT_EQ(SpeedAfterTheStart(device_path, device, master, r.rate), r.speed) << r.rate;
     close(device);
     close(master);
 }
@@ -123,12 +128,13 @@ TEST_P(KivotaSerialSpeed, ASocatSerialPairKeepsOrTakesTheRateNeverLess) {
     ASSERT_GE(device, 0) << pair.Line();
     ASSERT_GE(caller, 0) << pair.Caller();
     LockAt115200(caller);
-    for (const auto& r : Rates) EXPECT_EQ(SpeedAfterTheStart(pair.Line(), device, caller, r.rate), r.speed) << r.rate;
+    for (const auto& r : Rates)
+        EXPECT_EQ(SpeedAfterTheStart(pair.Line(), device, caller, r.rate), r.speed) << r.rate;
     close(caller);
     close(device);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaSerialSpeed, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         DriverName);
+INSTANTIATE_TEST_SUITE_P(EachDriver, KivotaSerialSpeed,
+                         ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
 
 }  // namespace

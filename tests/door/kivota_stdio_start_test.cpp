@@ -21,11 +21,13 @@ constexpr std::string_view Prompt = "[R]e-Display [ENTER] Next";
 class KivotaStdioStart : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n");
-        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({
-            {.tag = 7, .title = "Alpha", .lines = {"first text line"}},
-            {.tag = 9, .title = "Beta", .lines = {"second bulletin"}},
-        }));
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
+                       "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n");
+        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
+                       BulletinFileBytes({
+                           {.tag = 7, .title = "Alpha", .lines = {"first text line"}},
+                           {.tag = 9, .title = "Beta", .lines = {"second bulletin"}},
+                       }));
         ASSERT_EQ(mkfifo(m_board.PathOf("DOOR.SYS").c_str(), 0600), 0);
     }
 
@@ -33,15 +35,18 @@ protected:
     // for its drop file), then hands it the drop file.
     std::unique_ptr<support::PtyProgram> StartDoorAndTypeAhead(std::string_view keys) {
         auto door = std::make_unique<support::PtyProgram>(
-            "kivota", support::PtyOptions{.arguments = {"--com1=stdio", "/P" + m_board.Path() + "/"},
-                                          .working_directory = m_board.Path()});
+            "kivota",
+            support::PtyOptions{.arguments = {"--com1=stdio", "/P" + m_board.Path() + "/"},
+                                .working_directory = m_board.Path()});
         const int drop_file = OpenWhenTheDoorReads(m_board.PathOf("DOOR.SYS"));
         EXPECT_GE(drop_file, 0) << "the door never opened its drop file";
         if (drop_file < 0) return door;
         door->SendBytes(keys);
         std::string door_sys;
-        for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange",
-                                 "555", "555", "secret", "100", "3", "01/01/26", "3600", "60", "GR"})
+        for (const char* line : {"COM1:",    "0",        "8",    "1",      "38400",
+                                 "Y",        "Y",        "Y",    "Y",      "ANNA KARLSSON",
+                                 "Borlange", "555",      "555",  "secret", "100",
+                                 "3",        "01/01/26", "3600", "60",     "GR"})
             door_sys += std::string(line) + "\r\n";
         EXPECT_EQ(write(drop_file, door_sys.data(), door_sys.size()), ssize_t(door_sys.size()));
         close(drop_file);
@@ -51,8 +56,10 @@ protected:
     // The FIFO's writing end, opened once the door opens the reading end; -1 after the deadline
     // (the pending open is then released by a reader of the test's own).
     static int OpenWhenTheDoorReads(const std::string& path) {
-        auto opened = std::async(std::launch::async, [path] { return open(path.c_str(), O_WRONLY | O_CLOEXEC); });
-        if (opened.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return opened.get();
+        auto opened = std::async(std::launch::async,
+                                 [path] { return open(path.c_str(), O_WRONLY | O_CLOEXEC); });
+        if (opened.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+            return opened.get();
         const int release = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         close(opened.get());
         close(release);
@@ -86,7 +93,8 @@ TEST_F(KivotaStdioStart, TypeAheadIsNeitherEchoedNorChanged) {
 TEST_F(KivotaStdioStart, InterruptAndQuitKeysDoNotEndTheCall) {
     auto door = StartDoorAndTypeAhead("\x03\x1C");
     ASSERT_TRUE(door->WaitUntil([&] {
-        return Find(*door, "Alpha").first >= 0 && door->ScreenText().find(Prompt) != std::string::npos;
+        return Find(*door, "Alpha").first >= 0 &&
+               door->ScreenText().find(Prompt) != std::string::npos;
     })) << door->ScreenText();
     door->SendBytes("\x03\x1C\r");
     ASSERT_TRUE(door->WaitForText("Beta")) << door->ScreenText();

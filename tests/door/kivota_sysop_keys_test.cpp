@@ -46,7 +46,8 @@ public:
         m_caller = -1;
     }
     void Send(std::string_view bytes) const {
-        if (write(m_caller, bytes.data(), bytes.size()) != ssize_t(bytes.size())) throw std::runtime_error("send");
+        if (write(m_caller, bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+            throw std::runtime_error("send");
     }
     // Reads until everything received so far holds the bytes, or the time is up.
     bool WaitFor(std::string_view bytes, int timeout_ms = 10000) {
@@ -54,12 +55,15 @@ public:
     }
     // The same for a text that the door may have coloured in between.
     bool WaitForText(std::string_view text, int timeout_ms = 10000) {
-        return WaitUntil([&] { return WithoutColours(m_received).find(text) != std::string::npos; }, timeout_ms);
+        return WaitUntil([&] { return WithoutColours(m_received).find(text) != std::string::npos; },
+                         timeout_ms);
     }
     bool WaitUntil(const std::function<bool()>& done, int timeout_ms) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
         while (!done()) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             pollfd entry{m_caller, POLLIN, 0};
             if (left.count() <= 0 || poll(&entry, 1, int(left.count())) <= 0) return false;
             char chunk[4096];
@@ -101,26 +105,32 @@ private:
 class KivotaSysopKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"), BulletinFileBytes({
-            {.tag = 7, .title = "Alpha", .lines = {"first text line"}},
-            {.tag = 9, .title = "Beta", .lines = {"second bulletin"}},
-        }));
+        WriteFileBytes(m_board.PathOf("KIVOTA.DAT"),
+                       BulletinFileBytes({
+                           {.tag = 7, .title = "Alpha", .lines = {"first text line"}},
+                           {.tag = 9, .title = "Beta", .lines = {"second bulletin"}},
+                       }));
         WriteFileBytes(m_board.PathOf("shell.sh"), "#!/bin/sh\necho in the shell > shell.ran\n");
         chmod(m_board.PathOf("shell.sh").c_str(), 0755);
     }
     // The sysop at the console: no drop file.
-    std::unique_ptr<support::PtyProgram> StartLocal(std::vector<std::string> arguments = {"/N1"}, int rows = 25) {
-        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE SYSOP\r\nSYSOPSHELL ON\r\n");
+    std::unique_ptr<support::PtyProgram> StartLocal(std::vector<std::string> arguments = {"/N1"},
+                                                    int rows = 25) {
+        WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
+                       "BBSNAME The Test Board\r\nBBSTYPE SYSOP\r\nSYSOPSHELL ON\r\n");
         return Start(std::move(arguments), rows);
     }
     // A caller on COM1 at 38400 with 60 minutes left, described by DOOR.SYS.
     std::unique_ptr<support::PtyProgram> StartRemote(std::string_view driver_line = "",
                                                      const char* minutes_left = "60") {
         WriteFileBytes(m_board.PathOf("KIVOTA.CTL"),
-                       "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\nSYSOPSHELL ON\r\n" + std::string(driver_line));
+                       "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\nSYSOPSHELL ON\r\n" +
+                           std::string(driver_line));
         std::string door_sys;
-        for (const char* line : {"COM1:", "0", "8", "1", "38400", "Y", "Y", "Y", "Y", "ANNA KARLSSON", "Borlange",
-                                 "555", "555", "secret", "100", "3", "01/01/26", "3600", minutes_left, "GR"})
+        for (const char* line :
+             {"COM1:",         "0",        "8",   "1",   "38400",  "Y",   "Y", "Y",        "Y",
+              "ANNA KARLSSON", "Borlange", "555", "555", "secret", "100", "3", "01/01/26", "3600",
+              minutes_left,    "GR"})
             door_sys += std::string(line) + "\r\n";
         WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
         auto door = Start({caller.LineOption(), "/P" + m_board.Path() + "/"});
@@ -137,7 +147,8 @@ protected:
     static bool WaitForPage(support::PtyProgram& door, std::string_view title) {
         return door.WaitUntil([&] {
             const std::string screen = door.ScreenText();
-            return screen.find(title) != std::string::npos && screen.find(Prompt) != std::string::npos;
+            return screen.find(title) != std::string::npos &&
+                   screen.find(Prompt) != std::string::npos;
         });
     }
     static bool Shows(const support::PtyProgram& door, std::string_view text) {
@@ -152,7 +163,8 @@ protected:
     }
     static std::vector<std::string> Rows(const support::PtyProgram& door, int count) {
         std::vector<std::string> rows;
-        for (int row = 0; row < count; ++row) rows.push_back(door.TrimmedRow(row));
+        for (int row = 0; row < count; ++row)
+            rows.push_back(door.TrimmedRow(row));
         return rows;
     }
 
@@ -174,9 +186,11 @@ TEST_F(KivotaSysopKeys, StatusLineCountsTheSecondsDown) {
     EXPECT_EQ(door->CellAt(StatusRow, 0).PcAttribute(), 0x70);
     // About once a second the seconds go down.
     const std::string first = door->TrimmedRow(StatusRow).substr(69);
-    EXPECT_TRUE(door->WaitUntil([&] { return door->TrimmedRow(StatusRow).substr(69) != first; }, 3000));
+    EXPECT_TRUE(
+        door->WaitUntil([&] { return door->TrimmedRow(StatusRow).substr(69) != first; }, 3000));
     door->SendKey(VTERM_KEY_UP);
-    EXPECT_TRUE(door->WaitUntil([&] { return door->RowText(StatusRow).substr(69, 4) == "121:"; }, 3000))
+    EXPECT_TRUE(
+        door->WaitUntil([&] { return door->RowText(StatusRow).substr(69, 4) == "121:"; }, 3000))
         << door->TrimmedRow(StatusRow);
 }
 
@@ -257,7 +271,8 @@ void KivotaSysopKeys::DropToTheShellDuringARemoteCall(std::string_view driver_li
     const std::vector<std::string> before = Rows(*door, prompt_row + 1);
 
     door->SendCharacter('d', VTERM_MOD_ALT);
-    ASSERT_TRUE(caller.WaitFor("\r\nSysop dropping to Dos, please stand-by....\r\n")) << caller.Received();
+    ASSERT_TRUE(caller.WaitFor("\r\nSysop dropping to Dos, please stand-by....\r\n"))
+        << caller.Received();
     EXPECT_TRUE(door->WaitUntil([&] {
         return PathExists(m_board.PathOf("shell.ran")) && Rows(*door, prompt_row + 1) == before &&
                door->TrimmedRow(prompt_row + 1) == "Sysop dropping to Dos, please stand-by....";
@@ -281,8 +296,11 @@ TEST_F(KivotaSysopKeys, AltDRunsTheShellAndTheCallGoesOnThroughTheUartDriver) {
 // What a caller might send hoping to reach the sysop's keys: Alt+letters as terminals send
 // them, NUL and a scan code as a PC sends extended keys (Alt+H, Alt+D, Alt+C, the up arrow),
 // cursor keys, and telnet commands.
-constexpr std::string_view CallersTry = "\x1Bh\x1B" "d\x1B" "c\x1BH\x1BO\x48\x1B[A\x1B[1;3H"
-                                        "\x00\x23\x00\x20\x00\x2E\x00\x48\x00\x48\xFF\xF4\xFF\xFD\x01";
+constexpr std::string_view CallersTry =
+    "\x1Bh\x1B"
+    "d\x1B"
+    "c\x1BH\x1BO\x48\x1B[A\x1B[1;3H"
+    "\x00\x23\x00\x20\x00\x2E\x00\x48\x00\x48\xFF\xF4\xFF\xFD\x01";
 
 // The ENTER sent last is the sentinel: the door reads the caller's bytes in order, so once it
 // has moved on to the next page it has been through all of them. A hot key would have shown
@@ -310,7 +328,8 @@ TEST_F(KivotaSysopKeys, NothingTheCallerSendsRunsAHotKey) {
 // hot key at all, whatever arrives on the line. The ENTER sent last is the sentinel, as above.
 TEST_F(KivotaSysopKeys, HeadlessDoorHasNoHotKeys) {
     StartRemote();  // writes the board's files; this door is not used
-    const std::string command = std::string(SUITE_BIN_DIR) + "/kivota --com1=stdio /P" + m_board.Path() + "/";
+    const std::string command =
+        std::string(SUITE_BIN_DIR) + "/kivota --com1=stdio /P" + m_board.Path() + "/";
     support::PtyProgram line("/bin/sh", {.arguments = {"-c", command},
                                          .working_directory = m_board.Path(),
                                          .environment = {{"COMSPEC", m_board.PathOf("shell.sh")}}});
@@ -337,19 +356,23 @@ TEST_F(KivotaSysopKeys, ResizedTerminalGetsTheWholeScreenBack) {
     const int prompt_row = Find(*door, Prompt).first;
     door->Resize(20, 70);
     EXPECT_TRUE(door->WaitUntil([&] {
-        return door->TrimmedRow(0) == "Terminal 70x20 is smaller than 80x24: part of the screen is cut off" &&
-               door->TrimmedRow(prompt_row - 5) == Prompt && door->RowText(19).substr(0, 11) == "KORRE DALSO";
+        return door->TrimmedRow(0) ==
+                   "Terminal 70x20 is smaller than 80x24: part of the screen is cut off" &&
+               door->TrimmedRow(prompt_row - 5) == Prompt &&
+               door->RowText(19).substr(0, 11) == "KORRE DALSO";
     })) << door->ScreenText();
     door->SendCharacter('h', VTERM_MOD_ALT);
     ASSERT_TRUE(door->WaitForText("- Any key to continue -")) << door->ScreenText();
     door->SendText("x");
     // The page is back in the small terminal before it grows again.
     ASSERT_TRUE(door->WaitUntil([&] {
-        return !Shows(*door, "- Any key to continue -") && door->TrimmedRow(prompt_row - 5) == Prompt;
+        return !Shows(*door, "- Any key to continue -") &&
+               door->TrimmedRow(prompt_row - 5) == Prompt;
     })) << door->ScreenText();
     door->Resize(25, 80);
     EXPECT_TRUE(door->WaitUntil([&] {
-        return Rows(*door, prompt_row + 1) == std::vector<std::string>(page.begin(), page.begin() + prompt_row + 1) &&
+        return Rows(*door, prompt_row + 1) ==
+                   std::vector<std::string>(page.begin(), page.begin() + prompt_row + 1) &&
                door->RowText(StatusRow).substr(0, 11) == "KORRE DALSO";
     })) << door->ScreenText();
     door->SendKey(VTERM_KEY_ENTER);
@@ -361,7 +384,8 @@ TEST_F(KivotaSysopKeys, ResizedTerminalGetsTheWholeScreenBack) {
 // The usual 80x24 terminal loses the screen's top row, not the status line. The sysop's shell
 // has the terminal to itself, and afterwards the screen is back as it was before the shell.
 TEST_F(KivotaSysopKeys, On24RowsTheStatusLineIsTheLastRowAlsoAfterTheShell) {
-    WriteFileBytes(m_board.PathOf("shell.sh"), "#!/bin/sh\necho in the shell > shell.ran\necho the sysop shell\n");
+    WriteFileBytes(m_board.PathOf("shell.sh"),
+                   "#!/bin/sh\necho in the shell > shell.ran\necho the sysop shell\n");
     auto door = StartLocal({"/N1"}, 24);
     ASSERT_TRUE(WaitForPage(*door, "Alpha")) << door->ScreenText();
     ASSERT_TRUE(door->WaitUntil([&] { return door->RowText(23).substr(0, 11) == "KORRE DALSO"; }))
@@ -373,8 +397,8 @@ TEST_F(KivotaSysopKeys, On24RowsTheStatusLineIsTheLastRowAlsoAfterTheShell) {
     door->SendCharacter('d', VTERM_MOD_ALT);
     // Once the shell's own line has come, the screen read back is the one drawn after the shell.
     EXPECT_TRUE(door->WaitUntil([&] {
-        return door->Output().find("the sysop shell") != std::string::npos && !Shows(*door, "the sysop shell") &&
-               Rows(*door, prompt_row + 1) == before &&
+        return door->Output().find("the sysop shell") != std::string::npos &&
+               !Shows(*door, "the sysop shell") && Rows(*door, prompt_row + 1) == before &&
                door->TrimmedRow(prompt_row + 1) == "Sysop dropping to Dos, please stand-by...." &&
                door->RowText(23).substr(0, 11) == "KORRE DALSO";
     })) << door->ScreenText();
@@ -391,14 +415,16 @@ TEST_F(KivotaSysopKeys, TheCarrierLossStaysOnTheTerminal) {
     ASSERT_TRUE(WaitForPage(*door, "Alpha")) << door->ScreenText();
     caller.HangUp();
     EXPECT_EQ(door->WaitForExit(), 0);
-    EXPECT_TRUE(Shows(*door, "Carrier Dropped, returning to BBS.\nDe-initializing fossil.")) << door->ScreenText();
+    EXPECT_TRUE(Shows(*door, "Carrier Dropped, returning to BBS.\nDe-initializing fossil."))
+        << door->ScreenText();
 }
 
 TEST_F(KivotaSysopKeys, TheTimeLimitStaysOnTheTerminal) {
     auto door = StartRemote("", "0");
     EXPECT_EQ(door->WaitForExit(), 0);
     // The notice starts where the time was drawn and wraps on the status row, as on the PC.
-    EXPECT_TRUE(Shows(*door, "Time limit exceeded ***)\n\nDe-initializing fossil.")) << door->ScreenText();
+    EXPECT_TRUE(Shows(*door, "Time limit exceeded ***)\n\nDe-initializing fossil."))
+        << door->ScreenText();
 }
 
 TEST_F(KivotaSysopKeys, TheGoodbyeStaysOnTheTerminal) {

@@ -30,8 +30,10 @@ protected:
 TEST_F(NewsFilesTest, AreaReferenceOnGivesAreasTwoEmptyLinesAndTheListing) {
     WriteFixtureBoard("1", true);
     CompileNewsFilesForCaller(DoorDefaultColors);
-    EXPECT_EQ(ReadFileBytes("KIVOTA.ASC"), ExpectedAscAreaReference() + "\r\n\r\n" + ExpectedAscListing());
-    EXPECT_EQ(ReadFileBytes("KIVOTA.ANS"), ExpectedAnsAreaReference() + "\r\n\r\n" + ExpectedAnsListing());
+    EXPECT_EQ(ReadFileBytes("KIVOTA.ASC"),
+              ExpectedAscAreaReference() + "\r\n\r\n" + ExpectedAscListing());
+    EXPECT_EQ(ReadFileBytes("KIVOTA.ANS"),
+              ExpectedAnsAreaReference() + "\r\n\r\n" + ExpectedAnsListing());
 }
 
 TEST_F(NewsFilesTest, AreaReferenceOffStartsBothFilesWithTwoEmptyLines) {
@@ -41,10 +43,9 @@ TEST_F(NewsFilesTest, AreaReferenceOffStartsBothFilesWithTwoEmptyLines) {
         bool reference_on;
     } cases[] = {
         {std::nullopt, true, false},  // no KIVQWK.CFG
-        {"2", true, false},
-        {"", true, false},
-        {"1", false, false},          // switched on, but no KIVQWK.DAT
-        {"10", true, true},           // only the first character counts
+        {"2", true, false},          {"", true, false},
+        {"1", false, false},  // switched on, but no KIVQWK.DAT
+        {"10", true, true},   // only the first character counts
     };
     for (const auto& c : cases) {
         TemporaryDirectory directory;
@@ -70,10 +71,12 @@ TEST_F(NewsFilesTest, ProgressLinesUseTheDoorColoursAndEndAfterDone) {
     DoorInfo.Ansi = false;
 
     const platform::ScreenModel& screen = platform::Screen();
-    const std::string_view rows[] = {"\xFE Processing QWK Newsfile", "\xFA QWK Area Reference : Done.",
+    const std::string_view rows[] = {"\xFE Processing QWK Newsfile",
+                                     "\xFA QWK Area Reference : Done.",
                                      "\xFA News Bulletin List : Done."};
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(screen.RowText(row).substr(0, rows[row].size() + 1), std::string(rows[row]) + " ") << row;
+        EXPECT_EQ(screen.RowText(row).substr(0, rows[row].size() + 1), std::string(rows[row]) + " ")
+            << row;
         EXPECT_EQ(screen.At(row, 0).attribute & 0x0F, 4) << row;  // the mark in Box
     }
     EXPECT_EQ(screen.At(0, 2).attribute & 0x0F, 11);   // "Processing" in TitleText
@@ -109,21 +112,24 @@ TEST_F(NewsFilesTest, OldFilesAreReplacedWholeUnderTheReadersFeet) {
     for (const auto& entry : std::filesystem::directory_iterator("."))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"KIVOTA.ANS", "KIVOTA.ASC", "KIVOTA.AVT", "KIVOTA.DAT", "KIVQWK.CFG"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"KIVOTA.ANS", "KIVOTA.ASC", "KIVOTA.AVT",
+                                               "KIVOTA.DAT", "KIVQWK.CFG"}));
 }
 
 TEST_F(NewsFilesTest, MorvekRebuildsTheSameNewsFilesAsTheDoor) {
     // The board's name comes to MORVEK from KIVOTA.CTL, as it comes to the door.
     for (const auto& [config_first_line, with_areas] :
-         {std::pair<std::optional<std::string>, bool>{"1", true}, {"2", true}, {std::nullopt, false}}) {
+         {std::pair<std::optional<std::string>, bool>{"1", true},
+          {"2", true},
+          {std::nullopt, false}}) {
         TemporaryDirectory door_board;
         WriteFixtureBoard(config_first_line, with_areas);
-        WriteFileBytes("KIVOTA.CTL", "BBSTYPE DOORSYS\r\nBBSNAME  " + std::string(FixtureBbsName) + " \r\n");
+        WriteFileBytes("KIVOTA.CTL",
+                       "BBSTYPE DOORSYS\r\nBBSNAME  " + std::string(FixtureBbsName) + " \r\n");
         const std::filesystem::path morvek_board = door_board.PathOf("morvek");
         std::filesystem::create_directory(morvek_board);
         for (const char* name : {"KIVOTA.DAT", "KIVQWK.DAT", "KIVQWK.CFG", "KIVOTA.CTL"})
-            if (PathExists(name))
-                std::filesystem::copy_file(name, morvek_board / name);
+            if (PathExists(name)) std::filesystem::copy_file(name, morvek_board / name);
 
         CompileNewsFilesForCaller(DoorDefaultColors);
         platform::RunCommandInterpreter("/C COPY KIVOTA.ASC KIVOTA.AVT");

@@ -47,7 +47,8 @@ public:
     bool ReceiveMore() {
         pollfd entry{m_descriptor, POLLIN, 0};
         char chunk[4096];
-        const ssize_t got = poll(&entry, 1, 10000) > 0 ? read(m_descriptor, chunk, sizeof chunk) : 0;
+        const ssize_t got =
+            poll(&entry, 1, 10000) > 0 ? read(m_descriptor, chunk, sizeof chunk) : 0;
         if (got > 0) m_wire.append(chunk, size_t(got));
         return got > 0;
     }

@@ -28,12 +28,16 @@ TEST(SeenTags, WhichBulletinsAreDue) {
     } cases[] = {
         {"new one-time bulletin", MakeBulletin({.tag = 4}), CallerHolding({1, 2}), true},
         {"its tag in a later slot", MakeBulletin({.tag = 4}), CallerHolding({1, 2, 3, 4}), false},
-        {"every logon despite the tag", MakeBulletin({.tag = 4, .every_logon = 1}), CallerHolding({4}), true},
+        {"every logon despite the tag", MakeBulletin({.tag = 4, .every_logon = 1}),
+         CallerHolding({4}), true},
         {"deleted", MakeBulletin({.tag = 4, .active = 0}), CallerHolding({}), false},
-        {"deleted every-logon", MakeBulletin({.tag = 100, .every_logon = 1, .active = 0}), CallerHolding({}), false},
-        {"live tag 100 against an empty slot", MakeBulletin({.tag = 100}), CallerHolding({1}), false},
+        {"deleted every-logon", MakeBulletin({.tag = 100, .every_logon = 1, .active = 0}),
+         CallerHolding({}), false},
+        {"live tag 100 against an empty slot", MakeBulletin({.tag = 100}), CallerHolding({1}),
+         false},
         {"live tag 100, no empty slot", MakeBulletin({.tag = 100}), CallerWithAllSlotsFull(), true},
-        {"all 99 slots full of other tags", MakeBulletin({.tag = 4}), CallerWithAllSlotsFull(), true},
+        {"all 99 slots full of other tags", MakeBulletin({.tag = 4}), CallerWithAllSlotsFull(),
+         true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BulletinDue(c.bulletin, c.caller), c.due) << c.what;

@@ -28,7 +28,8 @@ namespace {
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -40,7 +41,9 @@ protected:
         DoorInfo.FirstName = "MARY";
         DoorInfo.LastName = "SMITH";
     }
-    std::vector<std::string> Log() const { return LinesOf(ReadFileBytes(m_directory.PathOf("calls.log"))); }
+    std::vector<std::string> Log() const {
+        return LinesOf(ReadFileBytes(m_directory.PathOf("calls.log")));
+    }
 };
 
 // The fixture's clock stands at 2026-12-22 21:30:15.
@@ -78,14 +81,16 @@ TEST_F(CallLog, IsUtf8WithControlsShownAsEscapes) {
         at += step.used;
     }
     EXPECT_NE(characters.find(U"node 2: caller EVIL\\x1b]2;X\\x07 SMITH\n"), std::u32string::npos);
-    EXPECT_NE(characters.find(U"node 2: bulletin 1 Caf\u00E9 \u00C9t\u00E9 \u00BD\n"), std::u32string::npos);
+    EXPECT_NE(characters.find(U"node 2: bulletin 1 Caf\u00E9 \u00C9t\u00E9 \u00BD\n"),
+              std::u32string::npos);
 }
 
 TEST_F(CallLog, AppendsToWhatIsThere) {
     WriteFileBytes(m_directory.PathOf("calls.log"), "an earlier line\n");
     StartCallLog();
     EXPECT_EQ(HaltOf([] { platform::Halt(0); }), 0);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"an earlier line", "2026-12-22 21:30:15 node 2: end normal"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"an earlier line",
+                                               "2026-12-22 21:30:15 node 2: end normal"}));
 }
 
 TEST_F(CallLog, EndsOfTheRuntimesStopPaths) {
@@ -94,9 +99,12 @@ TEST_F(CallLog, EndsOfTheRuntimesStopPaths) {
         std::string end;
         std::string notice = {};
     } cases[] = {
-        {[] { StopWithError("Cannot load DOOR32.SYS", "/bbs/DOOR32.SYS cannot be opened"); }, "end error: Cannot load DOOR32.SYS",
-         "notice /bbs/DOOR32.SYS cannot be opened"},
-        {[] { platform::StopOnIoError(platform::DosDiskWriteError, "cannot write", "/bbs/KIVOTA.USR"); },
+        {[] { StopWithError("Cannot load DOOR32.SYS", "/bbs/DOOR32.SYS cannot be opened"); },
+         "end error: Cannot load DOOR32.SYS", "notice /bbs/DOOR32.SYS cannot be opened"},
+        {[] {
+             platform::StopOnIoError(platform::DosDiskWriteError, "cannot write",
+                                     "/bbs/KIVOTA.USR");
+         },
          "end error: Runtime error 101: cannot write /bbs/KIVOTA.USR: Disk write error; running as user " +
              RunningUser() +
              ": free space on the file system that holds it (or raise the user's disk quota or file size limit), "
@@ -113,7 +121,8 @@ TEST_F(CallLog, EndsOfTheRuntimesStopPaths) {
         StartCallLog();
         HaltOf(c.stop);
         std::vector<std::string> events;
-        for (const std::string& line : Log()) events.push_back(line.substr(line.find(": ") + 2));
+        for (const std::string& line : Log())
+            events.push_back(line.substr(line.find(": ") + 2));
         std::vector<std::string> expected{c.end};
         if (!c.notice.empty()) expected.insert(expected.begin(), c.notice);
         EXPECT_EQ(events, expected);
@@ -178,8 +187,10 @@ TEST_F(CallLog, ALogThatCannotBeWrittenIsSaidOnceOnTheLocalScreen) {
         LogBulletinShown(1, "Alpha");
         EXPECT_EQ(HaltOf([] { platform::Halt(0); }), 0);
         std::string screen;
-        for (int row = 0; row < 25; ++row) screen += platform::Screen().RowText(row);
-        const std::string notice = "Call log " + c.path + " cannot be written (" + c.reason + "); going on without it.";
+        for (int row = 0; row < 25; ++row)
+            screen += platform::Screen().RowText(row);
+        const std::string notice =
+            "Call log " + c.path + " cannot be written (" + c.reason + "); going on without it.";
         EXPECT_EQ(screen.find(notice), 0u) << screen;
         EXPECT_EQ(screen.find_first_not_of(' ', notice.size()), std::string::npos) << screen;
     }
@@ -199,7 +210,8 @@ TEST_F(CallLog, AFifoWhoseReaderTakesNothingMoreIsNotWaitedFor) {
     for (int line = 0; line < 10000 && platform::Screen().RowText(0).find("Call log") != 0; ++line)
         LogBulletinShown(line, std::string(100, 'x'));
     const std::string screen = platform::Screen().RowText(0) + platform::Screen().RowText(1);
-    EXPECT_EQ(screen.find("Call log " + path + " cannot be written (a line could not be written: its reader "
+    EXPECT_EQ(screen.find("Call log " + path +
+                          " cannot be written (a line could not be written: its reader "
                           "takes no more lines); going on without it."),
               0u)
         << screen;
@@ -238,7 +250,8 @@ TEST_F(CallLog, TwoNodesWritingAtOnceKeepEveryLineWhole) {
             ThrowOnHalt(false);
             DoorInfo.Node = uint8_t(number);
             StartCallLog();
-            for (int line = 0; line < LinesPerNode; ++line) LogBulletinShown(line, std::string(200, char('a' + number)));
+            for (int line = 0; line < LinesPerNode; ++line)
+                LogBulletinShown(line, std::string(200, char('a' + number)));
             platform::Halt(0);
         };
     };
@@ -252,7 +265,8 @@ TEST_F(CallLog, TwoNodesWritingAtOnceKeepEveryLineWhole) {
         ASSERT_TRUE(number == 1 || number == 2) << line;
         ++counts[number];
         if (line.find(": end ") != std::string::npos) continue;
-        EXPECT_EQ(line.substr(line.find(": bulletin ") + 11).find(" " + std::string(200, char('a' + number))),
+        EXPECT_EQ(line.substr(line.find(": bulletin ") + 11)
+                      .find(" " + std::string(200, char('a' + number))),
                   line.substr(line.find(": bulletin ") + 11).size() - 201)
             << line;
     }
@@ -269,7 +283,8 @@ protected:
         StartCallLog();
     }
     std::string EndLine() const {
-        const std::vector<std::string> log = LinesOf(ReadFileBytes(m_directory.PathOf("calls.log")));
+        const std::vector<std::string> log =
+            LinesOf(ReadFileBytes(m_directory.PathOf("calls.log")));
         return log.empty() ? std::string() : log.back().substr(log.back().find(": ") + 2);
     }
 };

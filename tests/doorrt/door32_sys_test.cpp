@@ -21,7 +21,9 @@ protected:
     }
     ~Door32Sys() override { platform::SetComLine(1, ""); }
 
-    void Write(std::string_view name, std::string_view bytes) { WriteFileBytes(m_directory.PathOf(name), bytes); }
+    void Write(std::string_view name, std::string_view bytes) {
+        WriteFileBytes(m_directory.PathOf(name), bytes);
+    }
 
     std::optional<int> Read() {
         return HaltOf([] { ReadDropFile(); });
@@ -36,13 +38,15 @@ protected:
 };
 
 // The eleven lines as Mystic writes them, with the given comm type, handle and emulation.
-std::string Door32Lines(std::string_view comm_type, std::string_view handle, std::string_view emulation,
-                        std::string_view line_end = "\r\n", std::string_view software = "Mystic 1.12 A48",
+std::string Door32Lines(std::string_view comm_type, std::string_view handle,
+                        std::string_view emulation, std::string_view line_end = "\r\n",
+                        std::string_view software = "Mystic 1.12 A48",
                         std::string_view time_left = "45") {
     std::string text;
-    for (std::string_view line : {comm_type, handle, std::string_view("38400"), software, std::string_view("17"),
-                                  std::string_view("mary ann smith"), std::string_view("Sparrow"),
-                                  std::string_view("30"), time_left, emulation, std::string_view("3")})
+    for (std::string_view line :
+         {comm_type, handle, std::string_view("38400"), software, std::string_view("17"),
+          std::string_view("mary ann smith"), std::string_view("Sparrow"), std::string_view("30"),
+          time_left, emulation, std::string_view("3")})
         text += std::string(line) + std::string(line_end);
     return text;
 }
@@ -63,7 +67,7 @@ TEST_F(Door32Sys, CallerFactsAndTheLineOfCom1) {
         {"2", open_handle, "1", "\r\n", false, "fd:" + open_handle + ",telnet", 3},
         {"2", open_handle, "0", "\n", false, "fd:" + open_handle + ",telnet", 1},
         {"1", open_handle, "4", "\n", false, "fd:" + open_handle, 3},  // a serial line: no telnet
-        {"2", "-1", "1", "\n", false, "stdio", 3},                      // ENiGMA's pseudo-terminal
+        {"2", "-1", "1", "\n", false, "stdio", 3},                     // ENiGMA's pseudo-terminal
         {"2", closed_handle, "2", "\r\n", false, "stdio", 3},
         {"2", own_handle, "2", "\r\n", false, "stdio", 3},
         {"2", "abc", "3", "\n", false, "stdio", 3},
@@ -124,9 +128,11 @@ TEST_F(Door32Sys, CommTypeZeroIsATelnetCallOnlyOnAnOpenSocketTheDoorWasGiven) {
         Write("DOOR32.SYS", Door32Lines("0", c.handle, "1", "\n", "WWIV 5.9.0", "2880"));
         ASSERT_EQ(Read(), std::nullopt) << c.handle;
         EXPECT_EQ(DoorInfo.LocalMode, c.local) << c.handle;
-        EXPECT_EQ(platform::ComLineOption(1), c.local ? "" : "fd:" + c.handle + ",telnet") << c.handle;
+        EXPECT_EQ(platform::ComLineOption(1), c.local ? "" : "fd:" + c.handle + ",telnet")
+            << c.handle;
     }
-    for (const int descriptor : {pipe_ends[0], pipe_ends[1], regular_file, directory}) close(descriptor);
+    for (const int descriptor : {pipe_ends[0], pipe_ends[1], regular_file, directory})
+        close(descriptor);
 }
 
 // WWIV writes the seconds left on line 9 where the format has minutes: 2880 is 48 minutes.
@@ -136,8 +142,9 @@ TEST_F(Door32Sys, Line9OfWwivHoldsSeconds) {
         std::string time_left;
         int16_t minutes;
     } cases[] = {
-        {"WWIV 5.9.0", "2880", 48}, {"wwiv", "2879", 47},     {" WWIV 5.8", "59", 0},
-        {"WWIV", "-120", -2},       {"Mystic 1.12 A48", "2880", 999}, {"Synchronet WWIV-like", "45", 45},
+        {"WWIV 5.9.0", "2880", 48},       {"wwiv", "2879", 47},
+        {" WWIV 5.8", "59", 0},           {"WWIV", "-120", -2},
+        {"Mystic 1.12 A48", "2880", 999}, {"Synchronet WWIV-like", "45", 45},
     };
     for (const auto& c : cases) {
         Write("DOOR32.SYS", Door32Lines("2", "-1", "1", "\n", c.software, c.time_left));
@@ -158,8 +165,8 @@ TEST_F(Door32Sys, LowerCaseNameMaxTimeAndTheOpeningLine) {
 // Only a whole DOOR32.SYS is read: a file that lacks the emulation and node lines, or all but
 // the comm type, stops the run with the reader's notice before any line is taken.
 TEST_F(Door32Sys, MissingLines) {
-    for (const std::string& text : {std::string("2\n-1\n38400\nBBS\n1\nKim Park\nkp\n10\n30\n"), std::string("2\n"),
-                                    std::string()}) {
+    for (const std::string& text : {std::string("2\n-1\n38400\nBBS\n1\nKim Park\nkp\n10\n30\n"),
+                                    std::string("2\n"), std::string()}) {
         platform::SetComLine(1, "");
         Write("DOOR32.SYS", text);
         EXPECT_EQ(Read(), 0) << text;
@@ -172,7 +179,8 @@ TEST_F(Door32Sys, MissingLines) {
 TEST_F(Door32Sys, UnknownCommTypeEndsWithANoticeNamingTheFile) {
     Write("DOOR32.SYS", Door32Lines("7", "5", "1"));
     EXPECT_EQ(Read(), 0);
-    EXPECT_NE(ScreenText().find("ERROR: Unknown comm type 7 in DOOR32.SYS (0 local, 1 serial, 2 telnet)\n"),
+    EXPECT_NE(ScreenText().find(
+                  "ERROR: Unknown comm type 7 in DOOR32.SYS (0 local, 1 serial, 2 telnet)\n"),
               std::string::npos)
         << ScreenText();
     EXPECT_EQ(platform::ComLineOption(1), "");
@@ -181,7 +189,8 @@ TEST_F(Door32Sys, UnknownCommTypeEndsWithANoticeNamingTheFile) {
 
 TEST_F(Door32Sys, MissingFileEndsWithTheReadersNotice) {
     EXPECT_EQ(Read(), 0);
-    EXPECT_NE(ScreenText().find("ERROR: Cannot load DOOR32.SYS\n"), std::string::npos) << ScreenText();
+    EXPECT_NE(ScreenText().find("ERROR: Cannot load DOOR32.SYS\n"), std::string::npos)
+        << ScreenText();
 }
 
 }  // namespace

@@ -10,9 +10,10 @@ class DoorConfig : public RuntimeFixture {};
 
 TEST_F(DoorConfig, ReadsAFileWithEveryKindOfLineEnd) {
     // CR LF, LF and a lone CR in one file; the last line has no line end at all.
-    WriteFileBytes(m_directory.PathOf("KIVOTA.CTL"),
-                   "; Kivota configuration\r\nSYSOPFIRST  Mary Ann \r\nsysoplast Smith\nBBSNAME The Fortress\r"
-                   "BBSTYPE doorsys\r\nMAXTIME 60\nSTATFORE $0F\r\nINTERNAL\r\nSTATUS off");
+    WriteFileBytes(
+        m_directory.PathOf("KIVOTA.CTL"),
+        "; Kivota configuration\r\nSYSOPFIRST  Mary Ann \r\nsysoplast Smith\nBBSNAME The Fortress\r"
+        "BBSTYPE doorsys\r\nMAXTIME 60\nSTATFORE $0F\r\nINTERNAL\r\nSTATUS off");
     EXPECT_EQ(HaltOf([] { ReadDoorConfig("KIVOTA.CTL"); }), std::nullopt);
     EXPECT_EQ(DoorInfo.SysopFirst, "Mary Ann");
     EXPECT_EQ(DoorInfo.SysopLast, "Smith");
@@ -33,11 +34,13 @@ TEST_F(DoorConfig, FileNameMatchesWhateverItsCase) {
 
 TEST_F(DoorConfig, TabsLongLinesAndUnknownWordsChangeNothingTheyShouldNot) {
     WriteFileBytes(m_directory.PathOf("KIVOTA.CTL"),
-                   "QUIET\tyes\r\n"                                 // one word with a tab: unknown
+                   "QUIET\tyes\r\n"  // one word with a tab: unknown
                    "FROBNICATE 12\r\n" +
-                       std::string(300, 'x') + "\r\n" +             // a 300-character word
-                       "BBSNAME " + std::string(300, 'n') + "\r\n"  // cut to 255, 80, then 70
-                       "MAXTIME 45 " + std::string(300, '9') + "\r\n");
+                       std::string(300, 'x') + "\r\n" +  // a 300-character word
+                       "BBSNAME " + std::string(300, 'n') +
+                       "\r\n"  // cut to 255, 80, then 70
+                       "MAXTIME 45 " +
+                       std::string(300, '9') + "\r\n");
     EXPECT_EQ(HaltOf([] { ReadDoorConfig("KIVOTA.CTL"); }), std::nullopt);
     EXPECT_FALSE(DoorInfo.Quiet);
     EXPECT_EQ(DoorInfo.BbsName, std::string(70, 'n'));
@@ -56,8 +59,8 @@ TEST_F(DoorConfig, CommandLineComesAfterTheFile) {
 TEST_F(DoorConfig, InvalidParameterStopsWithExitCodeZero) {
     WriteFileBytes(m_directory.PathOf("KIVOTA.CTL"), "QUIET\r\nBBSTYPE\r\nMONO\r\n");
     EXPECT_EQ(HaltOf([] { ReadDoorConfig("KIVOTA.CTL"); }), 0);
-    EXPECT_TRUE(DoorInfo.Quiet);        // read before the bad line
-    EXPECT_TRUE(DoorInfo.LocalColor);   // never read
+    EXPECT_TRUE(DoorInfo.Quiet);       // read before the bad line
+    EXPECT_TRUE(DoorInfo.LocalColor);  // never read
     EXPECT_EQ(ScreenText().find("ERROR: Invalid parameter\n"), 0u) << ScreenText();
     EXPECT_EQ(ScreenText().find("BBSTYPE"), std::string::npos);
     EXPECT_EQ(PausedMs(), 2000);
@@ -71,14 +74,16 @@ TEST_F(DoorConfig, StatusWithAnotherValueStops) {
 
 TEST_F(DoorConfig, MissingFileStopsWithFileNotFound) {
     EXPECT_EQ(HaltOf([] { ReadDoorConfig("KIVOTA.CTL"); }), 2);
-    EXPECT_NE(ScreenText().find("ERROR: Configuration file, KIVOTA.CTL, is missing!\n"), std::string::npos)
+    EXPECT_NE(ScreenText().find("ERROR: Configuration file, KIVOTA.CTL, is missing!\n"),
+              std::string::npos)
         << ScreenText();
     EXPECT_EQ(PausedMs(), 2000);
 }
 
 TEST_F(DoorConfig, EmptyAndBinaryFilesLeaveTheDefaults) {
     std::string binary;
-    for (int i = 0; i < 4096; ++i) binary += char(i * 131 + 7);
+    for (int i = 0; i < 4096; ++i)
+        binary += char(i * 131 + 7);
     for (const std::string& contents : {std::string(), binary}) {
         DoorInfo = DoorInfoRecord{};
         DoorInfo.MaxTime = 1;

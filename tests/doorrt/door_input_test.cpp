@@ -25,21 +25,21 @@ TEST_F(DoorInput, EscapeSequencesAndSwallowedKeys) {
         std::string typed;
         std::vector<int> read;
     } cases[] = {
-        {"\x1B", {27}},                   // Escape alone
-        {"\x1Bx", {27, 'x'}},             // Escape now, the next key on the next read
-        {"\x1B[A", {5}},                  // cursor up as Ctrl-E
-        {"\x1B[B", {24}},                 // down as Ctrl-X
-        {"\x1B[C", {4}},                  // right as Ctrl-D
-        {"\x1B[D", {19}},                 // left as Ctrl-S
-        {"\x1B[2~z", {'z'}},              // Insert and its kin are dropped, reading goes on
-        {"\x1B[Hq", {'q'}},               // an unknown final letter is dropped too
-        {"\x1B[15~z", {'z'}},             // F5 whole, its "~" too
-        {"\x1B[1;5A", {5}},               // Ctrl-Up is the up arrow, not "5" and "A"
-        {"\x1B[1;5Dq", {19, 'q'}},        // Ctrl-Left the left arrow
-        {"\x1BOA", {5}},                  // up in the cursor-key mode of applications
-        {"\x1BOPq", {'q'}},               // F1 as xterm sends it: no Escape, no "O", no "P"
-        {"\x01q\x0Eq", {'q', 'q'}},       // Ctrl-A and Ctrl-N never come through
-        {"\x1B\x01", {27}},               // an Escape before a swallowed key
+        {"\x1B", {27}},              // Escape alone
+        {"\x1Bx", {27, 'x'}},        // Escape now, the next key on the next read
+        {"\x1B[A", {5}},             // cursor up as Ctrl-E
+        {"\x1B[B", {24}},            // down as Ctrl-X
+        {"\x1B[C", {4}},             // right as Ctrl-D
+        {"\x1B[D", {19}},            // left as Ctrl-S
+        {"\x1B[2~z", {'z'}},         // Insert and its kin are dropped, reading goes on
+        {"\x1B[Hq", {'q'}},          // an unknown final letter is dropped too
+        {"\x1B[15~z", {'z'}},        // F5 whole, its "~" too
+        {"\x1B[1;5A", {5}},          // Ctrl-Up is the up arrow, not "5" and "A"
+        {"\x1B[1;5Dq", {19, 'q'}},   // Ctrl-Left the left arrow
+        {"\x1BOA", {5}},             // up in the cursor-key mode of applications
+        {"\x1BOPq", {'q'}},          // F1 as xterm sends it: no Escape, no "O", no "P"
+        {"\x01q\x0Eq", {'q', 'q'}},  // Ctrl-A and Ctrl-N never come through
+        {"\x1B\x01", {27}},          // an Escape before a swallowed key
         {"ab\r", {'a', 'b', '\r'}},
     };
     for (const auto& c : cases) {

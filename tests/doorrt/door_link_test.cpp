@@ -80,7 +80,10 @@ TEST_F(DoorLink, MorePauseWaitsForTheCallersKey) {
 
 TEST_F(DoorLink, OutputChannelPassesEveryCharacterOn) {
     OpenDoorOutput();
-    DoorOutput << "Returning To " << "Moon Base" << " ..." << '\n' << 7;
+    DoorOutput << "Returning To "
+               << "Moon Base"
+               << " ..." << '\n'
+               << 7;
     EXPECT_EQ(Received(), "Returning To Moon Base ...\r\n7");
 }
 
@@ -98,8 +101,8 @@ TEST_F(DoorLink, CallersEscapeSequences) {
         std::string sent;
         std::vector<int> read;
     } cases[] = {
-        {"\x1B[A", {5}},        {"\x1B[D", {19}},       {"\x1B[2~z", {'z'}},
-        {"\x1Bx", {27, 'x'}},   {"\x01\x0Eq", {'q'}},   {"r\r", {'r', '\r'}},
+        {"\x1B[A", {5}},      {"\x1B[D", {19}},     {"\x1B[2~z", {'z'}},
+        {"\x1Bx", {27, 'x'}}, {"\x01\x0Eq", {'q'}}, {"r\r", {'r', '\r'}},
     };
     for (const auto& c : cases) {
         pair.Send(c.sent);

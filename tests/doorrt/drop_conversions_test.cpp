@@ -11,15 +11,30 @@ TEST(ReadInteger, NumberRule) {
         std::string_view text;
         std::optional<int32_t> value;
     } cases[] = {
-        {"0", 0},          {"57600", 57600},       {"+45", 45},        {"-5", -5},
-        {"$220", 0x220},   {"$ff", 255},           {"-$10", -16},      {"$FFFFFFFF", -1},
-        {"2147483647", INT32_MAX},                 {"-2147483648", INT32_MIN},
-        {"2147483648", std::nullopt},              {"99999999999999999999", std::nullopt},
-        {"", std::nullopt}, {"+", std::nullopt},   {"$", std::nullopt}, {"$G", std::nullopt},
-        {"12a", std::nullopt}, {" 12", std::nullopt}, {"12 ", std::nullopt}, {"1.5", std::nullopt},
+        {"0", 0},
+        {"57600", 57600},
+        {"+45", 45},
+        {"-5", -5},
+        {"$220", 0x220},
+        {"$ff", 255},
+        {"-$10", -16},
+        {"$FFFFFFFF", -1},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"$", std::nullopt},
+        {"$G", std::nullopt},
+        {"12a", std::nullopt},
+        {" 12", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1.5", std::nullopt},
         {"$123456789", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(ReadInteger(c.text), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadInteger(c.text), c.value) << c.text;
 }
 
 TEST(DropNumber, SkipsLeadingSpacesAndToleratesPaddingAndDecimals) {
@@ -27,14 +42,31 @@ TEST(DropNumber, SkipsLeadingSpacesAndToleratesPaddingAndDecimals) {
         std::string_view line;
         int32_t value;
     } cases[] = {
-        {"57600", 57600}, {"   60", 60}, {"$1F", 31}, {"-5", -5},
+        {"57600", 57600},
+        {"   60", 60},
+        {"$1F", 31},
+        {"-5", -5},
         // Blanks after the number and a decimal part, as BBS software writes them.
-        {"60 ", 60}, {"  60   ", 60}, {"60.00", 60}, {"60.", 60}, {"19200.5 ", 19200},
+        {"60 ", 60},
+        {"  60   ", 60},
+        {"60.00", 60},
+        {"60.", 60},
+        {"19200.5 ", 19200},
         // Anything else stray still gives 0.
-        {"60abc", 0}, {"60 x", 0}, {"6 0", 0}, {"1.5e3", 0}, {"60.0.0", 0}, {".5", 0},
-        {"\t60", 0}, {"60\t", 0}, {"", 0}, {"   ", 0}, {"COM1", 0},
+        {"60abc", 0},
+        {"60 x", 0},
+        {"6 0", 0},
+        {"1.5e3", 0},
+        {"60.0.0", 0},
+        {".5", 0},
+        {"\t60", 0},
+        {"60\t", 0},
+        {"", 0},
+        {"   ", 0},
+        {"COM1", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(DropNumber(c.line), c.value) << '"' << c.line << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(DropNumber(c.line), c.value) << '"' << c.line << '"';
 }
 
 TEST(DropNumber, TrimmedNumber) {
@@ -65,7 +97,10 @@ TEST(SplitName, SplitAKeepsInnerSpacesSplitBJoinsThem) {
         {"", {"", ""}, {"", ""}, {"", ""}},
         {" lead", {"", "lead"}, {"", "lead"}, {"", "LEAD"}},
         {"two  spaces ", {"two", " spaces "}, {"two", "spaces"}, {"TWO", "SPACES"}},
-        {"\x82mile z\xE9ro", {"\x82mile", "z\xE9ro"}, {"\x82mile", "z\xE9ro"}, {"\x82MILE", "Z\xE9RO"}},
+        {"\x82mile z\xE9ro",
+         {"\x82mile", "z\xE9ro"},
+         {"\x82mile", "z\xE9ro"},
+         {"\x82MILE", "Z\xE9RO"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SplitA(c.line), c.a) << c.line;

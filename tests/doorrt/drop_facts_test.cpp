@@ -12,7 +12,7 @@ TEST(FinishDropFacts, UpperCaseNodeAnsiAndTheMaxTimeCut) {
         bool ansi;
         int16_t time_after;
     } cases[] = {
-        {3, 200, 60, true, 60}, {2, 30, 60, false, 30}, {4, 60, 60, true, 60},
+        {3, 200, 60, true, 60},    {2, 30, 60, false, 30}, {4, 60, 60, true, 60},
         {1, 999, 999, false, 999}, {0, -5, 60, false, -5}, {3, 1000, 999, true, 999},
     };
     for (const auto& c : cases) {
@@ -40,20 +40,13 @@ TEST(SettleComPort, ForcedPortWinsAConfiguredPortFillsOnlyPcboard12) {
         bool forced;
         uint8_t port_after;
     } cases[] = {
-        {11, 1, 3, false, 1},  // DOOR.SYS names COM1; COMPORT 3 gives way
-        {11, 1, 3, true, 3},   // FORCECOM 3 wins
-        {11, 0, 3, true, 3},
-        {4, 0, 2, false, 2},   // PCBoard 12 names no port: the configured one stands
-        {4, 0, 2, true, 2},
-        {10, 1, 2, false, 1},
-        {7, 2, 4, true, 4},
-        {13, 1, 4, true, 4},
-        {0, 0, 3, true, 0},    // the logons and type 6 keep no port
-        {1, 0, 3, true, 0},
-        {2, 0, 3, false, 0},
-        {6, 0, 3, true, 0},
-        {15, 0, 3, true, 0},
-        {14, 1, 3, false, 1},  // DOOR32.SYS hands the caller over on COM1
+        {11, 1, 3, false, 1},                       // DOOR.SYS names COM1; COMPORT 3 gives way
+        {11, 1, 3, true, 3},                        // FORCECOM 3 wins
+        {11, 0, 3, true, 3},  {4, 0, 2, false, 2},  // PCBoard 12 names no port: the configured one stands
+        {4, 0, 2, true, 2},   {10, 1, 2, false, 1}, {7, 2, 4, true, 4},
+        {13, 1, 4, true, 4},  {0, 0, 3, true, 0},  // the logons and type 6 keep no port
+        {1, 0, 3, true, 0},   {2, 0, 3, false, 0},  {6, 0, 3, true, 0},
+        {15, 0, 3, true, 0},  {14, 1, 3, false, 1},  // DOOR32.SYS hands the caller over on COM1
         {14, 1, 3, true, 3},
     };
     for (const auto& c : cases) {

@@ -21,7 +21,9 @@ class DropFile : public RuntimeFixture {
 protected:
     DropFile() { DoorInfo.DropPath = m_directory.Path() + "/"; }
 
-    void Write(std::string_view name, std::string_view bytes) { WriteFileBytes(m_directory.PathOf(name), bytes); }
+    void Write(std::string_view name, std::string_view bytes) {
+        WriteFileBytes(m_directory.PathOf(name), bytes);
+    }
 
     std::optional<int> Read() {
         return HaltOf([] { ReadDropFile(); });
@@ -91,7 +93,8 @@ TEST_F(DropFile, DorinfoOfNodeTwo) {
     DoorInfo.BbsType = 7;
     DoorInfo.Node = 2;
     Write("DORINFO1.DEF", "BBS\r\nS\r\nO\r\nCOM1\r\n2400 BAUD\r\n0\r\nWRONG\r\nNODE\r\n");
-    Write("DORINFO2.DEF", "BBS\r\nS\r\nO\r\nCOM2\r\n9600 BAUD\r\n0\r\nRIGHT\r\nNODE\r\nX\r\n1\r\n20\r\n30\r\n");
+    Write("DORINFO2.DEF",
+          "BBS\r\nS\r\nO\r\nCOM2\r\n9600 BAUD\r\n0\r\nRIGHT\r\nNODE\r\nX\r\n1\r\n20\r\n30\r\n");
     EXPECT_EQ(Read(), std::nullopt);
     EXPECT_EQ(DoorInfo.FirstName, "RIGHT");
     EXPECT_EQ(DoorInfo.ComPort, 2);
@@ -126,14 +129,16 @@ TEST_F(DropFile, MissingFilesGiveTheReadersNotices) {
 }
 
 constexpr std::pair<uint8_t, std::string_view> TextDropFileNames[] = {
-    {3, "DORINFO1.DEF"}, {5, "CHAIN.TXT"}, {8, "INFO.BBS"}, {9, "CALLINFO.BBS"},
+    {3, "DORINFO1.DEF"}, {5, "CHAIN.TXT"},    {8, "INFO.BBS"},   {9, "CALLINFO.BBS"},
     {11, "DOOR.SYS"},    {12, "SFDOORS.DAT"}, {13, "JUMPER.DAT"}};
 
 // Every file here has at least the lines its reader reads (empty lines at the end).
 TEST_F(DropFile, BinaryAndLongLinedFilesReadAsEmptyOrZero) {
     std::string binary;
-    for (int i = 0; i < 3000; ++i) binary += char(i * 97 + 13);
-    const std::string long_lines = std::string(10000, '7') + "\r\n" + std::string(10000, 'x') + "\n";
+    for (int i = 0; i < 3000; ++i)
+        binary += char(i * 97 + 13);
+    const std::string long_lines =
+        std::string(10000, '7') + "\r\n" + std::string(10000, 'x') + "\n";
     for (const std::string& contents : {binary, long_lines}) {
         for (const auto& [type, name] : TextDropFileNames) {
             DoorInfo.BbsType = type;
@@ -158,14 +163,16 @@ TEST_F(DropFile, BinaryAndLongLinedFilesReadAsEmptyOrZero) {
 class ShortDropFile : public DropFile {
 protected:
     ShortDropFile() {
-        WriteFileBytes(m_directory.PathOf("KIVOTA.CTL"), "BBSTYPE DOORSYS\r\nLOGFILE calls.log\r\n");
+        WriteFileBytes(m_directory.PathOf("KIVOTA.CTL"),
+                       "BBSTYPE DOORSYS\r\nLOGFILE calls.log\r\n");
         ReadDoorConfig("KIVOTA.CTL");
         DoorInfo.DropPath = m_directory.Path() + "/";
     }
     std::vector<std::string> LogEvents() const {
         std::vector<std::string> events;
         const std::string log = ReadFileBytes(m_directory.PathOf("calls.log"));
-        for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
+        for (size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos;
+             start = end + 1)
             events.push_back(log.substr(start + 28, end - start - 28));  // after "... node 1: "
         return events;
     }
@@ -199,10 +206,12 @@ TEST_F(ShortDropFile, OneLineOfEveryTextFormat) {
         StandardErrorCapture standard_error;
         EXPECT_EQ(Read(), 0) << c.format;
         EXPECT_NE(ScreenText().find(c.notice + "\n"), std::string::npos) << ScreenText();
-        const std::string line = m_directory.PathOf(c.file_name) + " ends after line 1: line 2 is missing, and a " +
-                                 c.format + " has " + std::to_string(c.lines) + " lines or more: " + m_check;
+        const std::string line = m_directory.PathOf(c.file_name) +
+                                 " ends after line 1: line 2 is missing, and a " + c.format +
+                                 " has " + std::to_string(c.lines) + " lines or more: " + m_check;
         EXPECT_EQ(standard_error.Text(), line + "\n");
-        EXPECT_EQ(LogEvents(), (std::vector<std::string>{"notice " + line, "end error: " + c.notice.substr(7)}));
+        EXPECT_EQ(LogEvents(),
+                  (std::vector<std::string>{"notice " + line, "end error: " + c.notice.substr(7)}));
     }
 }
 
@@ -216,13 +225,16 @@ TEST_F(ShortDropFile, MissingDropDirectoryNamedAsGiven) {
         std::string named;
     } cases[] = {
         {"/P" + m_directory.PathOf("NonExistent"), m_directory.PathOf("NonExistent/DOOR.SYS")},
-        {"/P" + m_directory.PathOf("node1/Missing") + "/", m_directory.PathOf("Node1/Missing/DOOR.SYS")},
+        {"/P" + m_directory.PathOf("node1/Missing") + "/",
+         m_directory.PathOf("Node1/Missing/DOOR.SYS")},
     };
     for (const auto& c : cases) {
         ApplyCommandLine(DoorInfo, {c.given});
         StandardErrorCapture standard_error;
         EXPECT_EQ(Read(), 0) << c.given;
-        EXPECT_EQ(standard_error.Text().substr(0, c.named.size() + 18), c.named + " cannot be opened:") << c.given;
+        EXPECT_EQ(standard_error.Text().substr(0, c.named.size() + 18),
+                  c.named + " cannot be opened:")
+            << c.given;
     }
 }
 
@@ -233,7 +245,8 @@ TEST_F(ShortDropFile, EmptyAndCutShort) {
         std::string what;
     } cases[] = {
         {"", "is empty: line 1 is missing"},
-        {"COM1:\r\n0\r\n8\r\n1\r\n384", "ends after line 5: line 6 is missing"},  // no line end at the cut
+        {"COM1:\r\n0\r\n8\r\n1\r\n384",
+         "ends after line 5: line 6 is missing"},  // no line end at the cut
         {std::string("COM1:\n") + std::string(18, '\n'), "ends after line 19: line 20 is missing"},
     };
     for (const auto& c : cases) {
@@ -241,7 +254,8 @@ TEST_F(ShortDropFile, EmptyAndCutShort) {
         StandardErrorCapture standard_error;
         EXPECT_EQ(Read(), 0) << c.what;
         EXPECT_EQ(standard_error.Text(), m_directory.PathOf("DOOR.SYS") + " " + c.what +
-                                             ", and a DOOR.SYS has 20 lines or more: " + m_check + "\n");
+                                             ", and a DOOR.SYS has 20 lines or more: " + m_check +
+                                             "\n");
     }
 }
 
@@ -254,9 +268,10 @@ TEST_F(ShortDropFile, OneLinePcboardSys) {
         Write("PCBOARD.SYS", "COM1:\r\n");
         StandardErrorCapture standard_error;
         EXPECT_EQ(Read(), 100) << int(type);
-        const std::string message = "Runtime error 100: cannot read " + m_directory.PathOf("PCBOARD.SYS") +
-                                    ": Disk read error (it holds 7 of the 128 bytes of a PCBOARD.SYS; " + m_check +
-                                    "); running as user " + RunningUser();
+        const std::string message =
+            "Runtime error 100: cannot read " + m_directory.PathOf("PCBOARD.SYS") +
+            ": Disk read error (it holds 7 of the 128 bytes of a PCBOARD.SYS; " + m_check +
+            "); running as user " + RunningUser();
         EXPECT_EQ(standard_error.Text(), message + "\n");
         EXPECT_EQ(LogEvents(), (std::vector<std::string>{"end error: " + message}));
     }
@@ -338,9 +353,13 @@ TEST_F(DropFile, MaintenanceLogon) {
 
 const std::string LocalLogonScreen =
     "\n"
-    "\xDA" + std::string(31, '\xC4') + "\xBF\n"
+    "\xDA" +
+    std::string(31, '\xC4') +
+    "\xBF\n"
     "\xB3          Local Logon          \xB3\n"
-    "\xC0" + std::string(31, '\xC4') + "\xD9\n"
+    "\xC0" +
+    std::string(31, '\xC4') +
+    "\xD9\n"
     "\n"
     "Please enter your name below (or leave blank for Mary Ann Smith):\n";
 
@@ -378,7 +397,8 @@ TEST_F(DropFile, LocalLogonAsksForTheLastNameAndTakesTheNodeArgument) {
     EXPECT_EQ(DoorInfo.FirstName, "CHER");
     EXPECT_EQ(DoorInfo.LastName, "BONO");
     EXPECT_EQ(DoorInfo.Node, 3);
-    EXPECT_NE(ScreenText().find(">cher\nPlease enter your last name:\n>bono\n"), std::string::npos) << ScreenText();
+    EXPECT_NE(ScreenText().find(">cher\nPlease enter your last name:\n>bono\n"), std::string::npos)
+        << ScreenText();
 }
 
 // Esc or Ctrl-C at either name question: nobody logged on, and the run ends as one without a
@@ -401,8 +421,10 @@ TEST_F(DropFile, SysopFastLogon) {
     EXPECT_EQ(DoorInfo.LastName, "DALSO");
     EXPECT_EQ(DoorInfo.AccessLevel, 255);
     EXPECT_EQ(DoorInfo.TimeAllowed, 120);
-    EXPECT_EQ(ScreenText().find("\n\xDA" + std::string(31, '\xC4') + "\xBF\n\xB3        Sysop Fast Logon       \xB3\n\xC0" +
-                                std::string(31, '\xC4') + "\xD9\n\nAssuming user name of : KORRE DALSO\n"),
+    EXPECT_EQ(ScreenText().find("\n\xDA" + std::string(31, '\xC4') +
+                                "\xBF\n\xB3        Sysop Fast Logon       \xB3\n\xC0" +
+                                std::string(31, '\xC4') +
+                                "\xD9\n\nAssuming user name of : KORRE DALSO\n"),
               0u)
         << ScreenText();
 }

@@ -94,14 +94,17 @@ TEST_P(DropToDosTest, WithoutSysopShellOnOneLineAtTheConsoleSaysHowToTurnItOn) {
     platform::ConsoleWriteLn("before the key");
     DropToDos();
     EXPECT_EQ(HeadlessDoor::Row(0), "before the key");
-    EXPECT_EQ(HeadlessDoor::Row(2), "Alt-D is off: SYSOPSHELL ON in KIVOTA.CTL turns the sysop's shell on");
+    EXPECT_EQ(HeadlessDoor::Row(2),
+              "Alt-D is off: SYSOPSHELL ON in KIVOTA.CTL turns the sysop's shell on");
     EXPECT_FALSE(PathExists(PathOf("ran.txt")));
     pair.Send("y");
     EXPECT_EQ(DoorReadChar(), 'y');
     EXPECT_EQ(pair.Received(200), "") << "the caller read of the key";
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, DropToDosTest, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         [](const auto& info) { return info.param == Driver::Fossil ? "Fossil" : "Internal"; });
+INSTANTIATE_TEST_SUITE_P(EachDriver, DropToDosTest,
+                         ::testing::Values(Driver::Fossil, Driver::Internal), [](const auto& info) {
+                             return info.param == Driver::Fossil ? "Fossil" : "Internal";
+                         });
 
 }  // namespace

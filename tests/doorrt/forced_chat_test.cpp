@@ -23,7 +23,9 @@ protected:
         DoorLinkFixture::SetUp();
         clock = &ScriptedClock::Install({21, 30, 15, 50});
     }
-    static uint8_t AttributeAt(int row, int column) { return platform::Screen().At(row, column).attribute; }
+    static uint8_t AttributeAt(int row, int column) {
+        return platform::Screen().At(row, column).attribute;
+    }
 
     ScriptedClock* clock = nullptr;
 };
@@ -112,7 +114,8 @@ std::string FloodAndRead(int caller_end, std::string_view flood, std::string_vie
             received.append(chunk, size_t(got));
         }
         if ((entry.revents & POLLOUT) && sent < flood.size()) {
-            const ssize_t put = write(caller_end, flood.data() + sent, std::min<size_t>(flood.size() - sent, 512));
+            const ssize_t put =
+                write(caller_end, flood.data() + sent, std::min<size_t>(flood.size() - sent, 512));
             if (put > 0) sent += size_t(put);
         }
     }

@@ -20,10 +20,12 @@ TEST_F(FossilDriverTest, RateCodes) {
     const struct {
         uint32_t rate;
         std::optional<uint8_t> code;
-    } cases[] = {{300, 0x40},          {1200, 0x80},          {2400, 0xA0},          {4800, 0xC0},
-                 {9600, 0xE0},         {19200, 0x00},         {38400, 0x20},         {14400, std::nullopt},
-                 {57600, std::nullopt}, {115200, std::nullopt}, {0, std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(FossilRateCode(c.rate), c.code) << c.rate;
+    } cases[] = {
+        {300, 0x40},           {1200, 0x80},           {2400, 0xA0},     {4800, 0xC0},
+        {9600, 0xE0},          {19200, 0x00},          {38400, 0x20},    {14400, std::nullopt},
+        {57600, std::nullopt}, {115200, std::nullopt}, {0, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FossilRateCode(c.rate), c.code) << c.rate;
 }
 
 // A pseudo-terminal as the serial device, left at 115200 by the BBS before each rate is set: a

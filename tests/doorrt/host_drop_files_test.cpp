@@ -18,7 +18,8 @@ protected:
     ~HostDropFiles() override { platform::SetComLine(1, ""); }
 
     // The file copied into the drop directory under its own name, then read as the BBS type.
-    std::optional<int> ReadHostFile(std::string_view host, std::string_view name, uint8_t bbs_type) {
+    std::optional<int> ReadHostFile(std::string_view host, std::string_view name,
+                                    uint8_t bbs_type) {
         WriteFileBytes(m_directory.PathOf(std::string(name)), HostFile(host, name));
         DoorInfo.BbsType = bbs_type;
         return HaltOf([] { ReadDropFile(); });
@@ -49,7 +50,8 @@ TEST_F(HostDropFiles, EachFileGivesItsCaller) {
         {"magicka-stdio", "door.sys", DoorSys, false, "JANE", "TESTER", 10, 240, 3, false, 38400},
         {"magicka-stdio", "door32.sys", Door32, false, "JANE", "TESTER", 10, 240, 3, false, 38400},
         {"magicka-stdio", "dorinfo1.def", Quick, true, "JANE", "TESTER", 10, 240, 3, false, 38400},
-        {"synchronet-stdio", "DOOR32.SYS", Door32, false, "JANE", "QTESTER", 50, 239, 3, true, 38400},
+        {"synchronet-stdio", "DOOR32.SYS", Door32, false, "JANE", "QTESTER", 50, 239, 3, true,
+         38400},
         {"synchronet-stdio", "CHAIN.TXT", Wwiv, false, "TESTER", "", 50, 240, 3, false, 38400},
     };
     for (const auto& c : cases) {
@@ -57,7 +59,8 @@ TEST_F(HostDropFiles, EachFileGivesItsCaller) {
         platform::SetComLine(1, "");
         DoorInfo.Node = 1;
         DoorInfo.ColorOne = c.color_one;
-        ASSERT_EQ(ReadHostFile(c.host, c.file, c.bbs_type), std::nullopt) << label << "\n" << ScreenText();
+        ASSERT_EQ(ReadHostFile(c.host, c.file, c.bbs_type), std::nullopt) << label << "\n"
+                                                                          << ScreenText();
         EXPECT_EQ(DoorInfo.FirstName, c.first) << label;
         EXPECT_EQ(DoorInfo.LastName, c.last) << label;
         EXPECT_EQ(DoorInfo.AccessLevel, c.security) << label;
@@ -82,7 +85,8 @@ TEST_F(HostDropFiles, WwivChainTxtNamesTheBoardAndTheSysop) {
 // Magicka writes dorinfo1.def whatever the node: for node 2 it is read in place of the missing
 // DORINFO2.DEF, and standard error and the call log say so.
 TEST_F(HostDropFiles, DorinfoOneServesANodeWhoseOwnFileIsMissing) {
-    WriteFileBytes(m_directory.PathOf("KIVOTA.CTL"), "BBSTYPE QUICK\r\nCOLOR1\r\nLOGFILE calls.log\r\n");
+    WriteFileBytes(m_directory.PathOf("KIVOTA.CTL"),
+                   "BBSTYPE QUICK\r\nCOLOR1\r\nLOGFILE calls.log\r\n");
     ReadDoorConfig("KIVOTA.CTL");
     DoorInfo.DropPath = m_directory.Path() + "/";
     DoorInfo.Node = 2;
@@ -90,9 +94,10 @@ TEST_F(HostDropFiles, DorinfoOneServesANodeWhoseOwnFileIsMissing) {
     ASSERT_EQ(ReadHostFile("magicka-stdio", "dorinfo1.def", Quick), std::nullopt) << ScreenText();
     EXPECT_EQ(DoorInfo.FirstName, "JANE");
     EXPECT_EQ(DoorInfo.TimeAllowed, 240);
-    const std::string line = m_directory.PathOf("DORINFO2.DEF") + " is not there: reading " +
-                             m_directory.PathOf("dorinfo1.def") +
-                             " for node 2 (some BBSes, Magicka among them, write DORINFO1.DEF for every node)";
+    const std::string line =
+        m_directory.PathOf("DORINFO2.DEF") + " is not there: reading " +
+        m_directory.PathOf("dorinfo1.def") +
+        " for node 2 (some BBSes, Magicka among them, write DORINFO1.DEF for every node)";
     EXPECT_EQ(standard_error.Text(), line + "\n");
     const std::string log = ReadFileBytes(m_directory.PathOf("calls.log"));
     EXPECT_NE(log.find("node 2: notice " + line + "\n"), std::string::npos) << log;
@@ -107,7 +112,8 @@ TEST_F(HostDropFiles, TheNodesOwnDorinfoComesFirst) {
     std::remove(m_directory.PathOf("DORINFO2.DEF").c_str());
     std::remove(m_directory.PathOf("dorinfo1.def").c_str());
     EXPECT_EQ(HaltOf([] { ReadDropFile(); }), 0);
-    EXPECT_NE(ScreenText().find("ERROR: Can't open DORINFO2.DEF"), std::string::npos) << ScreenText();
+    EXPECT_NE(ScreenText().find("ERROR: Can't open DORINFO2.DEF"), std::string::npos)
+        << ScreenText();
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ public:
     CountingLine(std::unique_ptr<platform::HostLine> line, int& writes)
         : m_line(std::move(line)), m_writes(writes) {}
     int Descriptor() const override { return m_line->Descriptor(); }
-    platform::LineStatus Read(std::vector<uint8_t>& append_to) override { return m_line->Read(append_to); }
+    platform::LineStatus Read(std::vector<uint8_t>& append_to) override {
+        return m_line->Read(append_to);
+    }
     platform::LineStatus Write(std::span<const uint8_t> bytes) override {
         ++m_writes;
         return m_line->Write(bytes);
@@ -81,7 +83,8 @@ protected:
     std::unique_ptr<platform::HostLine> PairLine(std::string_view suffixes = "") {
         m_program_end = pair.TakeProgramEnd();
         std::string why_not;
-        auto line = platform::OpenHostLine("fd:" + std::to_string(m_program_end) + std::string(suffixes), why_not);
+        auto line = platform::OpenHostLine(
+            "fd:" + std::to_string(m_program_end) + std::string(suffixes), why_not);
         EXPECT_TRUE(line) << why_not;
         return line;
     }
@@ -94,19 +97,24 @@ protected:
         LinkSetBaud(38400);
     }
     void SendText(std::string_view text) {
-        for (const char byte : text) LinkSendChar(uint8_t(byte));
+        for (const char byte : text)
+            LinkSendChar(uint8_t(byte));
         LinkPushOutput();
     }
     // Waits until the condition holds, blocked on the bound line between checks.
     template <typename Condition>
-    bool WaitOnLine(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(1)) {
+    bool WaitOnLine(Condition condition,
+                    std::chrono::milliseconds limit = std::chrono::seconds(1)) {
         return WaitOnDescriptor(m_bound_descriptor, condition, limit);
     }
     // Waits (up to a second) until the caller's bytes are ready at the link.
-    bool WaitCharReady() { return WaitOnLine([] { return LinkCharReady(); }); }
+    bool WaitCharReady() {
+        return WaitOnLine([] { return LinkCharReady(); });
+    }
     std::string ReadAll() {
         std::string got;
-        while (LinkCharReady()) got += char(LinkReadChar());
+        while (LinkCharReady())
+            got += char(LinkReadChar());
         return got;
     }
 

@@ -28,9 +28,7 @@ protected:
         DoorInfo.StartMs = platform::TheClock().MonotonicMs();
         DoorInfo.TimeAllowed = 60;
     }
-    ~LinkIdle() override {
-        DoorInfo = DoorInfoRecord{};
-    }
+    ~LinkIdle() override { DoorInfo = DoorInfoRecord{}; }
 };
 
 TEST_P(LinkIdle, WaitingForTheCallersKeyCostsNoMeasurableCpu) {
@@ -50,7 +48,8 @@ TEST_P(LinkIdle, WaitingForTheCallersKeyCostsNoMeasurableCpu) {
     const uint8_t key = DoorReadChar();
     const double cpu_ms = ThreadCpuMs() - cpu_start;
     const auto wall_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::steady_clock::now() - wall_start).count();
+                             std::chrono::steady_clock::now() - wall_start)
+                             .count();
     caller.join();
     DoorInfo.Run.LinkOpened = false;
 

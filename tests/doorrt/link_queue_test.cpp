@@ -17,10 +17,13 @@ namespace {
 class LaterBytesClock : public platform::VirtualClock {
 public:
     LaterBytesClock(const SocketPair& pair, std::string later)
-        : VirtualClock(platform::TheClock().Today(), platform::TheClock().Now()), m_pair(pair), m_later(std::move(later)) {}
+        : VirtualClock(platform::TheClock().Today(), platform::TheClock().Now()),
+          m_pair(pair),
+          m_later(std::move(later)) {}
     int WaitReadable(std::span<const int> descriptors, int timeout_ms) override {
         const int ready = VirtualClock::WaitReadable(descriptors, 0);
-        if (ready >= 0 || m_later.empty()) return ready >= 0 ? ready : VirtualClock::WaitReadable(descriptors, timeout_ms);
+        if (ready >= 0 || m_later.empty())
+            return ready >= 0 ? ready : VirtualClock::WaitReadable(descriptors, timeout_ms);
         Advance(10);
         m_pair.Send(m_later);
         m_later.clear();
@@ -35,7 +38,8 @@ private:
 class LinkQueue : public LinkFixture, public ::testing::WithParamInterface<Driver> {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(Open(GetParam(), std::make_unique<CountingLine>(PairLine(), m_writes)));
+        ASSERT_NO_FATAL_FAILURE(
+            Open(GetParam(), std::make_unique<CountingLine>(PairLine(), m_writes)));
         DoorInfo.Run.LinkOpened = true;
         m_writes = 0;
     }
@@ -75,6 +79,7 @@ TEST_P(LinkQueue, AnEscapeSequenceSplitAcrossTwoReadsIsOneKey) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, LinkQueue, ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
+INSTANTIATE_TEST_SUITE_P(EachDriver, LinkQueue, ::testing::Values(Driver::Fossil, Driver::Internal),
+                         DriverName);
 
 }  // namespace

@@ -62,7 +62,9 @@ TEST_F(LinkStartTest, PortWithoutALineEndsTheRunNamingTheOption) {
         EXPECT_EQ(exit_code, 0) << fossil;
         EXPECT_FALSE(DoorInfo.Run.LinkOpened) << fossil;
         EXPECT_EQ(Row(0), "") << fossil;
-        EXPECT_EQ(Row(1) + Row(2), "COM2 has no line: start the door with --com2=stdio, fd:N, tcp:, listen: or a device")
+        EXPECT_EQ(
+            Row(1) + Row(2),
+            "COM2 has no line: start the door with --com2=stdio, fd:N, tcp:, listen: or a device")
             << fossil;
     }
 }

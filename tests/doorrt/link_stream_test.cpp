@@ -34,7 +34,8 @@ TEST_P(LinkStreamTest, PageOf200LinesCostsNoMoreWritesThanRuntimeCalls) {
     int calls = 0;
     for (int line = 1; line <= 200; ++line) {
         const std::string colour = "\x1B[1;3" + std::to_string(line % 8) + "m";
-        const std::string text = "Line " + std::to_string(line) + ": \xB3 news \xFF of the board\r\n";
+        const std::string text =
+            "Line " + std::to_string(line) + ": \xB3 news \xFF of the board\r\n";
         SendText(colour);
         SendText(text);
         calls += 2;
@@ -56,8 +57,10 @@ TEST_P(LinkStreamTest, ByteFfReachesATelnetClientAsOneFf) {
 TEST_P(LinkStreamTest, TelnetCommandsFromTheClientNeverArriveAsKeys) {
     Open(GetParam(), PairLine(",telnet"));
     const std::string iac = "\xFF";
-    pair.Send(iac + "\xFD\x01" + "y" + iac + "\xF1" + iac + "\xFA\x18\x00" "ANSI" + iac + "\xF0" +
-              "\r" + std::string(1, '\0') + iac + "\xF6" + "n" + iac + "\xFB");
+    pair.Send(iac + "\xFD\x01" + "y" + iac + "\xF1" + iac +
+              "\xFA\x18\x00"
+              "ANSI" +
+              iac + "\xF0" + "\r" + std::string(1, '\0') + iac + "\xF6" + "n" + iac + "\xFB");
     pair.Send(std::string("\x18", 1) + "\x1B");  // the rest of a split WILL, then a lone ESC
     std::string keys;
     WaitOnLine([&] {
@@ -70,7 +73,8 @@ TEST_P(LinkStreamTest, TelnetCommandsFromTheClientNeverArriveAsKeys) {
 TEST_P(LinkStreamTest, FloodOfGarbageLeavesTheLinkWorking) {
     Open(GetParam(), PairLine());
     std::string garbage;
-    for (int i = 0; i < 100 * 1024; ++i) garbage += char((i * 7919) % 256);
+    for (int i = 0; i < 100 * 1024; ++i)
+        garbage += char((i * 7919) % 256);
     garbage.replace(1000, 3, std::string(3, '\0'));
     pair.Send(garbage);
     ASSERT_TRUE(WaitCharReady());
@@ -103,14 +107,15 @@ TEST_P(LinkStreamTest, HangUpInTheMiddleOfAPageEndsNothingButTheCarrier) {
     SendText("first half\r\n");
     EXPECT_EQ(pair.Received(1000), "first half\r\n");
     pair.CloseCaller();
-    for (int line = 0; line < 200; ++line) SendText("a line nobody reads\r\n");
+    for (int line = 0; line < 200; ++line)
+        SendText("a line nobody reads\r\n");
     LinkFlushOutput();
     EXPECT_FALSE(LinkCarrier());
     EXPECT_FALSE(LinkCharReady());
     EXPECT_EQ(LinkReadChar(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, LinkStreamTest, ::testing::Values(Driver::Fossil, Driver::Internal),
-                         DriverName);
+INSTANTIATE_TEST_SUITE_P(EachDriver, LinkStreamTest,
+                         ::testing::Values(Driver::Fossil, Driver::Internal), DriverName);
 
 }  // namespace

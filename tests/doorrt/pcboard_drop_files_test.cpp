@@ -72,9 +72,9 @@ TEST(Pcboard12DropFile, RateField) {
         std::string_view text;
         int rate;
         bool local;
-    } cases[] = {{"12", 1200, false}, {"24", 2400, false}, {"48", 4800, false}, {"96", 9600, false},
-                 {"19", 19200, false}, {"14", 300, false}, {"3 ", 300, false}, {"L ", 300, true},
-                 {"LO", 300, true}};
+    } cases[] = {{"12", 1200, false}, {"24", 2400, false},  {"48", 4800, false},
+                 {"96", 9600, false}, {"19", 19200, false}, {"14", 300, false},
+                 {"3 ", 300, false},  {"L ", 300, true},    {"LO", 300, true}};
     for (const auto& c : cases) {
         const DoorInfoRecord info = Parsed(Pcboard12DropFile, Pcboard12(c.text, Mbf0, Mbf0, Mbf0));
         EXPECT_EQ(info.BaudRate, c.rate) << c.text;
@@ -87,12 +87,11 @@ TEST(Pcboard12DropFile, TimeIsAPlusBMinusCInMinutes) {
         std::array<uint8_t, 4> a, b, c;
         int minutes;
     } cases[] = {
-        {Mbf3600, Mbf0, Mbf0, 60},
-        {Mbf5400, Mbf1800, Mbf3600, 60},
-        {Mbf90, Mbf0, Mbf0, 2},        // 1.5 minutes, half rounds up
-        {Mbf89_5, Mbf0, Mbf0, 1},      // the fraction of 89.5 is dropped first: 89 s
-        {Mbf1080000, Mbf0, Mbf0, 255}, // capped
-        {Mbf0, Mbf0, Mbf90, 254},      // -1.5 rounds to -2, held in a byte
+        {Mbf3600, Mbf0, Mbf0, 60},     {Mbf5400, Mbf1800, Mbf3600, 60},
+        {Mbf90, Mbf0, Mbf0, 2},         // 1.5 minutes, half rounds up
+        {Mbf89_5, Mbf0, Mbf0, 1},       // the fraction of 89.5 is dropped first: 89 s
+        {Mbf1080000, Mbf0, Mbf0, 255},  // capped
+        {Mbf0, Mbf0, Mbf90, 254},       // -1.5 rounds to -2, held in a byte
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Parsed(Pcboard12DropFile, Pcboard12("24", c.a, c.b, c.c)).TimeAllowed, c.minutes);
@@ -139,7 +138,8 @@ TEST(Pcboard14DropFile, Reads) {
 }
 
 TEST(Pcboard14DropFile, GraphicsFlagAtOffset11) {
-    for (const auto& [flag, graphics] : {std::pair{'Y', 3}, {'N', 1}, {'7', 1}, {'y', 1}, {'\0', 1}}) {
+    for (const auto& [flag, graphics] :
+         {std::pair{'Y', 3}, {'N', 1}, {'7', 1}, {'y', 1}, {'\0', 1}}) {
         Record record = Pcboard14();
         record[11] = uint8_t(flag);
         EXPECT_EQ(Parsed(Pcboard14DropFile, record).Graphics, graphics) << flag;

@@ -30,7 +30,8 @@ protected:
     // Every row of the screen without its trailing blanks, each ended by "\n".
     static std::string ScreenText() {
         std::string text;
-        for (int row = 0; row < platform::Screen().Rows(); ++row) text += Row(row) + "\n";
+        for (int row = 0; row < platform::Screen().Rows(); ++row)
+            text += Row(row) + "\n";
         return text;
     }
 

@@ -48,8 +48,8 @@ TEST_F(StatusLineTest, SecondsCountDownFrom60To1) {
         int64_t after_ms;
         std::string shown;
     } steps[] = {
-        {0, "9:60"}, {1'000, "9:59"}, {49'000, "9:10"}, {1'000, "9:9"},  // the blanks clear the 0
-        {8'000, "9:1"}, {1'000, "8:60"}, {120'000, "6:60"}, {400, "6:60"}, {100, "6:59"},
+        {0, "9:60"},    {1'000, "9:59"}, {49'000, "9:10"},  {1'000, "9:9"},  // the blanks clear the 0
+        {8'000, "9:1"}, {1'000, "8:60"}, {120'000, "6:60"}, {400, "6:60"},  {100, "6:59"},
     };
     for (const auto& step : steps) {
         Clock().Advance(step.after_ms);

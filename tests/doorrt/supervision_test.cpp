@@ -56,7 +56,9 @@ protected:
         return -1;
     }
     // The exit code of the stop that ended the call, or -1 when DoorWaitKey returned.
-    static int WaitUntilStopped() { return HaltOf([] { DoorWaitKey(); }); }
+    static int WaitUntilStopped() {
+        return HaltOf([] { DoorWaitKey(); });
+    }
     static std::string TimeField() { return Row(24).substr(69); }
 
     ScriptedClock* clock = nullptr;
@@ -267,7 +269,8 @@ protected:
         platform::SetBlockedWriteWatch(WatchWhileCallerBlocks);
         const int line_bytes = 4096;
         setsockopt(LinkWaitDescriptor(), SOL_SOCKET, SO_SNDBUF, &line_bytes, sizeof line_bytes);
-        for (int i = 0; i < 32 * 1024; ++i) LinkSendChar('.');
+        for (int i = 0; i < 32 * 1024; ++i)
+            LinkSendChar('.');
         g_reading_at_the_stop = this;
         platform::InstallExitProcedure(CallerReadsAtTheStop);
     }
@@ -278,7 +281,8 @@ protected:
     static void CallerReadsAtTheStop() {
         CallerWhoNeverReads& test = *g_reading_at_the_stop;
         test.m_reader = std::thread([&test] {
-            for (std::string more; !test.m_read_at_stop.ends_with("***)\r\n\r\n"); test.m_read_at_stop += more)
+            for (std::string more; !test.m_read_at_stop.ends_with("***)\r\n\r\n");
+                 test.m_read_at_stop += more)
                 if ((more = test.pair.Received(5000)).empty()) break;
         });
     }
@@ -322,7 +326,8 @@ TEST_F(CallerWhoNeverReads, TheTimeLimitEndsTheCall) {
 TEST_F(CallerWhoNeverReads, TheIdleLimitEndsTheCallWhateverTheCallerSends) {
     DoorInfo.IdleLimit = 1;
     // A key every 50 ms: the twenty of each second the watch waits.
-    for (int64_t at = 0; at < 120'000; at += 1000) clock->At(at, [this] { pair.Send(std::string(20, 'x')); });
+    for (int64_t at = 0; at < 120'000; at += 1000)
+        clock->At(at, [this] { pair.Send(std::string(20, 'x')); });
     EXPECT_EQ(PushUntilStopped(), 0);
     EXPECT_GE(clock->ElapsedMs(), 60'000);
     EXPECT_LE(clock->ElapsedMs(), 61'000);
@@ -330,7 +335,9 @@ TEST_F(CallerWhoNeverReads, TheIdleLimitEndsTheCallWhateverTheCallerSends) {
 }
 
 TEST_F(CallerWhoNeverReads, TheSysopsKeysTypedMeanwhileAreTheDoorsNextKeys) {
-    clock->At(2000, [] { QueueLocal({platform::BiosKey{'q', 0x10}, Extended(ScanUp), Extended(ScanF1)}); });
+    clock->At(2000, [] {
+        QueueLocal({platform::BiosKey{'q', 0x10}, Extended(ScanUp), Extended(ScanF1)});
+    });
     CallerReadsFrom(5000);
     EXPECT_EQ(PushUntilStopped(), -1);
     EXPECT_EQ(DoorInfo.Run.TimeAdjust, 2);  // the up arrow was taken at once
@@ -343,9 +350,9 @@ TEST(HotKeyLetters, ScanCodesFollowTheKeyRows) {
     const struct {
         uint8_t scan;
         char letter;
-    } cases[] = {{16, 'Q'}, {25, 'P'}, {30, 'A'}, {38, 'L'}, {44, 'Z'}, {50, 'M'}, {ScanC, 'C'},
-                 {ScanH, 'H'}, {15, 0},   {26, 0},   {29, 0},   {39, 0},   {43, 0},   {51, 0},
-                 {ScanUp, 0},  {ScanF1, 0}, {0, 0}};
+    } cases[] = {{16, 'Q'},    {25, 'P'},    {30, 'A'},   {38, 'L'},   {44, 'Z'}, {50, 'M'},
+                 {ScanC, 'C'}, {ScanH, 'H'}, {15, 0},     {26, 0},     {29, 0},   {39, 0},
+                 {43, 0},      {51, 0},      {ScanUp, 0}, {ScanF1, 0}, {0, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(LetterOfScanCode(c.scan), c.letter) << int(c.scan);
 }

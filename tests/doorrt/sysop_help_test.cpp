@@ -17,7 +17,9 @@ protected:
         DoorLinkFixture::SetUp();
         InstallHotKeys();
     }
-    static uint8_t AttributeAt(int row, int column) { return platform::Screen().At(row, column).attribute; }
+    static uint8_t AttributeAt(int row, int column) {
+        return platform::Screen().At(row, column).attribute;
+    }
     // The help screen as it stands while it waits for the sysop's key: with no key left the
     // wait ends the test's program.
     static void ShowHelpUntilTheKeyWait() {

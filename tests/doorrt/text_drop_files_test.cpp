@@ -10,11 +10,13 @@ namespace {
 
 DropLines Lines(const std::map<size_t, std::string>& numbered) {
     std::vector<std::string> lines(numbered.empty() ? 0 : numbered.rbegin()->first);
-    for (const auto& [number, text] : numbered) lines[number - 1] = text;
+    for (const auto& [number, text] : numbered)
+        lines[number - 1] = text;
     return DropLines(std::move(lines));
 }
 
-DoorInfoRecord Parsed(const TextDropFile& drop_file, const DropLines& lines, bool color_one = false) {
+DoorInfoRecord Parsed(const TextDropFile& drop_file, const DropLines& lines,
+                      bool color_one = false) {
     DoorInfoRecord info;
     info.ColorOne = color_one;
     info.ComPort = 0;
@@ -23,9 +25,9 @@ DoorInfoRecord Parsed(const TextDropFile& drop_file, const DropLines& lines, boo
 }
 
 std::map<size_t, std::string> QuickBbsDorinfo() {
-    return {{1, "THE FORTRESS"}, {2, "KORRE"},  {3, "DALSO"}, {4, "COM2"},
-            {5, "2400 BAUD,N,8,1"}, {6, " 0"}, {7, "MARY"},   {8, "SMITH"},
-            {9, "Springfield, IL"}, {10, "1"},  {11, "100"},  {12, "45"}};
+    return {{1, "THE FORTRESS"},    {2, "KORRE"}, {3, "DALSO"}, {4, "COM2"},
+            {5, "2400 BAUD,N,8,1"}, {6, " 0"},    {7, "MARY"},  {8, "SMITH"},
+            {9, "Springfield, IL"}, {10, "1"},    {11, "100"},  {12, "45"}};
 }
 
 TEST(DorinfoDropFile, NameAndNoticeCarryTheNode) {
@@ -79,11 +81,15 @@ TEST(DorinfoDropFile, PortAndRateLines) {
 }
 
 std::map<size_t, std::string> WwivChain() {
-    return {{1, "1"},         {2, "JOHN Q PUBLIC"}, {3, "John Public"}, {5, "33"},
-            {6, "M"},         {9, "80"},            {10, "25"},         {11, "255"},
-            {12, "1"},        {13, "1"},            {14, "1"},          {15, "1"},
-            {16, "3600.00"},  {17, "C:\\WWIV\\GFILES\\"},               {20, "2400"},
-            {21, "1"},        {22, "WWIV Land"},    {23, "Wayne Bell"}};
+    return {{1, "1"},           {2, "JOHN Q PUBLIC"},
+            {3, "John Public"}, {5, "33"},
+            {6, "M"},           {9, "80"},
+            {10, "25"},         {11, "255"},
+            {12, "1"},          {13, "1"},
+            {14, "1"},          {15, "1"},
+            {16, "3600.00"},    {17, "C:\\WWIV\\GFILES\\"},
+            {20, "2400"},       {21, "1"},
+            {22, "WWIV Land"},  {23, "Wayne Bell"}};
 }
 
 TEST(ChainTxtDropFile, SecondsLeftRoundToMinutes) {
@@ -91,9 +97,9 @@ TEST(ChainTxtDropFile, SecondsLeftRoundToMinutes) {
         std::string line;
         int minutes;
     } cases[] = {
-        {"3600.00", 60}, {"  3600.00", 60}, {"3629.00", 60}, {"3630.00", 61}, {"29.99", 0},
-        {"30.00", 1},    {"65535.00", 1092}, {"12", 0},      {"", 0},          {"lots", 0},
-        {"14397", 240},  {"3600", 60},       {"99999.5", 1667}, {"3630.5", 61}, {"90.125 ", 2},
+        {"3600.00", 60}, {"  3600.00", 60},  {"3629.00", 60},   {"3630.00", 61}, {"29.99", 0},
+        {"30.00", 1},    {"65535.00", 1092}, {"12", 0},         {"", 0},         {"lots", 0},
+        {"14397", 240},  {"3600", 60},       {"99999.5", 1667}, {"3630.5", 61},  {"90.125 ", 2},
         {"65536", 1092}, {"1966080", 32767}, {"-60.00", 0},
     };
     for (const auto& c : cases) {
@@ -113,8 +119,9 @@ TEST(ChainTxtDropFile, AsciiAndLocalFlags) {
 }
 
 std::map<size_t, std::string> InfoBbs() {
-    return {{1, "MARY ANN SMITH"}, {2, "9600"}, {3, "2"},  {4, "50"},  {5, "FALSE"},
-            {6, "x"},              {7, "30"},   {8, "TRUE"}, {9, "last"}};
+    return {
+        {1, "MARY ANN SMITH"}, {2, "9600"}, {3, "2"}, {4, "50"}, {5, "FALSE"}, {6, "x"}, {7, "30"},
+        {8, "TRUE"},           {9, "last"}};
 }
 
 TEST(InfoBbsDropFile, LocalAndAsciiFlags) {
@@ -127,7 +134,8 @@ TEST(InfoBbsDropFile, LocalAndAsciiFlags) {
 }
 
 std::map<size_t, std::string> CallinfoBbs() {
-    return {{1, "MARY SMITH"}, {4, "20"}, {5, "15"}, {6, "color"}, {28, "REMOTE"}, {29, "COM3"}, {31, "14400"}};
+    return {{1, "MARY SMITH"}, {4, "20"},    {5, "15"},    {6, "color"},
+            {28, "REMOTE"},    {29, "COM3"}, {31, "14400"}};
 }
 
 TEST(CallinfoBbsDropFile, MonochromeAndLocal) {
@@ -140,9 +148,23 @@ TEST(CallinfoBbsDropFile, MonochromeAndLocal) {
 }
 
 std::map<size_t, std::string> DoorSys() {
-    return {{1, "COM1:"}, {2, "38400"}, {3, "8"}, {4, "1"}, {5, "38400"}, {6, "Y"}, {7, "Y"},
-            {8, "Y"}, {9, "Y"}, {10, "mary ann smith"}, {11, "Springfield"}, {15, "10"},
-            {16, "5"}, {17, "01/01/93"}, {18, "1500"}, {19, "25"}, {20, "GR"}};
+    return {{1, "COM1:"},
+            {2, "38400"},
+            {3, "8"},
+            {4, "1"},
+            {5, "38400"},
+            {6, "Y"},
+            {7, "Y"},
+            {8, "Y"},
+            {9, "Y"},
+            {10, "mary ann smith"},
+            {11, "Springfield"},
+            {15, "10"},
+            {16, "5"},
+            {17, "01/01/93"},
+            {18, "1500"},
+            {19, "25"},
+            {20, "GR"}};
 }
 
 TEST(DoorSysDropFile, RatesAboveSixteenBitsAreKeptWhole) {
@@ -166,7 +188,7 @@ TEST(DoorSysDropFile, PortLineAndGraphics) {
         bool local;
         int graphics;
     } cases[] = {
-        {"COM0:", "GR", 0, true, 3}, {"COM2:", "NG", 2, false, 1}, {"COM2", "gr", 2, false, 1},
+        {"COM0:", "GR", 0, true, 3},  {"COM2:", "NG", 2, false, 1}, {"COM2", "gr", 2, false, 1},
         {"COM1:", "7E", 1, false, 1}, {"", "", 0, true, 1},         {"COMX:", "GR", 0, true, 3},
     };
     for (const auto& c : cases) {
@@ -186,11 +208,13 @@ TEST(DoorSysDropFile, ScreenLengthFromLine21) {
     const struct {
         std::optional<std::string> line_21;
         uint16_t screen_length;
-    } cases[] = {{"24", 24}, {"22", 22}, {" 23", 23}, {"0", 0}, {"rows", 0}, {"-5", 0}, {"99999", 65535}, {{}, 0}};
+    } cases[] = {{"24", 24},  {"22", 22}, {" 23", 23},      {"0", 0},
+                 {"rows", 0}, {"-5", 0},  {"99999", 65535}, {{}, 0}};
     for (const auto& c : cases) {
         auto lines = DoorSys();
         if (c.line_21) lines[21] = *c.line_21;
-        EXPECT_EQ(Parsed(DoorSysDropFile, Lines(lines)).ScreenLength, c.screen_length) << c.line_21.value_or("none");
+        EXPECT_EQ(Parsed(DoorSysDropFile, Lines(lines)).ScreenLength, c.screen_length)
+            << c.line_21.value_or("none");
     }
 }
 
@@ -213,9 +237,12 @@ TEST(JumperDatDropFile, GraphicsFlagsAndLocalCalls) {
         bool local;
         int graphics;
     } cases[] = {
-        {"1", "2400", "TRUE", "FALSE", false, 2}, {"1", "2400", "FALSE", "TRUE", false, 3},
-        {"1", "2400", "TRUE", "TRUE", false, 3},  {"1", "2400", "FALSE", "FALSE", false, 1},
-        {"1", "2400", "true", "false", false, 1}, {"0", "2400", "", "", true, 1},
+        {"1", "2400", "TRUE", "FALSE", false, 2},
+        {"1", "2400", "FALSE", "TRUE", false, 3},
+        {"1", "2400", "TRUE", "TRUE", false, 3},
+        {"1", "2400", "FALSE", "FALSE", false, 1},
+        {"1", "2400", "true", "false", false, 1},
+        {"0", "2400", "", "", true, 1},
         {"1", "0", "", "", true, 1},
     };
     for (const auto& c : cases) {
@@ -279,22 +306,61 @@ TEST_P(TextDropFileFormat, ReadsACallAsItsBbsWritesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachFormat, TextDropFileFormat,
-    ::testing::Values(
-        FormatCase{"Dorinfo", DorinfoDropFile(2), "DORINFO2.DEF", "", "Can't open DORINFO2.DEF", QuickBbsDorinfo(),
-                   {"MARY", "SMITH", 2, 2400, false, 100, 45, 2}},
-        FormatCase{"ChainTxt", ChainTxtDropFile, "chain.txt", "Opening file \"Chain.txt\"",
-                   "Error in opening \"Chain.txt\"", WwivChain(), {"JOHN", "QPUBLIC", 1, 2400, false, 255, 60, 3}},
-        FormatCase{"InfoBbs", InfoBbsDropFile, "info.bbs", "Opening file \"info.bbs\"",
-                   "Error in opening \"info.bbs\"", InfoBbs(), {"MARY", "ANN SMITH", 2, 9600, false, 50, 30, 3}},
-        FormatCase{"CallinfoBbs", CallinfoBbsDropFile, "callinfo.bbs", "Opening file \"Callinfo.bbs\".",
-                   "Error in opening \"Callinfo.bbs\"", CallinfoBbs(), {"MARY", "SMITH", 3, 14400, false, 20, 15, 3}},
-        FormatCase{"DoorSys", DoorSysDropFile, "DOOR.SYS", "Opening \"DOOR.SYS\".", "Cannot load DOOR.SYS", DoorSys(),
-                   {"MARY", "ANNSMITH", 1, 38400, false, 10, 25, 3}},
-        FormatCase{"SfdoorsDat", SfdoorsDatDropFile, "SFDOORS.DAT", "Opening \"SFDOORS.DAT\".",
-                   "Cannot load SFDOORS.DAT", SfdoorsDat(), {"JOHN", "QDOE", 1, 14400, false, 30, 60, 3}},
-        FormatCase{"JumperDat", JumperDatDropFile, "JUMPER.DAT", "Opening JUMPER.DAT", "Cannot open JUMPER.DAT",
-                   {{5, "Jane"}, {6, "Doe"}, {8, "40"}, {9, "2"}, {10, "2400"}, {15, "TRUE"}, {16, "FALSE"}},
-                   {"Jane", "Doe", 2, 2400, false, 0, 40, 2}}),
+    ::testing::Values(FormatCase{"Dorinfo",
+                                 DorinfoDropFile(2),
+                                 "DORINFO2.DEF",
+                                 "",
+                                 "Can't open DORINFO2.DEF",
+                                 QuickBbsDorinfo(),
+                                 {"MARY", "SMITH", 2, 2400, false, 100, 45, 2}},
+                      FormatCase{"ChainTxt",
+                                 ChainTxtDropFile,
+                                 "chain.txt",
+                                 "Opening file \"Chain.txt\"",
+                                 "Error in opening \"Chain.txt\"",
+                                 WwivChain(),
+                                 {"JOHN", "QPUBLIC", 1, 2400, false, 255, 60, 3}},
+                      FormatCase{"InfoBbs",
+                                 InfoBbsDropFile,
+                                 "info.bbs",
+                                 "Opening file \"info.bbs\"",
+                                 "Error in opening \"info.bbs\"",
+                                 InfoBbs(),
+                                 {"MARY", "ANN SMITH", 2, 9600, false, 50, 30, 3}},
+                      FormatCase{"CallinfoBbs",
+                                 CallinfoBbsDropFile,
+                                 "callinfo.bbs",
+                                 "Opening file \"Callinfo.bbs\".",
+                                 "Error in opening \"Callinfo.bbs\"",
+                                 CallinfoBbs(),
+                                 {"MARY", "SMITH", 3, 14400, false, 20, 15, 3}},
+                      FormatCase{"DoorSys",
+                                 DoorSysDropFile,
+                                 "DOOR.SYS",
+                                 "Opening \"DOOR.SYS\".",
+                                 "Cannot load DOOR.SYS",
+                                 DoorSys(),
+                                 {"MARY", "ANNSMITH", 1, 38400, false, 10, 25, 3}},
+                      FormatCase{"SfdoorsDat",
+                                 SfdoorsDatDropFile,
+                                 "SFDOORS.DAT",
+                                 "Opening \"SFDOORS.DAT\".",
+                                 "Cannot load SFDOORS.DAT",
+                                 SfdoorsDat(),
+                                 {"JOHN", "QDOE", 1, 14400, false, 30, 60, 3}},
+                      FormatCase{"JumperDat",
+                                 JumperDatDropFile,
+                                 "JUMPER.DAT",
+                                 "Opening JUMPER.DAT",
+                                 "Cannot open JUMPER.DAT",
+                                 {{5, "Jane"},
+                                  {6, "Doe"},
+                                  {8, "40"},
+                                  {9, "2"},
+                                  {10, "2400"},
+                                  {15, "TRUE"},
+                                  {16, "FALSE"}},
+                                 {"Jane", "Doe", 2, 2400, false, 0, 40, 2}}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
 
 // The lines of DORINFOx.DEF's sysop and board are not taken: the board keeps its default name.
@@ -312,17 +378,19 @@ TEST(ChainTxtDropFile, ReadsTheBoardAndItsSysop) {
 }
 
 TEST(TextDropFiles, MissingLinesGiveEmptyValuesAndBinaryLinesStayInTheirFields) {
-    const TextDropFile readers[] = {DorinfoDropFile(1), ChainTxtDropFile,  InfoBbsDropFile,
-                                    CallinfoBbsDropFile, DoorSysDropFile, SfdoorsDatDropFile,
+    const TextDropFile readers[] = {DorinfoDropFile(1),  ChainTxtDropFile, InfoBbsDropFile,
+                                    CallinfoBbsDropFile, DoorSysDropFile,  SfdoorsDatDropFile,
                                     JumperDatDropFile};
     std::string binary(255, '\0');
-    for (size_t i = 0; i < binary.size(); ++i) binary[i] = char(i * 37 + 11);
+    for (size_t i = 0; i < binary.size(); ++i)
+        binary[i] = char(i * 37 + 11);
     for (const TextDropFile& reader : readers) {
         const DoorInfoRecord empty = Parsed(reader, DropLines({}));
         EXPECT_EQ(empty.FirstName, "") << reader.file_name;
         EXPECT_EQ(empty.TimeAllowed, 0) << reader.file_name;
         EXPECT_EQ(empty.BaudRate, 0) << reader.file_name;
-        const DoorInfoRecord garbage = Parsed(reader, DropLines(std::vector<std::string>(40, binary)));
+        const DoorInfoRecord garbage =
+            Parsed(reader, DropLines(std::vector<std::string>(40, binary)));
         EXPECT_LE(garbage.FirstName.size(), NameFieldLength) << reader.file_name;
         EXPECT_LE(garbage.LastName.size(), NameFieldLength) << reader.file_name;
         EXPECT_LE(garbage.SysopFirst.size(), NameFieldLength) << reader.file_name;

@@ -48,7 +48,8 @@ TEST_F(UartDriverTest, ReceiveRingHoldsExactly2048BytesAndDropsThe2049th) {
     ASSERT_TRUE(LinkOpen(2));
     LinkSetBaud(2400);
     std::string sent;
-    for (int i = 0; i < 2049; ++i) sent += char('A' + i % 26);
+    for (int i = 0; i < 2049; ++i)
+        sent += char('A' + i % 26);
     pair.Send(sent);
     ASSERT_TRUE(WaitCharReady());
     EXPECT_TRUE(UartFlags(2) & ReceiveFull);
@@ -146,7 +147,8 @@ TEST_F(UartDriverTest, EveryByteValueLeavesInOrderThroughTheTransmitRing) {
     LinkSetBaud(38400);
     std::string text;
     for (int round = 0; round < 4; ++round)
-        for (int value = 0; value < 256; ++value) text += char(value);
+        for (int value = 0; value < 256; ++value)
+            text += char(value);
     SendText(text);  // four times the ring's 256 bytes
     std::string received;
     while (received.size() < text.size()) {

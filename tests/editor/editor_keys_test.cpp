@@ -7,7 +7,13 @@ namespace {
 
 TEST(EditorKeys, EachKeyOfTheTable) {
     // From "ab" CR "cd" with the cursor on the b.
-    const struct { const char* what; platform::BiosKey key; KeyOutcome outcome; std::string text; size_t cursor; } cases[] = {
+    const struct {
+        const char* what;
+        platform::BiosKey key;
+        KeyOutcome outcome;
+        std::string text;
+        size_t cursor;
+    } cases[] = {
         {"F1", {0, 0x3B}, KeyOutcome::Save, "ab\rcd", 1},
         {"Escape", {27, 0x01}, KeyOutcome::Abandon, "ab\rcd", 1},
         {"Home", {0, 0x47}, KeyOutcome::KeepEditing, "ab\rcd", 0},
@@ -27,7 +33,12 @@ TEST(EditorKeys, EachKeyOfTheTable) {
         {"a letter", {'x', 0x2D}, KeyOutcome::KeepEditing, "axb\rcd", 2},
         {"Tab is inserted", {9, 0x0F}, KeyOutcome::KeepEditing, "a\tb\rcd", 2},
         {"Ctrl-G is inserted", {7, 0x22}, KeyOutcome::KeepEditing, "a\ab\rcd", 2},
-        {"a character with scan code 0 (Alt+keypad)", {0xE9, 0}, KeyOutcome::KeepEditing, "a\xE9" "b\rcd", 2},
+        {"a character with scan code 0 (Alt+keypad)",
+         {0xE9, 0},
+         KeyOutcome::KeepEditing,
+         "a\xE9"
+         "b\rcd",
+         2},
     };
     for (const auto& c : cases) {
         EditorState state{TextBuffer("ab\rcd"), 1, 0, 1};

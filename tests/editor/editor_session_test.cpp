@@ -49,7 +49,8 @@ protected:
 
 TEST_F(EditorSession, WithoutExactlyOneArgumentTouchesNoFile) {
     WriteFileBytes("temp.txt", "kept");
-    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"a.txt", "b.txt"}}) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"a.txt", "b.txt"}}) {
         platform::StartHeadlessConsole();
         platform::ConsoleWrite("left over");
         EXPECT_EQ(Run(arguments), 0);
@@ -93,8 +94,10 @@ TEST_F(EditorSession, StartUpScreen) {
     const platform::ScreenModel& screen = platform::Screen();
     EXPECT_EQ(Row(0), std::string(74, 'a') + std::string(6, ' '));  // cut after column 73
     EXPECT_EQ(Row(1), "short" + std::string(75, ' '));
-    EXPECT_EQ(Row(24), "F1:Save File                  Tessun For Kivota v1.3                  ESC:Abort ");
-    for (int column = 0; column < 79; ++column) EXPECT_EQ(screen.At(24, column).attribute, 0x1F) << column;
+    EXPECT_EQ(Row(24),
+              "F1:Save File                  Tessun For Kivota v1.3                  ESC:Abort ");
+    for (int column = 0; column < 79; ++column)
+        EXPECT_EQ(screen.At(24, column).attribute, 0x1F) << column;
     EXPECT_EQ(screen.At(24, 79), (platform::Cell{' ', 0x07}));  // the 80th column is not written
     EXPECT_EQ(screen.At(0, 0).attribute, 0x07);
     EXPECT_EQ(screen.CursorRow(), 0);
@@ -103,13 +106,15 @@ TEST_F(EditorSession, StartUpScreen) {
 
 std::string NumberedLines(int count) {
     std::string lines;
-    for (int line = 0; line < count; ++line) lines += "line " + std::to_string(line) + "\r\n";
+    for (int line = 0; line < count; ++line)
+        lines += "line " + std::to_string(line) + "\r\n";
     return lines;
 }
 
 TEST_F(EditorSession, EnterOnRow23ScrollsTheWindowUp) {
     WriteFileBytes("lines.txt", NumberedLines(30));
-    for (int row = 0; row < 23; ++row) Keys({Down});
+    for (int row = 0; row < 23; ++row)
+        Keys({Down});
     Keys({End});
     QueueText("\r");
     EXPECT_EQ(Run({"lines.txt"}), 0);
@@ -122,7 +127,8 @@ TEST_F(EditorSession, EnterOnRow23ScrollsTheWindowUp) {
 }
 
 TEST_F(EditorSession, JoinShowsTheLongLineCutAtColumn73) {
-    WriteFileBytes("join.txt", std::string(50, 'p') + "\r\n" + std::string(40, 'q') + "\r\nlast\r\n");
+    WriteFileBytes("join.txt",
+                   std::string(50, 'p') + "\r\n" + std::string(40, 'q') + "\r\nlast\r\n");
     Keys({End, Delete});  // on the line end
     EXPECT_EQ(Run({"join.txt"}), 0);
     EXPECT_EQ(Row(0), std::string(50, 'p') + std::string(24, 'q') + std::string(6, ' '));
@@ -150,21 +156,28 @@ TEST_F(EditorSession, TempTxtThatCannotBeCreated) {
 TEST_F(EditorSession, BadFilesToLoad) {
     // Every byte value once: LF 0x0A follows 0x09, not a CR, so it is held as a line end.
     std::string binary;
-    for (int byte = 0; byte < 256; ++byte) binary.push_back(char(byte));
+    for (int byte = 0; byte < 256; ++byte)
+        binary.push_back(char(byte));
     std::string binary_saved;
     // The TAB, in column 10, becomes blanks up to column 16.
-    for (int byte = 0; byte < 9; ++byte) binary_saved.push_back(char(byte));
+    for (int byte = 0; byte < 9; ++byte)
+        binary_saved.push_back(char(byte));
     binary_saved += std::string(7, ' ');
     binary_saved += "\r\n\x0B\x0C\r\n";
-    for (int byte = 14; byte < 255; ++byte) binary_saved.push_back(char(byte));
+    for (int byte = 14; byte < 255; ++byte)
+        binary_saved.push_back(char(byte));
     const std::string megabyte(1 << 20, 'm');
     fs::create_directory("folder");
 
-    const struct { const char* name; std::string contents; std::string saved; } cases[] = {
+    const struct {
+        const char* name;
+        std::string contents;
+        std::string saved;
+    } cases[] = {
         {"binary.bin", binary, binary_saved},
         {"mega.txt", megabyte, std::string(15998, 'm')},
         {"lone_cr.txt", "one\rtwo\rthree", "one\r\ntwo\r\nthree"},
-        {"folder", "", "/a"},     // a directory cannot be opened: an empty text
+        {"folder", "", "/a"},  // a directory cannot be opened: an empty text
         {"nowhere.txt", "", "/a"},
     };
     for (const auto& c : cases) {

@@ -24,26 +24,31 @@ constexpr std::string_view StatusBar =
 class TessunRun {
 public:
     TessunRun(const TemporaryDirectory& directory, std::vector<std::string> arguments)
-        : m_program("/bin/sh", {.arguments = ShellArguments(std::move(arguments)), .working_directory = directory.Path()}) {}
+        : m_program("/bin/sh", {.arguments = ShellArguments(std::move(arguments)),
+                                .working_directory = directory.Path()}) {}
 
     PtyProgram& Terminal() { return m_program; }
 
     // The start-up screen is complete: the status bar drawn (or, for a file longer than a text,
     // the notice of what was not loaded in its place) and the cursor at row 0, column 0.
     bool Started() {
-        return m_program.WaitUntil([&] {
-            const std::string bar = m_program.TrimmedRow(24);
-            return (bar == StatusBar || bar.rfind(" Not loaded: ", 0) == 0) && m_program.CursorRow() == 0 &&
-                   m_program.CursorColumn() == 0;
-        }, 5000);
+        return m_program.WaitUntil(
+            [&] {
+                const std::string bar = m_program.TrimmedRow(24);
+                return (bar == StatusBar || bar.rfind(" Not loaded: ", 0) == 0) &&
+                       m_program.CursorRow() == 0 && m_program.CursorColumn() == 0;
+            },
+            5000);
     }
 
     // Waits until the cursor is at (row, column) and the row reads `text` (trailing blanks aside).
     bool Shows(int row, std::string_view text, int cursor_row, int cursor_column) {
-        return m_program.WaitUntil([&] {
-            return m_program.TrimmedRow(row) == text && m_program.CursorRow() == cursor_row &&
-                   m_program.CursorColumn() == cursor_column;
-        }, 5000);
+        return m_program.WaitUntil(
+            [&] {
+                return m_program.TrimmedRow(row) == text && m_program.CursorRow() == cursor_row &&
+                       m_program.CursorColumn() == cursor_column;
+            },
+            5000);
     }
 
     // Tessun's exit code as the shell saw it, once the shell has also shown the terminal modes.
@@ -58,7 +63,8 @@ public:
     bool TerminalRestored() {
         std::istringstream words(m_program.ScreenText());
         std::set<std::string> seen;
-        for (std::string word; words >> word;) seen.insert(word);
+        for (std::string word; words >> word;)
+            seen.insert(word);
         for (const char* mode : {"icanon", "echo", "isig"}) {
             if (!seen.count(mode) || seen.count(std::string("-") + mode)) return false;
         }
@@ -67,7 +73,8 @@ public:
 
 private:
     static std::vector<std::string> ShellArguments(std::vector<std::string> arguments) {
-        std::vector<std::string> shell{"-c", "\"$0\" \"$@\"; echo \"exit=$?\"; stty -a; echo modes-end",
+        std::vector<std::string> shell{"-c",
+                                       "\"$0\" \"$@\"; echo \"exit=$?\"; stty -a; echo modes-end",
                                        std::string(SUITE_BIN_DIR) + "/tessun"};
         shell.insert(shell.end(), arguments.begin(), arguments.end());
         return shell;
@@ -78,7 +85,8 @@ private:
 
 std::string NumberedLines(int count) {
     std::string lines;
-    for (int line = 0; line < count; ++line) lines += "line " + std::to_string(line) + "\r\n";
+    for (int line = 0; line < count; ++line)
+        lines += "line " + std::to_string(line) + "\r\n";
     return lines;
 }
 
@@ -88,7 +96,8 @@ TEST(TessunOnATerminal, StatusBarTypingAndSave) {
     ASSERT_TRUE(run.Started());
     PtyProgram& terminal = run.Terminal();
     EXPECT_EQ(terminal.RowText(24), std::string(StatusBar) + " ");
-    for (int column = 0; column < 79; ++column) EXPECT_EQ(terminal.CellAt(24, column).PcAttribute(), 0x1F) << column;
+    for (int column = 0; column < 79; ++column)
+        EXPECT_EQ(terminal.CellAt(24, column).PcAttribute(), 0x1F) << column;
     EXPECT_EQ(terminal.CellAt(24, 79).PcAttribute(), 0x07);
     EXPECT_EQ(terminal.CursorRow(), 0);
     EXPECT_EQ(terminal.CursorColumn(), 0);
@@ -145,12 +154,14 @@ TEST(TessunOnATerminal, EditingKeys) {
     terminal.SendFunctionKey(1);
     EXPECT_EQ(run.ExitCode(), 0);
     EXPECT_EQ(ReadFileBytes(directory.PathOf("temp.txt")), "fsecond li\r\nthird\r\nnew");
-    EXPECT_EQ(ReadFileBytes(directory.PathOf("text.txt")), "first line\r\nsecond line\r\nthird\r\n");
+    EXPECT_EQ(ReadFileBytes(directory.PathOf("text.txt")),
+              "first line\r\nsecond line\r\nthird\r\n");
 }
 
 TEST(TessunOnATerminal, LinesAreCutAtColumn74) {
     TemporaryDirectory directory;
-    WriteFileBytes(directory.PathOf("long.txt"), std::string(50, 'p') + "\r\n" + std::string(40, 'q') + "\r\n");
+    WriteFileBytes(directory.PathOf("long.txt"),
+                   std::string(50, 'p') + "\r\n" + std::string(40, 'q') + "\r\n");
     TessunRun run(directory, {"long.txt"});
     ASSERT_TRUE(run.Started());
     PtyProgram& terminal = run.Terminal();
@@ -160,7 +171,7 @@ TEST(TessunOnATerminal, LinesAreCutAtColumn74) {
     ASSERT_TRUE(run.Shows(0, std::string(50, 'p') + std::string(24, 'q'), 0, 50));
     EXPECT_EQ(terminal.TrimmedRow(1), "");
 
-    terminal.SendKey(VTERM_KEY_DOWN);  // onto the empty line after the final CR
+    terminal.SendKey(VTERM_KEY_DOWN);         // onto the empty line after the final CR
     terminal.SendText(std::string(80, 'x'));  // the 75th and later are refused
     ASSERT_TRUE(run.Shows(1, std::string(74, 'x'), 1, 74));
     terminal.SendKey(VTERM_KEY_ENTER);  // column 74 still splits
@@ -169,8 +180,9 @@ TEST(TessunOnATerminal, LinesAreCutAtColumn74) {
 
     terminal.SendFunctionKey(1);
     EXPECT_EQ(run.ExitCode(), 0);
-    EXPECT_EQ(ReadFileBytes(directory.PathOf("temp.txt")),
-              std::string(50, 'p') + std::string(40, 'q') + "\r\n" + std::string(74, 'x') + "\r\nz");
+    EXPECT_EQ(
+        ReadFileBytes(directory.PathOf("temp.txt")),
+        std::string(50, 'p') + std::string(40, 'q') + "\r\n" + std::string(74, 'x') + "\r\nz");
 }
 
 TEST(TessunOnATerminal, ScrollsAtRow23) {
@@ -180,7 +192,8 @@ TEST(TessunOnATerminal, ScrollsAtRow23) {
     ASSERT_TRUE(run.Started());
     PtyProgram& terminal = run.Terminal();
 
-    for (int row = 0; row < 23; ++row) terminal.SendKey(VTERM_KEY_DOWN);
+    for (int row = 0; row < 23; ++row)
+        terminal.SendKey(VTERM_KEY_DOWN);
     ASSERT_TRUE(run.Shows(23, "line 23", 23, 0));
     terminal.SendKey(VTERM_KEY_DOWN);
     ASSERT_TRUE(run.Shows(23, "line 24", 23, 0));
@@ -194,7 +207,8 @@ TEST(TessunOnATerminal, ScrollsAtRow23) {
     EXPECT_EQ(terminal.TrimmedRow(0), "line 2");
     EXPECT_EQ(terminal.RowText(24), std::string(StatusBar) + " ");
 
-    for (int row = 0; row < 23; ++row) terminal.SendKey(VTERM_KEY_UP);
+    for (int row = 0; row < 23; ++row)
+        terminal.SendKey(VTERM_KEY_UP);
     ASSERT_TRUE(run.Shows(0, "line 2", 0, 0));
     terminal.SendKey(VTERM_KEY_UP);  // on row 0 with lines above: the window moves down
     ASSERT_TRUE(run.Shows(0, "line 1", 0, 0));
@@ -215,8 +229,8 @@ TEST(TessunOnATerminal, LinuxTextFilesComeBackAsCp437) {
         std::string shown;  // row 0 on the terminal
         std::string saved;
     } cases[] = {
-        {"UTF-8 with TABs", "Caf\xC3\xA9\tcr\xC3\xA8me \xE2\x80\x93 \xE2\x94\x82\n", "Café    crème ? │",
-         "Caf\x82    cr\x8Ame ? \xB3\r\n"},
+        {"UTF-8 with TABs", "Caf\xC3\xA9\tcr\xC3\xA8me \xE2\x80\x93 \xE2\x94\x82\n",
+         "Café    crème ? │", "Caf\x82    cr\x8Ame ? \xB3\r\n"},
         {"not UTF-8", "caf\xE9\t\xC3(\r\n", "cafΘ    ├(", "caf\xE9    \xC3(\r\n"},
         {"only TABs", "\t\t", "", std::string(16, ' ')},
     };
@@ -248,7 +262,11 @@ TEST(TessunOnATerminal, FilesComeBackUnchanged) {
     without_ff.replace(without_ff.find('\t'), 1, std::string(7, ' '));  // the TAB is in column 10
     const std::string long_line = std::string(100, 'w') + "\r\n";
 
-    const struct { const char* what; std::string file; std::string saved; } cases[] = {
+    const struct {
+        const char* what;
+        std::string file;
+        std::string saved;
+    } cases[] = {
         {"CR LF", every_byte + long_line, without_ff + long_line},
         {"LF only", "one\ntwo\n\nfour\n", "one\r\ntwo\r\n\r\nfour\r\n"},
         {"mixed", "one\r\ntwo\nthree\rfour", "one\r\ntwo\r\nthree\r\nfour"},
@@ -271,19 +289,23 @@ TEST(TessunOnATerminal, FilesComeBackUnchanged) {
 TEST(TessunOnATerminal, ALongFileSaysWhatWasNotLoaded) {
     TemporaryDirectory directory;
     std::string file;
-    for (int line = 0; line < 83333; ++line) file += std::string(60, 'a') + "\n";  // 5,000,000 characters with the last 20
+    for (int line = 0; line < 83333; ++line)
+        file += std::string(60, 'a') + "\n";  // 5,000,000 characters with the last 20
     file += std::string(20, 'b');
     WriteFileBytes(directory.PathOf("big.txt"), file);
     TessunRun run(directory, {"big.txt"});
     PtyProgram& terminal = run.Terminal();
     const std::string notice = " Not loaded: 83071 lines, 4984264 characters (a text holds 15998)";
-    ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.TrimmedRow(24) == notice; }, 5000)) << terminal.TrimmedRow(24);
+    ASSERT_TRUE(terminal.WaitUntil([&] { return terminal.TrimmedRow(24) == notice; }, 5000))
+        << terminal.TrimmedRow(24);
     EXPECT_EQ(terminal.CellAt(24, 0).PcAttribute(), 0x4F);
     terminal.SendKey(VTERM_KEY_DOWN);
-    ASSERT_TRUE(run.Shows(24, StatusBar, 1, 0)) << terminal.TrimmedRow(24) << " " << terminal.CursorRow() << "," << terminal.CursorColumn();
+    ASSERT_TRUE(run.Shows(24, StatusBar, 1, 0))
+        << terminal.TrimmedRow(24) << " " << terminal.CursorRow() << "," << terminal.CursorColumn();
     terminal.SendFunctionKey(1);
     EXPECT_EQ(run.ExitCode(), 0);
-    EXPECT_EQ(ReadFileBytes(directory.PathOf("temp.txt")).size(), 15998u + 262u);  // each CR saved as CR LF
+    EXPECT_EQ(ReadFileBytes(directory.PathOf("temp.txt")).size(),
+              15998u + 262u);  // each CR saved as CR LF
 
     // A file that fits says nothing.
     TemporaryDirectory small;
@@ -298,13 +320,19 @@ TEST(TessunOnATerminal, ALongFileSaysWhatWasNotLoaded) {
 TEST(TessunOnATerminal, BadFilesToLoad) {
     TemporaryDirectory directory;
     std::string binary;
-    for (int i = 0; i < 65536; ++i) binary.push_back(char((i * 7919) >> 3));
+    for (int i = 0; i < 65536; ++i)
+        binary.push_back(char((i * 7919) >> 3));
     WriteFileBytes(directory.PathOf("binary.bin"), binary);
     WriteFileBytes(directory.PathOf("mega.txt"), std::string(1 << 20, 'm'));
     WriteFileBytes(directory.PathOf("cr.txt"), "one\rtwo\r\rfour");
     WriteFileBytes(directory.PathOf("plain"), "x");
 
-    const struct { const char* name; int screen_row; std::string shown; std::string saved; } cases[] = {
+    const struct {
+        const char* name;
+        int screen_row;
+        std::string shown;
+        std::string saved;
+    } cases[] = {
         {"binary.bin", -1, "", ""},
         {"mega.txt", 0, std::string(74, 'm'), std::string(15998, 'm')},
         {"cr.txt", 3, "four", "one\r\ntwo\r\n\r\nfour"},
@@ -388,7 +416,8 @@ TEST(TessunOnATerminal, AbandonedTextThatCannotBeKept) {
     for (const auto& entry : std::filesystem::directory_iterator(directory.Path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"ABANDON.TXT", "temp.txt"}));  // no temporary file left
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ABANDON.TXT", "temp.txt"}));  // no temporary file left
 }
 
 // Over SSH the bytes of one key can arrive apart: an arrow whose ESC comes 50 ms before the rest
@@ -419,7 +448,8 @@ TEST(TessunOnATerminal, ReadErrorStops) {
 }
 
 TEST(TessunOnATerminal, WithoutExactlyOneArgument) {
-    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"a.txt", "b.txt"}}) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {"a.txt", "b.txt"}}) {
         TemporaryDirectory directory;
         TessunRun run(directory, arguments);
         EXPECT_EQ(run.ExitCode(), 0);

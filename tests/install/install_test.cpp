@@ -26,8 +26,9 @@ int RunShell(const std::string& command_line) {
 class InstalledSet : public testing::Test {
 protected:
     void SetUp() override {
-        const std::string command = std::string(SUITE_CMAKE_COMMAND) + " --install '" + SUITE_BUILD_DIR +
-                                    "' --prefix '" + m_prefix.Path() + "' >/dev/null";
+        const std::string command = std::string(SUITE_CMAKE_COMMAND) + " --install '" +
+                                    SUITE_BUILD_DIR + "' --prefix '" + m_prefix.Path() +
+                                    "' >/dev/null";
         ASSERT_EQ(RunShell(command), 0) << command;
     }
     std::string Installed(std::string_view path) const { return m_prefix.PathOf(path); }
@@ -40,8 +41,10 @@ TEST_F(InstalledSet, HoldsTheProgramsTheManualPagesAndTheManual) {
     for (std::string_view program : Programs) {
         const fs::path binary = Installed("bin/" + std::string(program));
         EXPECT_TRUE(fs::is_regular_file(binary)) << binary;
-        EXPECT_NE(fs::status(binary).permissions() & fs::perms::owner_exec, fs::perms::none) << binary;
-        EXPECT_TRUE(fs::is_regular_file(Installed("share/man/man1/" + std::string(program) + ".1"))) << program;
+        EXPECT_NE(fs::status(binary).permissions() & fs::perms::owner_exec, fs::perms::none)
+            << binary;
+        EXPECT_TRUE(fs::is_regular_file(Installed("share/man/man1/" + std::string(program) + ".1")))
+            << program;
     }
     EXPECT_EQ(ReadFileBytes(Installed("share/doc/kivota/cp437/KIVOTA.DOC")),
               ReadFileBytes(std::string(SUITE_SOURCE_DIR) + "/doc/KIVOTA.DOC"));
@@ -57,7 +60,8 @@ TEST_F(InstalledSet, ManualIsUtf8Text) {
     ASSERT_FALSE(manual.empty());
     EXPECT_EQ(manual.find('\r'), std::string::npos);
     EXPECT_NE(manual.find("ENiGMA\u00BD"), std::string::npos);
-    EXPECT_EQ(std::count(manual.begin(), manual.end(), '\n'), std::count(source.begin(), source.end(), '\n'));
+    EXPECT_EQ(std::count(manual.begin(), manual.end(), '\n'),
+              std::count(source.begin(), source.end(), '\n'));
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(manual.data()), manual.size());
     for (size_t at = 0; at < bytes.size();) {
         const platform::Utf8Step step = platform::DecodeUtf8(bytes.subspan(at));

@@ -46,11 +46,13 @@ TEST(Layering, IncludesFollowTheArrows) {
             std::ifstream file(entry.path());
             std::string line;
             for (int number = 1; std::getline(file, line); ++number) {
-                const std::string where = entry.path().lexically_relative(source).string() + ":" + std::to_string(number);
+                const std::string where =
+                    entry.path().lexically_relative(source).string() + ":" + std::to_string(number);
                 std::smatch match;
                 if (std::regex_search(line, match, project_include)) {
                     const std::string target = match[1];
-                    EXPECT_TRUE(target == layer || allowed.count(target)) << where << " includes " << target << "/";
+                    EXPECT_TRUE(target == layer || allowed.count(target))
+                        << where << " includes " << target << "/";
                 }
                 if (layer != "platform") {
                     EXPECT_FALSE(std::regex_search(line, system_header)) << where << ": " << line;
@@ -65,18 +67,20 @@ TEST(Layering, IncludesFollowTheArrows) {
 // tables are pure and include only each other, the character sets and the names of control
 // characters, so the console can include them and never the other way round.
 TEST(Layering, TheKeyDecodingIsBelowTheConsole) {
-    const std::filesystem::path keyboard = std::filesystem::path(SUITE_SOURCE_DIR) / "platform/keyboard";
+    const std::filesystem::path keyboard =
+        std::filesystem::path(SUITE_SOURCE_DIR) / "platform/keyboard";
     const std::regex allowed(
         R"re(^\s*#\s*include\s+"platform/(keyboard/(bios_key|key_decoder|pc_keys|terminfo_keys)|text/[a-z0-9_]+|screen/control_characters)\.h")re");
     const std::regex project_include(R"(^\s*#\s*include\s+")");
-    for (const char* name : {"bios_key.h", "key_decoder.h", "key_decoder.cpp", "pc_keys.h", "pc_keys.cpp",
-                             "terminfo_keys.h", "terminfo_keys.cpp"}) {
+    for (const char* name : {"bios_key.h", "key_decoder.h", "key_decoder.cpp", "pc_keys.h",
+                             "pc_keys.cpp", "terminfo_keys.h", "terminfo_keys.cpp"}) {
         std::ifstream file(keyboard / name);
         ASSERT_TRUE(file) << name;
         std::string line;
         for (int number = 1; std::getline(file, line); ++number) {
             if (std::regex_search(line, project_include)) {
-                EXPECT_TRUE(std::regex_search(line, allowed)) << name << ":" << number << ": " << line;
+                EXPECT_TRUE(std::regex_search(line, allowed))
+                    << name << ":" << number << ": " << line;
             }
         }
     }
@@ -97,14 +101,16 @@ std::map<std::string, std::set<std::string>> DoorRuntimeIncludes() {
         std::ifstream file(entry.path());
         std::string line;
         for (std::smatch match; std::getline(file, line);) {
-            if (std::regex_search(line, match, runtime_include) && match[1] != node.string()) targets.insert(match[1]);
+            if (std::regex_search(line, match, runtime_include) && match[1] != node.string())
+                targets.insert(match[1]);
         }
     }
     return includes;
 }
 
 // Every node that the includes reach from the given one, through any number of arrows.
-std::set<std::string> Reached(const std::map<std::string, std::set<std::string>>& includes, const std::string& from) {
+std::set<std::string> Reached(const std::map<std::string, std::set<std::string>>& includes,
+                              const std::string& from) {
     std::set<std::string> reached;
     std::vector<std::string> to_visit{from};
     while (!to_visit.empty()) {
@@ -130,8 +136,10 @@ TEST(Layering, TheDoorsOutputAndStatusLineAreOnNoIncludeCircle) {
         std::string node;
         std::vector<std::string> never_reached;
     } cases[] = {
-        {"doorrt/output/door_output", {"doorrt/input/door_input", "doorrt/input/more_pause", "doorrt/supervision/supervision"}},
-        {"doorrt/supervision/status_line", {"doorrt/input/door_input", "doorrt/input/more_pause", "doorrt/supervision/supervision"}},
+        {"doorrt/output/door_output",
+         {"doorrt/input/door_input", "doorrt/input/more_pause", "doorrt/supervision/supervision"}},
+        {"doorrt/supervision/status_line",
+         {"doorrt/input/door_input", "doorrt/input/more_pause", "doorrt/supervision/supervision"}},
     };
     for (const auto& c : cases) {
         const std::set<std::string> reached = Reached(includes, c.node);
@@ -144,7 +152,7 @@ TEST(Layering, TheDoorsOutputAndStatusLineAreOnNoIncludeCircle) {
 // A header of each layer, for the planted includes.
 const std::map<std::string, std::string> LayerHeaders = {
     {"platform", "platform/start/clock.h"},    {"common", "common/data_files.h"},
-    {"doorrt", "doorrt/config/door_info.h"},    {"door", "door/caller_record.h"},
+    {"doorrt", "doorrt/config/door_info.h"},   {"door", "door/caller_record.h"},
     {"manager", "manager/data/caller_file.h"}, {"editor", "editor/editor_view.h"},
     {"setup", "setup/config_file.h"},
 };
@@ -157,14 +165,17 @@ std::map<std::string, std::vector<std::string>> LayerIncludeFlags() {
     const nlohmann::json commands = nlohmann::json::parse(file);
     std::map<std::string, std::vector<std::string>> flags;
     for (const auto& command : commands) {
-        const std::string layer =
-            std::filesystem::path(command.at("file").get<std::string>()).lexically_relative(source).begin()->string();
+        const std::string layer = std::filesystem::path(command.at("file").get<std::string>())
+                                      .lexically_relative(source)
+                                      .begin()
+                                      ->string();
         if (!AllowedArrows.count(layer) || flags.count(layer)) continue;
         std::istringstream words(command.at("command").get<std::string>());
         std::vector<std::string>& layer_flags = flags[layer];
         for (std::string word; words >> word;) {
             if (word.rfind("-I", 0) == 0) layer_flags.push_back(word);
-            if (word == "-isystem" && words >> word) layer_flags.insert(layer_flags.end(), {"-isystem", word});
+            if (word == "-isystem" && words >> word)
+                layer_flags.insert(layer_flags.end(), {"-isystem", word});
         }
     }
     return flags;
@@ -190,7 +201,8 @@ Compiled PreprocessWith(const std::vector<std::string>& include_flags, const std
         dup2(output, 1);
         dup2(output, 2);
         std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
@@ -206,11 +218,14 @@ TEST(Layering, EachLibrarySeesItsOwnLayerAndThoseBelowOnly) {
         for (const auto& [target, header] : LayerHeaders) {
             const Compiled compiled = PreprocessWith(include_paths.at(layer), header);
             if (target == layer || allowed.count(target)) {
-                EXPECT_TRUE(compiled.succeeded) << layer << " including " << header << ":\n" << compiled.messages;
+                EXPECT_TRUE(compiled.succeeded) << layer << " including " << header << ":\n"
+                                                << compiled.messages;
             } else {
                 EXPECT_FALSE(compiled.succeeded) << layer << " including " << header;
-                EXPECT_NE(compiled.messages.find(header + ": No such file or directory"), std::string::npos)
-                    << layer << " including " << header << ":\n" << compiled.messages;
+                EXPECT_NE(compiled.messages.find(header + ": No such file or directory"),
+                          std::string::npos)
+                    << layer << " including " << header << ":\n"
+                    << compiled.messages;
             }
         }
     }

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string SourceFile(std::string_view path) { return ReadFileBytes(std::string(SUITE_SOURCE_DIR) + "/" + std::string(path)); }
+std::string SourceFile(std::string_view path) {
+    return ReadFileBytes(std::string(SUITE_SOURCE_DIR) + "/" + std::string(path));
+}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -32,9 +34,11 @@ TEST(KivotaDoc, IsPlainTextWithCrLfLineEnds) {
             EXPECT_TRUE(i > 0 && manual[i - 1] == '\r') << "a bare LF ends line " << line_number;
             ++line_number;
         } else if (byte == '\r') {
-            EXPECT_TRUE(i + 1 < manual.size() && manual[i + 1] == '\n') << "a bare CR in line " << line_number;
+            EXPECT_TRUE(i + 1 < manual.size() && manual[i + 1] == '\n')
+                << "a bare CR in line " << line_number;
         } else {
-            EXPECT_GE(byte, 0x20) << "control character " << int(byte) << " in line " << line_number;
+            EXPECT_GE(byte, 0x20) << "control character " << int(byte) << " in line "
+                                  << line_number;
         }
     }
     // Read on an 80-column text screen without wrapping.
@@ -46,18 +50,18 @@ TEST(KivotaDoc, NamesEveryKeywordBbsTypeAndDropFile) {
     const std::string manual = SourceFile("doc/KIVOTA.DOC");
     const std::string_view names[] = {
         // KIVOTA.CTL keywords
-        "QUIET", "FORCECOM", "COLOR", "MONO", "SYSOPFIRST", "SYSOPLAST", "BBSNAME", "BBSTYPE", "STATUS",
-        "MAXTIME", "INTERNAL", "STATFORE", "STATBACK", "COLOR1", "43LINE", "COMPORT", "SOUNDBLASTER", "SBINT",
-        "SBADDR", "IDLELIMIT", "LOGFILE",
+        "QUIET", "FORCECOM", "COLOR", "MONO", "SYSOPFIRST", "SYSOPLAST", "BBSNAME", "BBSTYPE",
+        "STATUS", "MAXTIME", "INTERNAL", "STATFORE", "STATBACK", "COLOR1", "43LINE", "COMPORT",
+        "SOUNDBLASTER", "SBINT", "SBADDR", "IDLELIMIT", "LOGFILE",
         // BBSTYPE values
-        "LOCAL", "SYSOP", "PCB14", "PCB12", "WWIV", "QUICK", "RBBS", "PHOENIX", "WILDCAT", "DOORSYS",
-        "SPITFIRE", "2AM", "DOOR32",
+        "LOCAL", "SYSOP", "PCB14", "PCB12", "WWIV", "QUICK", "RBBS", "PHOENIX", "WILDCAT",
+        "DOORSYS", "SPITFIRE", "2AM", "DOOR32",
         // drop files
-        "DORINFOx.DEF", "PCBOARD.SYS", "CHAIN.TXT", "INFO.BBS", "CALLINFO.BBS", "DOOR.SYS", "SFDOORS.DAT",
-        "JUMPER.DAT", "DOOR32.SYS",
+        "DORINFOx.DEF", "PCBOARD.SYS", "CHAIN.TXT", "INFO.BBS", "CALLINFO.BBS", "DOOR.SYS",
+        "SFDOORS.DAT", "JUMPER.DAT", "DOOR32.SYS",
         // door switches and platform options
-        "/P", "/N", "/L", "/M", "/S", "--com1=", "--com=", "--utf8", "--drive-", ",telnet", ",utf8", "stdio", "fd:",
-        "tcp:", "listen:"};
+        "/P", "/N", "/L", "/M", "/S", "--com1=", "--com=", "--utf8", "--drive-", ",telnet", ",utf8",
+        "stdio", "fd:", "tcp:", "listen:"};
     for (std::string_view name : names)
         EXPECT_NE(manual.find(name), std::string::npos) << name;
 }
@@ -67,16 +71,18 @@ TEST(ManualPages, RenderWithoutWarnings) {
         GTEST_SKIP() << "groff is not installed";
     for (std::string_view page : {"kivota", "morvek", "tessun", "velarin"}) {
         TemporaryDirectory scratch;
-        const std::string source = std::string(SUITE_SOURCE_DIR) + "/doc/man/" + std::string(page) + ".1";
+        const std::string source =
+            std::string(SUITE_SOURCE_DIR) + "/doc/man/" + std::string(page) + ".1";
         const std::string warnings = scratch.PathOf("warnings");
-        const std::string command = "groff -man -ww -Tutf8 '" + source + "' >'" + scratch.PathOf("page") +
-                                    "' 2>'" + warnings + "'";
+        const std::string command = "groff -man -ww -Tutf8 '" + source + "' >'" +
+                                    scratch.PathOf("page") + "' 2>'" + warnings + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         EXPECT_EQ(ReadFileBytes(warnings), "") << page;
         std::string heading;  // the header line names the page: "KIVOTA(1)"
         for (char letter : page)
             heading += char(letter - 'a' + 'A');
-        EXPECT_NE(ReadFileBytes(scratch.PathOf("page")).find(heading + "(1)"), std::string::npos) << page;
+        EXPECT_NE(ReadFileBytes(scratch.PathOf("page")).find(heading + "(1)"), std::string::npos)
+            << page;
     }
 }
 

@@ -36,8 +36,7 @@ std::set<std::string> PackagedFiles(const std::string& listing) {
     std::set<std::string> files;
     std::istringstream lines(listing);
     for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == '-')
-            files.insert(line.substr(line.rfind(' ') + 1));
+        if (!line.empty() && line[0] == '-') files.insert(line.substr(line.rfind(' ') + 1));
     return files;
 }
 
@@ -46,11 +45,10 @@ class DebianPackage : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_output = std::make_unique<TemporaryDirectory>();
-        s_build = RunShell("cd '" + std::string(SUITE_BUILD_DIR) + "' && '" + SUITE_CPACK_COMMAND + "' -B '" +
-                           s_output->Path() + "'");
+        s_build = RunShell("cd '" + std::string(SUITE_BUILD_DIR) + "' && '" + SUITE_CPACK_COMMAND +
+                           "' -B '" + s_output->Path() + "'");
         for (const auto& entry : std::filesystem::directory_iterator(s_output->Path()))
-            if (entry.path().extension() == ".deb")
-                s_package = entry.path();
+            if (entry.path().extension() == ".deb") s_package = entry.path();
     }
     static void TearDownTestSuite() {
         s_output.reset();
@@ -69,12 +67,18 @@ protected:
 TEST_F(DebianPackage, HoldsTheInstalledSetUnderUsr) {
     const ShellRun listing = RunShell("dpkg-deb -c '" + s_package + "'");
     ASSERT_EQ(listing.exit_code, 0) << listing.output;
-    const std::set<std::string> expected = {
-        "./usr/bin/kivota", "./usr/bin/morvek", "./usr/bin/tessun", "./usr/bin/velarin",
-        "./usr/share/man/man1/kivota.1", "./usr/share/man/man1/morvek.1", "./usr/share/man/man1/tessun.1",
-        "./usr/share/man/man1/velarin.1", "./usr/share/doc/kivota/KIVOTA.DOC",
-        "./usr/share/doc/kivota/cp437/KIVOTA.DOC", "./usr/share/doc/kivota/examples/KIVOTA.CTL",
-        "./usr/share/kivota/demo_board.py"};
+    const std::set<std::string> expected = {"./usr/bin/kivota",
+                                            "./usr/bin/morvek",
+                                            "./usr/bin/tessun",
+                                            "./usr/bin/velarin",
+                                            "./usr/share/man/man1/kivota.1",
+                                            "./usr/share/man/man1/morvek.1",
+                                            "./usr/share/man/man1/tessun.1",
+                                            "./usr/share/man/man1/velarin.1",
+                                            "./usr/share/doc/kivota/KIVOTA.DOC",
+                                            "./usr/share/doc/kivota/cp437/KIVOTA.DOC",
+                                            "./usr/share/doc/kivota/examples/KIVOTA.CTL",
+                                            "./usr/share/kivota/demo_board.py"};
     EXPECT_EQ(PackagedFiles(listing.output), expected) << listing.output;
 }
 
@@ -83,7 +87,8 @@ TEST_F(DebianPackage, DeclaresItsDependencies) {
     ASSERT_EQ(depends.exit_code, 0) << depends.output;
     EXPECT_NE(depends.output.find("Package: kivota\n"), std::string::npos) << depends.output;
     for (std::string_view library : {"libc6", "libstdc++6", "libncursesw6", "libtelnet2"})
-        EXPECT_NE(depends.output.find(library), std::string::npos) << library << " in " << depends.output;
+        EXPECT_NE(depends.output.find(library), std::string::npos)
+            << library << " in " << depends.output;
     EXPECT_NE(depends.output.find("Recommends: python3"), std::string::npos) << depends.output;
 }
 

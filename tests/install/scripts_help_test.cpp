@@ -28,9 +28,9 @@ TEST(Scripts, HelpPrintsTheUsageAndChangesNothing) {
     int scripts = 0;
     for (const std::string& name : scripts_before) {
         const std::filesystem::path script = source / "scripts" / name;
-        const std::string interpreter = script.extension() == ".py" ? "/usr/bin/python3" : "/bin/bash";
-        if (script.extension() != ".py" && script.extension() != ".sh")
-            continue;
+        const std::string interpreter =
+            script.extension() == ".py" ? "/usr/bin/python3" : "/bin/bash";
+        if (script.extension() != ".py" && script.extension() != ".sh") continue;
         ++scripts;
         const std::string output_path = directory.PathOf("output.txt");
         const pid_t child = StartChild([&] {
@@ -42,7 +42,8 @@ TEST(Scripts, HelpPrintsTheUsageAndChangesNothing) {
         });
         EXPECT_EQ(WaitForChild(child), 0) << name;
         const std::string output = ReadFileBytes(output_path);
-        EXPECT_TRUE(output.rfind("Usage: ", 0) == 0 || output.rfind("usage: ", 0) == 0) << name << ": " << output;
+        EXPECT_TRUE(output.rfind("Usage: ", 0) == 0 || output.rfind("usage: ", 0) == 0)
+            << name << ": " << output;
         std::filesystem::remove(output_path);
         EXPECT_TRUE(Entries(directory.Path()).empty()) << name;
         EXPECT_EQ(Entries(source), root_before) << name;

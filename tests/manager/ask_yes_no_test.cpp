@@ -16,17 +16,19 @@ TEST_F(PromptTest, AskYesNoAnswers) {
         bool answer;
         std::string_view shown;
     } cases[] = {
-        {false, "\r", false, "No"}, {true, "\r", true, "Yes"}, {false, "y", true, "Yes"},
-        {false, "Y", true, "Yes"},  {true, "n", false, "No"},  {true, "N", false, "No"},
+        {false, "\r", false, "No"},         {true, "\r", true, "Yes"},   {false, "y", true, "Yes"},
+        {false, "Y", true, "Yes"},          {true, "n", false, "No"},    {true, "N", false, "No"},
         {false, "x1 \x1bq\r", false, "No"}, {true, "abcN", false, "No"},
     };
     for (const auto& c : cases) {
         platform::StartHeadlessConsole();
         QueueText(c.typed);
         EXPECT_EQ(AskYesNo("Are Your Sure?", c.default_yes), c.answer) << c.typed;
-        const std::string prompt = std::string("Are Your Sure? [") + (c.default_yes ? "Yes" : "No") + "]: ";
+        const std::string prompt =
+            std::string("Are Your Sure? [") + (c.default_yes ? "Yes" : "No") + "]: ";
         EXPECT_EQ(ScreenText(1, 1, prompt.size() + c.shown.size() + 1),
-                  prompt + std::string(c.shown) + " ") << c.typed;
+                  prompt + std::string(c.shown) + " ")
+            << c.typed;
         EXPECT_EQ(platform::Screen().CursorRow(), 1) << "the answer ends the line";
     }
 }

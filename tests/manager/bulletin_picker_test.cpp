@@ -99,7 +99,8 @@ TEST_F(PickerTest, LongTitleIsWrittenWhole) {
 void WriteLiveBulletins(int count, int long_title = -1) {
     std::vector<BulletinRecord> bulletins;
     for (int16_t position = 0; position < count; ++position)
-        bulletins.push_back(Bulletin(1, position, position == long_title ? std::string(80, 'L') : "News"));
+        bulletins.push_back(
+            Bulletin(1, position, position == long_title ? std::string(80, 'L') : "News"));
     WriteBulletinFile(bulletins);
 }
 
@@ -110,7 +111,8 @@ TEST_F(PickerTest, ALongListingPausesEachScreenfulThenAsks) {
         int count;
         int long_title;
         int pauses;
-    } cases[] = {{18, -1, 0}, {17, 3, 0}, {19, -1, 1}, {18, 3, 1}, {25, -1, 1}, {42, -1, 1}, {43, -1, 2}};
+    } cases[] = {{18, -1, 0}, {17, 3, 0},  {19, -1, 1}, {18, 3, 1},
+                 {25, -1, 1}, {42, -1, 1}, {43, -1, 2}};
     for (const auto& c : cases) {
         platform::StartHeadlessConsole();
         WriteLiveBulletins(c.count, c.long_title);
@@ -119,10 +121,13 @@ TEST_F(PickerTest, ALongListingPausesEachScreenfulThenAsks) {
         PickBulletin();
         EXPECT_FALSE(platform::KeyPressed()) << c.count << ": one key for each pause";
         ExpectCells(1, 25, "Bulletin Number?", 0x07);
-        EXPECT_EQ(TrimmedRow(23), std::string(11, ' ') + std::to_string(c.count - 1) + "    News" + std::string(50, ' ') +
-                                      " " + std::to_string(c.count - 1)) << c.count;
+        EXPECT_EQ(TrimmedRow(23), std::string(11, ' ') + std::to_string(c.count - 1) + "    News" +
+                                      std::string(50, ' ') + " " + std::to_string(c.count - 1))
+            << c.count;
         if (c.pauses == 0) {
-            EXPECT_EQ(TrimmedRow(1), std::string(29, ' ') + "\xC4\xCD\xCD Edit News Bulletin \xCD\xCD\xC4") << c.count;
+            EXPECT_EQ(TrimmedRow(1),
+                      std::string(29, ' ') + "\xC4\xCD\xCD Edit News Bulletin \xCD\xCD\xC4")
+                << c.count;
         }
     }
 }

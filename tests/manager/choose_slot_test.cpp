@@ -19,7 +19,9 @@ TEST(ChooseSlot, Cases) {
         {"tags equal positions", {{1, 0}, {1, 1}, {1, 2}}, {3, 3}},
         {"position 2 of 0 to 3 deleted", {{1, 0}, {1, 1}, {0, 100}, {1, 3}}, {2, 2}},
         {"tags 0, 1 and 3 on three live bulletins", {{1, 0}, {1, 1}, {1, 3}}, {3, 4}},
-        {"tags 2 and 3 left at positions 0 and 1 by a purge: 3 is live, 4 is free", {{1, 2}, {1, 3}}, {2, 4}},
+        {"tags 2 and 3 left at positions 0 and 1 by a purge: 3 is live, 4 is free",
+         {{1, 2}, {1, 3}},
+         {2, 4}},
         {"tags 0, 3 and 4 given by hand: 4 is live, 5 is free", {{1, 0}, {1, 3}, {1, 4}}, {3, 5}},
         {"a deleted record's tag is free again", {{1, 0}, {1, 3}, {0, 4}}, {2, 2}},
         {"only a deleted bulletin", {{0, 100}}, {0, 0}},
@@ -45,7 +47,8 @@ TEST(ChooseSlot, NeverGivesTheEmptySlotMark) {
 using ChooseSlotFileTest = ManagerTest;
 
 TEST_F(ChooseSlotFileTest, NewFileGivesPositionAndTagZero) {
-    platform::TypedFile file(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::Create);
+    platform::TypedFile file(BulletinFileName, BulletinRecordSize,
+                             platform::TypedFile::Mode::Create);
     EXPECT_EQ(ChooseSlotAmong(ReadSlotFacts(file)), (BulletinSlot{0, 0}));
 }
 
@@ -54,7 +57,8 @@ TEST_F(ChooseSlotFileTest, ReadsTheRecordsOfTheFileAndNotItsPartialTail) {
     std::string bytes = ReadFileBytes(BulletinFilePath());
     bytes += std::string(100, '\0');  // a partial record: Active 0, tag 0
     WriteFileBytes(BulletinFilePath(), bytes);
-    platform::TypedFile file(BulletinFileName, BulletinRecordSize, platform::TypedFile::Mode::ReadWrite);
+    platform::TypedFile file(BulletinFileName, BulletinRecordSize,
+                             platform::TypedFile::Mode::ReadWrite);
     EXPECT_EQ(ChooseSlotAmong(ReadSlotFacts(file)), (BulletinSlot{3, 4}));
 }
 

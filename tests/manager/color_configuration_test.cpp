@@ -68,7 +68,9 @@ TEST_F(ColorConfigurationTest, EachKeyStepsItsColourAndWrapsToZero) {
         {"GGGGGGGG", {10, 15, 9, 1, 15, 14, 0, 13}},
         {"gH", {10, 15, 9, 1, 15, 14, 1, 14}},
         {"HHH", {10, 15, 9, 1, 15, 14, 0, 0}},
-        {"x1\r\x1b" "A", {11, 15, 9, 1, 15, 14, 0, 13}},
+        {"x1\r\x1b"
+         "A",
+         {11, 15, 9, 1, 15, 14, 0, 13}},
     };
     for (const auto& c : cases) {
         std::remove("KIVOTA.CLR");
@@ -138,14 +140,21 @@ TEST_F(ColorConfigurationTest, LegendUnderTheSample) {
         std::string_view key;
         std::string_view label;
     } items[] = {
-        {1, 23, " A)", " Stats Description  "}, {24, 23, "B)", " Stats  "}, {34, 23, "C)", " Box  "},
-        {42, 23, "D)", " Shaded  "}, {53, 23, "E)", " Title Text  "}, {68, 23, "F)", " Main Text  "},
-        {1, 24, " G)", " Text Background  "}, {22, 24, "  H)", " Delay  "}, {34, 24, "Q)", " Quit & Save  "},
+        {1, 23, " A)", " Stats Description  "},
+        {24, 23, "B)", " Stats  "},
+        {34, 23, "C)", " Box  "},
+        {42, 23, "D)", " Shaded  "},
+        {53, 23, "E)", " Title Text  "},
+        {68, 23, "F)", " Main Text  "},
+        {1, 24, " G)", " Text Background  "},
+        {22, 24, "  H)", " Delay  "},
+        {34, 24, "Q)", " Quit & Save  "},
     };
     for (const auto& item : items) {
         ExpectCells(item.column, item.row, item.key, 0x0E);
         // The last label's final blank falls beyond column 80.
-        const std::string_view label = item.label.substr(0, size_t(80 - item.column - int(item.key.size()) + 1));
+        const std::string_view label =
+            item.label.substr(0, size_t(80 - item.column - int(item.key.size()) + 1));
         ExpectCells(item.column + int(item.key.size()), item.row, label, 0x07);
     }
     EXPECT_EQ(ScreenText(1, 25, 80), std::string(80, ' '));
@@ -172,7 +181,8 @@ TEST_F(ColorConfigurationTest, SampleBulletinInTheCurrentColours) {
     ExpectCells(2, 6, "\xC0" + std::string(28, '\xC4') + "\xD9", 0x04);
     ExpectCells(1, 7, std::string(29, '\xDF'), 0x05);
     ExpectCells(1, 9, " \xDA" + std::string(76, '\xC4') + "\xBF", 0x04);
-    const std::string first = " This Is A Kivota Special Bulletin, Please Read This!  I'd Like All Users ";
+    const std::string first =
+        " This Is A Kivota Special Bulletin, Please Read This!  I'd Like All Users ";
     const std::string second = " To Go To The Voting Booths And Vote.  Please Do This Now!";
     ExpectCells(1, 10, "\xDC", 0x05);
     ExpectCells(2, 10, "\xB3", 0x04);

@@ -13,17 +13,17 @@
 
 #include <sys/stat.h>
 
-
 namespace {
 
 class CompositionTest : public ManagerTest {
 protected:
     CompositionTest() {
-        WriteFileBytes("tessun",
-                       "#!/bin/sh\n"
-                       "printf '%s' \"$1\" > tessun_argument.txt\n"
-                       "cp \"$1\" tessun_loaded.txt 2>/dev/null\n"
-                       "if [ -e answer.txt ]; then cat answer.txt > temp.txt; else cat \"$1\" > temp.txt; fi\n");
+        WriteFileBytes(
+            "tessun",
+            "#!/bin/sh\n"
+            "printf '%s' \"$1\" > tessun_argument.txt\n"
+            "cp \"$1\" tessun_loaded.txt 2>/dev/null\n"
+            "if [ -e answer.txt ]; then cat answer.txt > temp.txt; else cat \"$1\" > temp.txt; fi\n");
         chmod("tessun", 0755);
     }
 
@@ -76,7 +76,8 @@ TEST_F(CompositionTest, CreateScreen) {
 }
 
 TEST_F(CompositionTest, CreateFillsTheFirstDeletedPosition) {
-    WriteBulletinFile({Bulletin(1, 0, "A"), Bulletin(1, 1, "B"), Bulletin(0, 100, "C"), Bulletin(1, 3, "D")});
+    WriteBulletinFile(
+        {Bulletin(1, 0, "A"), Bulletin(1, 1, "B"), Bulletin(0, 100, "C"), Bulletin(1, 3, "D")});
     const std::string before = ReadFileBytes("KIVOTA.DAT");
     TessunAnswers("new text");
     QueueText("Fresh\r\r\r");
@@ -165,7 +166,8 @@ TEST_F(CompositionTest, ImportTakesTheSlotRule) {
     ImportAsciiFile();
     const auto bulletins = ReadBulletinFile();
     ASSERT_EQ(bulletins.size(), 3u);
-    EXPECT_EQ(bulletins[2].Tag, 4) << "position 2 plus the one record tagged 2 is 3, which B carries";
+    EXPECT_EQ(bulletins[2].Tag, 4)
+        << "position 2 plus the one record tagged 2 is 3, which B carries";
 }
 
 TEST_F(CompositionTest, ImportOfAMissingFileOrADirectoryShowsTheNotice) {
@@ -245,9 +247,9 @@ TEST_F(CompositionTest, EditReworksTheBulletinInPlaceAndResetsTheSeenMarks) {
     WriteUserFile({reader, other});
     TessunAnswers("first\r\n\r\nthird, edited");
 
-    QueueText("1\r");          // the bulletin at position 1
+    QueueText("1\r");  // the bulletin at position 1
     QueueText("\b\b\b\b\bNew Title\r");
-    QueueText("nny");          // no delay, every logon, everyone re-views
+    QueueText("nny");  // no delay, every logon, everyone re-views
     EditBulletin();
 
     EXPECT_EQ(ReadFileBytes("tessun_loaded.txt"), "first\r\n\r\nthird\r\n");

@@ -31,8 +31,8 @@ std::string RecordBytes(const std::string& file, int position) {
 
 TEST_F(DeleteBulletinTest, DeletingMarksTheRecordAndEmptiesTheSlotsOfItsPosition) {
     WriteBulletinFile(FiveBulletins());
-    WriteFileBytes("KIVOTA.USR",
-                   EncodeUsers({Caller("ANN LEE", {0, 3, 1, 3}), Caller("BOB RAY", {2, 4}), Caller("CY DOE", {3})}));
+    WriteFileBytes("KIVOTA.USR", EncodeUsers({Caller("ANN LEE", {0, 3, 1, 3}),
+                                              Caller("BOB RAY", {2, 4}), Caller("CY DOE", {3})}));
     const std::string before = ReadFileBytes("KIVOTA.DAT");
 
     EXPECT_TRUE(RunScreen(DeleteBulletin, "3\ry"));
@@ -66,7 +66,8 @@ TEST_F(DeleteBulletinTest, SlotsAreMatchedAgainstThePositionNotTheTag) {
 
     EXPECT_EQ(ReadBulletinFile()[3].Tag, 100);
     EXPECT_EQ(ReadBulletinFile()[3].Active, 0);
-    EXPECT_EQ(DecodeUsers(ReadFileBytes("KIVOTA.USR"))[0].SeenTags, Caller("", {8, 100, 7}).SeenTags);
+    EXPECT_EQ(DecodeUsers(ReadFileBytes("KIVOTA.USR"))[0].SeenTags,
+              Caller("", {8, 100, 7}).SeenTags);
 }
 
 TEST_F(DeleteBulletinTest, OnlyYesDeletes) {
@@ -82,10 +83,12 @@ TEST_F(DeleteBulletinTest, OnlyYesDeletes) {
         platform::StartHeadlessConsole();
         EXPECT_TRUE(RunScreen(DeleteBulletin, "2\r" + std::string(c.answer))) << c.answer;
         EXPECT_EQ(ReadBulletinFile()[2].Active, c.deletes ? 0 : 1) << c.answer;
-        EXPECT_EQ(DecodeUsers(ReadFileBytes("KIVOTA.USR"))[0].SeenTags[0], c.deletes ? 100 : 2) << c.answer;
+        EXPECT_EQ(DecodeUsers(ReadFileBytes("KIVOTA.USR"))[0].SeenTags[0], c.deletes ? 100 : 2)
+            << c.answer;
         const int row = RowShowing("Are Your Sure?");
         ASSERT_NE(row, 0) << c.answer;
-        EXPECT_EQ(ScreenText(1, row, 21 + c.shown.size() + 1), "Are Your Sure? [No]: " + std::string(c.shown) + " ");
+        EXPECT_EQ(ScreenText(1, row, 21 + c.shown.size() + 1),
+                  "Are Your Sure? [No]: " + std::string(c.shown) + " ");
     }
 }
 

@@ -13,8 +13,8 @@ using EditBulletinTagTest = ManagerTest;
 
 // Positions 0 to 3: live tag 0, live tag 7, deleted (tag 100), live tag 3.
 void WriteBulletins() {
-    WriteBulletinFile({Bulletin(1, 0, "Zero"), Bulletin(1, 7, "Seven"), Bulletin(0, EmptySlot, "Gone"),
-                       Bulletin(1, 3, "Three")});
+    WriteBulletinFile({Bulletin(1, 0, "Zero"), Bulletin(1, 7, "Seven"),
+                       Bulletin(0, EmptySlot, "Gone"), Bulletin(1, 3, "Three")});
 }
 
 // ANN read the bulletin tagged 7 (slot 5) and the one tagged 0; BOB read only tag 3.
@@ -39,7 +39,11 @@ TEST_F(EditBulletinTagTest, ReviewNoKeepsTheBulletinReadUnderTheNewTag) {
     WriteBulletins();
     WriteCallers();
     const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
-    RunEditBulletinTag("1\r" "9\r" "n" "y");
+    RunEditBulletinTag(
+        "1\r"
+        "9\r"
+        "n"
+        "y");
     EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), WithTag(bulletins_before, 1, 9));
     const auto callers = ReadUserFile();
     EXPECT_EQ(callers[0].SeenTags[4], 9);
@@ -53,7 +57,10 @@ TEST_F(EditBulletinTagTest, ReviewYesEmptiesTheReadersSlots) {
         WriteBulletins();
         WriteCallers();
         const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
-        RunEditBulletinTag("1\r" "9\r" + std::string(review) + "y");
+        RunEditBulletinTag(
+            "1\r"
+            "9\r" +
+            std::string(review) + "y");
         EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), WithTag(bulletins_before, 1, 9));
         const auto callers = ReadUserFile();
         EXPECT_EQ(callers[0].SeenTags[4], EmptySlot);
@@ -65,14 +72,22 @@ TEST_F(EditBulletinTagTest, ReviewYesEmptiesTheReadersSlots) {
 TEST_F(EditBulletinTagTest, ReviewAnsweredWithEnterIsNo) {
     WriteBulletins();
     WriteCallers();
-    RunEditBulletinTag("1\r" "9\r" "\r" "y");
+    RunEditBulletinTag(
+        "1\r"
+        "9\r"
+        "\r"
+        "y");
     EXPECT_EQ(ReadUserFile()[0].SeenTags[4], 9);
 }
 
 TEST_F(EditBulletinTagTest, ScreenOfAChange) {
     WriteBulletins();
     WriteCallers();
-    RunEditBulletinTag("1\r" "9\r" "n" "y");
+    RunEditBulletinTag(
+        "1\r"
+        "9\r"
+        "n"
+        "y");
     ExpectCells(1, 1, std::string(29, ' ') + "\xC4\xCD\xCD ", 0x08);
     ExpectCells(34, 1, "Edit Bulletin Tag", 0x0E);
     EXPECT_EQ(TrimmedRow(10), "Bulletin Number? [Quit]: 1");
@@ -92,7 +107,14 @@ TEST_F(EditBulletinTagTest, ScreenOfAChange) {
 
 TEST_F(EditBulletinTagTest, TagsThatALiveBulletinCarriesAreRefused) {
     // 7 is the chosen bulletin's own tag, 0 and 3 are other live bulletins' tags.
-    for (std::string_view typed : {"1\r" "7\r", "1\r" "007", "1\r" "0\r", "1\r" "3\r"}) {
+    for (std::string_view typed : {"1\r"
+                                   "7\r",
+                                   "1\r"
+                                   "007",
+                                   "1\r"
+                                   "0\r",
+                                   "1\r"
+                                   "3\r"}) {
         WriteBulletins();
         WriteCallers();
         const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
@@ -110,7 +132,9 @@ TEST_F(EditBulletinTagTest, TagsThatALiveBulletinCarriesAreRefused) {
 
 TEST_F(EditBulletinTagTest, DuplicateNotice) {
     WriteBulletins();
-    QueueText("1\r" "3\r");
+    QueueText(
+        "1\r"
+        "3\r");
     EXPECT_THROW(EditBulletinTag(), ProgramHalted);
     ExpectCells(1, 12, "Checking For Duplicate Tags", 0x8F);
     ExpectCells(1, 13, "That Tag Is Already In Use.", 0x0C);
@@ -128,7 +152,10 @@ TEST_F(EditBulletinTagTest, TheEmptySlotMarkIsRefusedAsATagInUse) {
     const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
     const std::string callers_before = ReadFileBytes("KIVOTA.USR");
     const int tones_before = ToneCount();
-    RunEditBulletinTag("1\r" "100" "x");
+    RunEditBulletinTag(
+        "1\r"
+        "100"
+        "x");
     EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), bulletins_before);
     EXPECT_EQ(ReadFileBytes("KIVOTA.USR"), callers_before);
     EXPECT_EQ(ToneCount(), tones_before + 1);
@@ -142,13 +169,28 @@ TEST_F(EditBulletinTagTest, ATagTypedAs999OrLongerIsTakenAsItsFirstThreeDigits) 
     WriteCallers();
     const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
     // The entry ends by itself after three digits; the fourth 9 answers no question.
-    RunEditBulletinTag("1\r" "9999" "n" "y");
+    RunEditBulletinTag(
+        "1\r"
+        "9999"
+        "n"
+        "y");
     EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), WithTag(bulletins_before, 1, 999));
     EXPECT_EQ(ReadUserFile()[0].SeenTags[4], 999);
 }
 
 TEST_F(EditBulletinTagTest, NoOnTheSecondQuestionChangesNothing) {
-    for (std::string_view typed : {"1\r" "9\r" "n" "\r", "1\r" "9\r" "y" "n", "1\r" "9\r" "y" "N"}) {
+    for (std::string_view typed : {"1\r"
+                                   "9\r"
+                                   "n"
+                                   "\r",
+                                   "1\r"
+                                   "9\r"
+                                   "y"
+                                   "n",
+                                   "1\r"
+                                   "9\r"
+                                   "y"
+                                   "N"}) {
         WriteBulletins();
         WriteCallers();
         const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
@@ -161,7 +203,11 @@ TEST_F(EditBulletinTagTest, NoOnTheSecondQuestionChangesNothing) {
 
 TEST_F(EditBulletinTagTest, NothingChosenOrNotLiveReturnsWithoutAMessage) {
     // No number, Q, the deleted position 2, a position past the end, no new tag.
-    for (std::string_view typed : {"\r", "q", "2\r", "50", "1\r" "\r", "1\r" "q"}) {
+    for (std::string_view typed : {"\r", "q", "2\r", "50",
+                                   "1\r"
+                                   "\r",
+                                   "1\r"
+                                   "q"}) {
         WriteBulletins();
         WriteCallers();
         const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
@@ -183,7 +229,10 @@ TEST_F(EditBulletinTagTest, ChangingTag100LeavesTheCallersAlone) {
         WriteCallers();
         const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
         const std::string callers_before = ReadFileBytes("KIVOTA.USR");
-        RunEditBulletinTag("0\r" "20\r" + std::string(review) + "y");
+        RunEditBulletinTag(
+            "0\r"
+            "20\r" +
+            std::string(review) + "y");
         EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), WithTag(bulletins_before, 0, 20)) << review;
         EXPECT_EQ(ReadFileBytes("KIVOTA.USR"), callers_before) << review;
     }
@@ -192,7 +241,11 @@ TEST_F(EditBulletinTagTest, ChangingTag100LeavesTheCallersAlone) {
 TEST_F(EditBulletinTagTest, WithoutCallerFileTheTagStillChanges) {
     WriteBulletins();
     const std::string bulletins_before = ReadFileBytes("KIVOTA.DAT");
-    RunEditBulletinTag("1\r" "9\r" "y" "y");
+    RunEditBulletinTag(
+        "1\r"
+        "9\r"
+        "y"
+        "y");
     EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), WithTag(bulletins_before, 1, 9));
     EXPECT_FALSE(PathExists("KIVOTA.USR"));
     EXPECT_EQ(TrimmedRow(14), "") << "no \"Updating User Records\"";

@@ -113,7 +113,16 @@ TEST_F(EditFieldTest, ALongFieldScrollsInItsColumns) {
         {{{"abcdefghij"}}, "ghij ", 68},
         {{{"abcdefghij"}, {"", 0x47}}, "ghij ", 68},  // Home is no key of the field
         {{{"abcdefghij"}, {"", Left}, {"", Left}, {"", Left}, {"", Left}, {"", Left}}, "fghij", 64},
-        {{{"abcdefghij"}, {"", Left}, {"", Left}, {"", Left}, {"", Left}, {"", Left}, {"", Left}, {"", Left}}, "defgh", 64},
+        {{{"abcdefghij"},
+          {"", Left},
+          {"", Left},
+          {"", Left},
+          {"", Left},
+          {"", Left},
+          {"", Left},
+          {"", Left}},
+         "defgh",
+         64},
         // The text to the right gone, the columns move back to show what is left.
         {{{"abcdefghij\b\b\b\b\b\b\b"}}, "abc  ", 67},
     };

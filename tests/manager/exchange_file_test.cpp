@@ -17,8 +17,7 @@ std::vector<std::string> StoredLines() {
     std::vector<std::string> lines;
     for (const auto& line : Session().CurrentBulletin.Lines) {
         lines.emplace_back(line.Text());
-        if (line.Text() == "/s" || line.Text() == "/a")
-            break;
+        if (line.Text() == "/s" || line.Text() == "/a") break;
     }
     return lines;
 }
@@ -38,7 +37,11 @@ TEST_F(ExchangeFileTest, LineRules) {
         {"empty lines made blank", "one\r\n\r\nthree", true, false, {"one", " ", "three", "/s"}},
         {"empty file", "", false, false, {"", "/s"}},
         {"empty file, blanks asked", "", true, false, {" ", "/s"}},
-        {"80 characters keep 74", eighty + "\r\nnext", false, false, {eighty.substr(0, 74), "next", "/s"}},
+        {"80 characters keep 74",
+         eighty + "\r\nnext",
+         false,
+         false,
+         {eighty.substr(0, 74), "next", "/s"}},
         {"/A is text", "/A\r\nmore", false, false, {"/A", "more", "/s"}},
         {"/a with a blank is text", "/a \r\n", false, false, {"/a ", "/s"}},
         {"abort marker", "/a", false, true, {"/a"}},

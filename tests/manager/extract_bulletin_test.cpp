@@ -117,7 +117,9 @@ TEST_F(ExtractBulletinTest, ALongPathIsWrittenUnderItsWholeName) {
         EXPECT_TRUE(RunScreen(ExtractBulletin, "0\r" + path + "\r")) << path;
         EXPECT_EQ(ReadFileBytes(path), "Be kind.\r\n") << path;
         const std::string directory = std::filesystem::path(path).parent_path();
-        EXPECT_EQ(FileNamesIn(directory), std::vector<std::string>{std::filesystem::path(path).filename()}) << path;
+        EXPECT_EQ(FileNamesIn(directory),
+                  std::vector<std::string>{std::filesystem::path(path).filename()})
+            << path;
     }
 }
 

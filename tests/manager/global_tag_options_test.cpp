@@ -18,8 +18,8 @@ using GlobalTagOptionsTest = ManagerTest;
 
 // BOB's slot 2 holds 7, the tag that ANN holds in slot 3: a change by tag would reach it.
 void WriteCallers() {
-    WriteUserFile({UserWithSlots("ANN ONE", {{1, 4}, {3, 7}, {5, 9}}), UserWithSlots("BOB TWO", {{2, 7}, {3, 12}}),
-                   UserWithSlots("CAT THREE")});
+    WriteUserFile({UserWithSlots("ANN ONE", {{1, 4}, {3, 7}, {5, 9}}),
+                   UserWithSlots("BOB TWO", {{2, 7}, {3, 12}}), UserWithSlots("CAT THREE")});
 }
 
 constexpr std::string_view ToolMenu = "[1] Reset Tags, [2] Change Tag, [Q] Quit :";
@@ -53,7 +53,10 @@ TEST_F(GlobalTagOptionsTest, MenuKeys) {
         std::string_view typed;
         bool tool_menu;
     } cases[] = {
-        {"]gQ", false}, {"]gq", false}, {"]g\r", false}, {"]gx3 \x1b", true},
+        {"]gQ", false},
+        {"]gq", false},
+        {"]g\r", false},
+        {"]gx3 \x1b", true},
     };
     for (const auto& c : cases) {
         WriteCallers();
@@ -79,12 +82,17 @@ TEST_F(GlobalTagOptionsTest, ResetEmptiesEverySlotOfEveryCaller) {
     QueueText("]g1yqq");
     UserEditor();
     EXPECT_EQ(TrimmedRow(1), "[User record 2 of 3]");
-    EXPECT_EQ(TrimmedRow(6), "   1: 100   2: 100   3: 100   4: 100   5: 100   6: 100   7: 100   8: 100");
+    EXPECT_EQ(TrimmedRow(6),
+              "   1: 100   2: 100   3: 100   4: 100   5: 100   6: 100   7: 100   8: 100");
 }
 
 TEST_F(GlobalTagOptionsTest, SetSlotForAllWorksOnTheSlotPosition) {
     WriteCallers();
-    RunUntilKeysRunOut("g2" "3\r" "42\r" "y");
+    RunUntilKeysRunOut(
+        "g2"
+        "3\r"
+        "42\r"
+        "y");
     EXPECT_TRUE(ToolMenuShown());
     const auto callers = ReadUserFile();
     ASSERT_EQ(callers.size(), 3u);
@@ -98,14 +106,28 @@ TEST_F(GlobalTagOptionsTest, SetSlotForAllWorksOnTheSlotPosition) {
 
 TEST_F(GlobalTagOptionsTest, SetSlotForAllWithValue100EmptiesThatSlot) {
     WriteCallers();
-    RunUntilKeysRunOut("g2" "1\r" "100" "y");
+    RunUntilKeysRunOut(
+        "g2"
+        "1\r"
+        "100"
+        "y");
     for (const UserRecord& caller : ReadUserFile())
         EXPECT_EQ(caller.SeenTags[0], EmptySlot) << caller.Name.Text();
     EXPECT_EQ(ReadUserFile()[0].SeenTags[2], 7);
 }
 
 TEST_F(GlobalTagOptionsTest, SlotOutsideOneTo99OrNoValueBringsTheMenuBack) {
-    for (std::string_view typed : {"g2" "0\r", "g2" "100", "g2" "\r", "g2" "5\r" "\r", "g2" "999"}) {
+    for (std::string_view typed : {"g2"
+                                   "0\r",
+                                   "g2"
+                                   "100",
+                                   "g2"
+                                   "\r",
+                                   "g2"
+                                   "5\r"
+                                   "\r",
+                                   "g2"
+                                   "999"}) {
         WriteCallers();
         const std::string before = ReadFileBytes("KIVOTA.USR");
         RunUntilKeysRunOut(typed);
@@ -122,9 +144,25 @@ TEST_F(GlobalTagOptionsTest, EnterLeavesTheToolsAndALetterBringsTheMenuBack) {
         bool changed;
         bool tool_menu;
     } cases[] = {
-        {"]g1\r", false, false},           {"]g1n", false, true},          {"]g1N", false, true},
-        {"]g1Y", true, true},              {"]g2" "3\r" "42\r" "\r", false, false},
-        {"]g2" "3\r" "42\r" "n", false, true}, {"]g2" "3\r" "42\r" "y", true, true},
+        {"]g1\r", false, false},
+        {"]g1n", false, true},
+        {"]g1N", false, true},
+        {"]g1Y", true, true},
+        {"]g2"
+         "3\r"
+         "42\r"
+         "\r",
+         false, false},
+        {"]g2"
+         "3\r"
+         "42\r"
+         "n",
+         false, true},
+        {"]g2"
+         "3\r"
+         "42\r"
+         "y",
+         true, true},
     };
     for (const auto& c : cases) {
         WriteCallers();
@@ -137,7 +175,10 @@ TEST_F(GlobalTagOptionsTest, EnterLeavesTheToolsAndALetterBringsTheMenuBack) {
 
 TEST_F(GlobalTagOptionsTest, ChangeTagPrompts) {
     WriteCallers();
-    RunUntilKeysRunOut("g2" "12\r" "250");
+    RunUntilKeysRunOut(
+        "g2"
+        "12\r"
+        "250");
     ExpectCells(1, 3, "Tag Number : ", 0x0A);
     ExpectCells(14, 3, "12", 0x0F);
     ExpectCells(1, 4, "Tag 12 = : ", 0x0A);
@@ -166,7 +207,8 @@ TEST_F(GlobalTagOptionsTest, AResetKilledPartWayLeavesTheOldFileOrTheNew) {
         const std::vector<UserRecord> callers = ReadUserFile();
         ASSERT_EQ(callers.size(), size_t(Callers)) << "killed at write " << nth_write;
         const int16_t first = callers.front().SeenTags[0];
-        EXPECT_EQ(std::ranges::count(callers, first, [](const UserRecord& caller) { return caller.SeenTags[0]; }),
+        EXPECT_EQ(std::ranges::count(callers, first,
+                                     [](const UserRecord& caller) { return caller.SeenTags[0]; }),
                   Callers)
             << "killed at write " << nth_write << ": slot 1 of the first record holds " << first;
     }

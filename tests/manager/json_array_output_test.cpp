@@ -10,8 +10,13 @@ TEST(JsonArrayOutputTest, EntriesWrittenOneByOneAreTheWholeArraysDump) {
     const nlohmann::json cases[] = {
         nlohmann::json::array(),
         {{{"record", 1}, {"name", "ANN"}, {"seen_tags", {1, 2, 3}}}},
-        {{{"record", 1}, {"seen_tags", nlohmann::json::array()}}, {{"name", "Caf\xC3\xA9 \"q\"\n\t\x01"}}, 7, "plain"},
-        {nlohmann::json::object(), {{"inner", {{"deeper", {true, false, nullptr}}}}}, {{"list", {{{"a", 1}}}}}},
+        {{{"record", 1}, {"seen_tags", nlohmann::json::array()}},
+         {{"name", "Caf\xC3\xA9 \"q\"\n\t\x01"}},
+         7,
+         "plain"},
+        {nlohmann::json::object(),
+         {{"inner", {{"deeper", {true, false, nullptr}}}}},
+         {{"list", {{{"a", 1}}}}}},
     };
     for (const nlohmann::json& whole : cases) {
         std::string written;

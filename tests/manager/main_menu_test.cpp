@@ -10,9 +10,7 @@ namespace {
 using MainMenuTest = ManagerTest;
 
 // Draws the menu and stops at its key wait (the key script runs out).
-void DrawMenuOnly() {
-    EXPECT_THROW(MainMenu(), ProgramHalted);
-}
+void DrawMenuOnly() { EXPECT_THROW(MainMenu(), ProgramHalted); }
 
 void ExpectBoxRow(int column, int row, std::string_view black, std::string_view white) {
     ExpectCells(column - 1, row, "\xDB", 0x0F);
@@ -40,11 +38,16 @@ TEST_F(MainMenuTest, HeadingBoxesAndEntries) {
         std::string_view key;
         std::string_view label;
     } entries[] = {
-        {9, 5, "1", "Create News Bulletin"}, {9, 6, "2", "Edit News Bulletin"},
-        {9, 7, "3", "Modify Tag"},           {9, 8, "4", "User Editor"},
-        {9, 9, "5", "View News Bulletin"},   {9, 10, "6", "Import Ascii File"},
-        {9, 11, "7", "Extract Bulletin"},    {9, 12, "8", "Delete A Bulletin"},
-        {9, 13, "9", "Un-Delete A Bulletin"}, {44, 12, "A", "QWK Reference Config"},
+        {9, 5, "1", "Create News Bulletin"},
+        {9, 6, "2", "Edit News Bulletin"},
+        {9, 7, "3", "Modify Tag"},
+        {9, 8, "4", "User Editor"},
+        {9, 9, "5", "View News Bulletin"},
+        {9, 10, "6", "Import Ascii File"},
+        {9, 11, "7", "Extract Bulletin"},
+        {9, 12, "8", "Delete A Bulletin"},
+        {9, 13, "9", "Un-Delete A Bulletin"},
+        {44, 12, "A", "QWK Reference Config"},
         {44, 13, "B", "Color Configuration"},
     };
     for (const auto& entry : entries) {
@@ -62,7 +65,8 @@ TEST_F(MainMenuTest, HeadingBoxesAndEntries) {
 }
 
 TEST_F(MainMenuTest, CountCommandPromptCreditsAndCursor) {
-    WriteBulletinFile({Bulletin(1, 0, "A"), Bulletin(0, 100, "B"), Bulletin(1, 2, "C"), Bulletin(1, 3, "D")});
+    WriteBulletinFile(
+        {Bulletin(1, 0, "A"), Bulletin(0, 100, "B"), Bulletin(1, 2, "C"), Bulletin(1, 3, "D")});
     DrawMenuOnly();
     ExpectCells(46, 5, " ", 0x70);
     ExpectCells(47, 5, "Bulletins In Record", 0x7F);

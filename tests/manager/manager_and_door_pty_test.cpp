@@ -20,21 +20,26 @@ constexpr int TitleRow = 4;  // 0-based: the door's page has no tag row
 // A title row of the door's page as the terminal shows it: 0xDC, 0xB3, a blank, the title, a
 // blank and 0xB3.
 constexpr std::string_view TitleRowStart = "\u2584\u2502 ";
-std::string TitleRowText(std::string_view title) { return std::string(TitleRowStart) + std::string(title) + " \u2502"; }
+std::string TitleRowText(std::string_view title) {
+    return std::string(TitleRowStart) + std::string(title) + " \u2502";
+}
 
 class ManagerAndDoor : public testing::Test {
 protected:
     ManagerAndDoor() {
-        WriteFileBytes(directory.PathOf("KIVOTA.CTL"), "BBSNAME The Test Board\r\nBBSTYPE SYSOP\r\n");
+        WriteFileBytes(directory.PathOf("KIVOTA.CTL"),
+                       "BBSNAME The Test Board\r\nBBSTYPE SYSOP\r\n");
         BulletinRecord rules = Bulletin(1, 0, "House Rules", {"Be kind."});
         rules.EveryLogon = 1;
         WriteFileBytes(directory.PathOf("KIVOTA.DAT"),
                        EncodeBulletins({rules, Bulletin(1, 1, "Party Friday", {"Bring snacks."})}));
     }
 
-    std::unique_ptr<PtyProgram> Start(std::string program, std::vector<std::string> arguments = {}) {
+    std::unique_ptr<PtyProgram> Start(std::string program,
+                                      std::vector<std::string> arguments = {}) {
         return std::make_unique<PtyProgram>(
-            std::move(program), support::PtyOptions{.arguments = std::move(arguments), .working_directory = directory.Path()});
+            std::move(program), support::PtyOptions{.arguments = std::move(arguments),
+                                                    .working_directory = directory.Path()});
     }
 
     // One local call; the title rows of the pages shown, each acknowledged with Enter. A page
@@ -53,13 +58,11 @@ protected:
                         kivota->RowText(TitleRow).starts_with(TitleRowStart) &&
                         support::TrimRight(kivota->RowText(TitleRow)) != title);
             });
-            if (!drawn || kivota->ScreenText().find(Goodbye) != std::string::npos)
-                break;
+            if (!drawn || kivota->ScreenText().find(Goodbye) != std::string::npos) break;
             title = support::TrimRight(kivota->RowText(TitleRow));
             titles.push_back(title);
             m_last_title_attribute = kivota->CellAt(TitleRow, 3).PcAttribute();
-            if (titles.size() == 1 && at_first_page)
-                at_first_page();
+            if (titles.size() == 1 && at_first_page) at_first_page();
             kivota->SendKey(VTERM_KEY_ENTER);
         }
         EXPECT_EQ(kivota->WaitForExit(), 0);
@@ -68,7 +71,8 @@ protected:
 
     // Morvek from its menu: a screen's key, then for each step a text to wait for and the keys
     // to type at it; at the end back at the menu with the count of live bulletins.
-    void Manage(std::string_view menu_key, const std::vector<std::pair<std::string_view, std::string>>& steps,
+    void Manage(std::string_view menu_key,
+                const std::vector<std::pair<std::string_view, std::string>>& steps,
                 int live_after) {
         auto morvek = Start("morvek");
         ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
@@ -86,19 +90,23 @@ protected:
     // A screen that chooses a bulletin by number and asks one question.
     void Manage(std::string_view menu_key, std::string_view wait_for, std::string_view number,
                 std::string_view question, std::string_view answer, int live_after) {
-        Manage(menu_key, {{wait_for, std::string(number) + "\r"}, {question, std::string(answer)}}, live_after);
+        Manage(menu_key, {{wait_for, std::string(number) + "\r"}, {question, std::string(answer)}},
+               live_after);
     }
 
     // The tag editor on bulletin 1, confirmed.
     void ChangeTag(std::string_view new_tag, std::string_view review) {
-        Manage("3", {{"Bulletin Number? [Quit]:", "1\r"},
-                     {"Enter New Tag? [Quit]:", std::string(new_tag) + "\r"},
-                     {"Make Users Re-View This Bulletin? [No]:", std::string(review)},
-                     {"Are Your Sure? [No]:", "y"}},
+        Manage("3",
+               {{"Bulletin Number? [Quit]:", "1\r"},
+                {"Enter New Tag? [Quit]:", std::string(new_tag) + "\r"},
+                {"Make Users Re-View This Bulletin? [No]:", std::string(review)},
+                {"Are Your Sure? [No]:", "y"}},
                2);
     }
 
-    std::vector<UserRecord> Callers() const { return DecodeUsers(ReadFileBytes(directory.PathOf("KIVOTA.USR"))); }
+    std::vector<UserRecord> Callers() const {
+        return DecodeUsers(ReadFileBytes(directory.PathOf("KIVOTA.USR")));
+    }
 
     std::string NewsFile() const { return ReadFileBytes(directory.PathOf("KIVOTA.ASC")); }
 
@@ -112,7 +120,8 @@ TEST_F(ManagerAndDoor, DeletedBulletinIsGoneFromTheDoorUntilUndeleted) {
     Manage("8", "Delete News Bulletin", "1", "Are Your Sure? [No]:", "y", 1);
     const std::vector<UserRecord> callers = Callers();
     ASSERT_EQ(callers.size(), 1u);
-    EXPECT_EQ(callers[0].SeenTags[1], EmptySlot) << "the caller's mark of the deleted bulletin is cleared";
+    EXPECT_EQ(callers[0].SeenTags[1], EmptySlot)
+        << "the caller's mark of the deleted bulletin is cleared";
 
     EXPECT_EQ(Call(), (std::vector{TitleRowText("House Rules")}));
     EXPECT_NE(NewsFile().find("House Rules"), std::string::npos);
@@ -136,7 +145,8 @@ TEST_F(ManagerAndDoor, ChangedTagKeepsTheBulletinReadUnlessCallersMustReViewIt) 
     ChangeTag("5", "n");
     EXPECT_EQ(DecodeBulletins(ReadFileBytes(directory.PathOf("KIVOTA.DAT")))[1].Tag, 5);
     EXPECT_EQ(Callers()[0].SeenTags[1], 5);
-    EXPECT_EQ(Call(), (std::vector{TitleRowText("House Rules")})) << "shown at every logon, the other one read";
+    EXPECT_EQ(Call(), (std::vector{TitleRowText("House Rules")}))
+        << "shown at every logon, the other one read";
 
     ChangeTag("6", "y");
     EXPECT_EQ(DecodeBulletins(ReadFileBytes(directory.PathOf("KIVOTA.DAT")))[1].Tag, 6);
@@ -157,8 +167,9 @@ TEST_F(ManagerAndDoor, ACallAndTheUserEditorKeepEachOthersChanges) {
         morvek.SendText("77\r");
         ASSERT_TRUE(morvek.WaitForText("Are Your Sure? [No]:"));
         morvek.SendText("y");
-        ASSERT_TRUE(morvek.WaitUntil([&] { return morvek.ScreenText().find(" 50:  77") != std::string::npos; }))
-            << morvek.ScreenText();
+        ASSERT_TRUE(morvek.WaitUntil([&] {
+            return morvek.ScreenText().find(" 50:  77") != std::string::npos;
+        })) << morvek.ScreenText();
         morvek.SendText("q");
         ASSERT_TRUE(morvek.WaitForText(MenuBottomLine));
         morvek.SendText("q");
@@ -222,7 +233,8 @@ TEST_F(ManagerAndDoor, TheDoorDrawsWithTheColoursSetInTheManager) {
 // A file from a Linux editor, UTF-8 with TABs, imported through Tessun: the caller's page shows
 // its CP437 characters, with the TABs as blanks, inside the box.
 TEST_F(ManagerAndDoor, AnImportedLinuxTextFileIsShownInsideTheBox) {
-    WriteFileBytes(directory.PathOf("news.txt"), "Caf\xC3\xA9 cr\xC3\xA8me \xE2\x80\x93 tonight\n\tTAB\tstops\there\n");
+    WriteFileBytes(directory.PathOf("news.txt"),
+                   "Caf\xC3\xA9 cr\xC3\xA8me \xE2\x80\x93 tonight\n\tTAB\tstops\there\n");
     auto morvek = Start("morvek");
     ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
     morvek->SendText("6");
@@ -241,20 +253,24 @@ TEST_F(ManagerAndDoor, AnImportedLinuxTextFileIsShownInsideTheBox) {
     EXPECT_EQ(morvek->WaitForExit(), 0);
 
     const auto boxed = [](std::string_view left, std::string_view text, size_t columns) {
-        return std::string(left) + "\u2502 " + std::string(text) + std::string(74 - columns, ' ') + " \u2502";
+        return std::string(left) + "\u2502 " + std::string(text) + std::string(74 - columns, ' ') +
+               " \u2502";
     };
     const std::string page[] = {boxed("\u2584", "Café crème ? tonight", 20),
                                 boxed("\u2588", "        TAB     stops   here", 28)};
     constexpr int FirstTextRow = 9;  // 0-based, under the title box, its shadow and a blank row
     auto kivota = Start("kivota", {"/N1"});
     for (const std::string_view earlier : {"Be kind.", "Bring snacks."}) {
-        ASSERT_TRUE(kivota->WaitUntil([&] { return kivota->TrimmedRow(FirstTextRow).find(earlier) != std::string::npos; }))
-            << kivota->ScreenText();
+        ASSERT_TRUE(kivota->WaitUntil([&] {
+            return kivota->TrimmedRow(FirstTextRow).find(earlier) != std::string::npos;
+        })) << kivota->ScreenText();
         kivota->SendKey(VTERM_KEY_ENTER);
     }
     EXPECT_TRUE(kivota->WaitUntil([&] {
-        return kivota->TrimmedRow(TitleRow) == TitleRowText("Linux News") && kivota->TrimmedRow(FirstTextRow) == page[0] &&
-               kivota->TrimmedRow(FirstTextRow + 1) == page[1] && kivota->TrimmedRow(FirstTextRow + 2).starts_with("\u2588\u2514");
+        return kivota->TrimmedRow(TitleRow) == TitleRowText("Linux News") &&
+               kivota->TrimmedRow(FirstTextRow) == page[0] &&
+               kivota->TrimmedRow(FirstTextRow + 1) == page[1] &&
+               kivota->TrimmedRow(FirstTextRow + 2).starts_with("\u2588\u2514");
     })) << kivota->ScreenText();
     kivota->SendKey(VTERM_KEY_ENTER);
     EXPECT_EQ(kivota->WaitForExit(), 0);

@@ -14,8 +14,8 @@ ManagerTest::ManagerTest() {
     StartManagerSession();
     platform::StartHeadlessConsole();
     ThrowOnHalt(true);
-    m_previous_clock = platform::UseClock(
-        std::make_unique<platform::VirtualClock>(platform::Date{2026, 12, 22}));
+    m_previous_clock =
+        platform::UseClock(std::make_unique<platform::VirtualClock>(platform::Date{2026, 12, 22}));
 }
 
 ManagerTest::~ManagerTest() {
@@ -41,8 +41,7 @@ BulletinRecord Bulletin(uint8_t active, int16_t tag, std::string_view title,
     record.Title.SetText(title);
     for (size_t i = 0; i < lines.size(); ++i)
         record.Lines[i].SetText(lines[i]);
-    if (lines.size() < BulletinLineCount)
-        record.Lines[lines.size()].SetText("/s");
+    if (lines.size() < BulletinLineCount) record.Lines[lines.size()].SetText("/s");
     return record;
 }
 
@@ -101,9 +100,13 @@ void WriteBulletinFile(const std::vector<BulletinRecord>& bulletins) {
     WriteFileBytes(BulletinFilePath(), EncodeBulletins(bulletins));
 }
 
-std::vector<BulletinRecord> ReadBulletinFile() { return DecodeBulletins(ReadFileBytes(BulletinFilePath())); }
+std::vector<BulletinRecord> ReadBulletinFile() {
+    return DecodeBulletins(ReadFileBytes(BulletinFilePath()));
+}
 
-void WriteUserFile(const std::vector<UserRecord>& users) { WriteFileBytes("KIVOTA.USR", EncodeUsers(users)); }
+void WriteUserFile(const std::vector<UserRecord>& users) {
+    WriteFileBytes("KIVOTA.USR", EncodeUsers(users));
+}
 
 std::vector<UserRecord> ReadUserFile() { return DecodeUsers(ReadFileBytes("KIVOTA.USR")); }
 
@@ -127,17 +130,19 @@ std::string TrimmedRow(int row) {
     return text;
 }
 
-uint8_t AttributeAt(int column, int row) { return platform::Screen().At(row - 1, column - 1).attribute; }
+uint8_t AttributeAt(int column, int row) {
+    return platform::Screen().At(row - 1, column - 1).attribute;
+}
 
 int RowShowing(std::string_view text) {
     for (int row = 0; row < platform::Screen().Rows(); ++row)
-        if (platform::Screen().RowText(row).find(text) != std::string_view::npos)
-            return row + 1;
+        if (platform::Screen().RowText(row).find(text) != std::string_view::npos) return row + 1;
     return 0;
 }
 
 void ExpectCells(int column, int row, std::string_view text, uint8_t attribute) {
-    EXPECT_EQ(ScreenText(column, row, text.size()), text) << "at column " << column << ", row " << row;
+    EXPECT_EQ(ScreenText(column, row, text.size()), text)
+        << "at column " << column << ", row " << row;
     for (size_t i = 0; i < text.size(); ++i)
         EXPECT_EQ(int(AttributeAt(column + int(i), row)), int(attribute))
             << "at column " << column + int(i) << ", row " << row;

@@ -52,7 +52,8 @@ std::string BulletinFilePath();
 void WriteUserFile(const std::vector<UserRecord>& users);
 std::vector<UserRecord> ReadUserFile();
 // A caller with every slot empty but the given (slot from 1, value) pairs.
-UserRecord UserWithSlots(std::string_view name, const std::vector<std::pair<int, int16_t>>& slots = {});
+UserRecord UserWithSlots(std::string_view name,
+                         const std::vector<std::pair<int, int16_t>>& slots = {});
 
 // The characters of length cells from (column, row).
 std::string ScreenText(int column, int row, size_t length);

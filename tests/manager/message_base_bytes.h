@@ -9,7 +9,8 @@
 
 constexpr size_t MessageBaseBytes = 272;
 
-inline std::string MessageBase(uint16_t qwk_number, std::string_view file_name, std::string_view name) {
+inline std::string MessageBase(uint16_t qwk_number, std::string_view file_name,
+                               std::string_view name) {
     std::string record(MessageBaseBytes, '\x5A');
     record[0] = char(name.size());
     record.replace(1, name.size(), name);

@@ -22,7 +22,8 @@ TEST(MessageBaseRecord, NameFileNameAndQwkNumberComeFromTheirOffsets) {
     EXPECT_EQ(area.AreaFileName.Text(), "MAIN");
     EXPECT_EQ(area.QwkNumber, 300);
     // The unused bytes of the string fields go to KIVQWK.DAT as Renegade left them.
-    EXPECT_TRUE(std::equal(area.AreaName.Bytes().begin(), area.AreaName.Bytes().end(), disk.begin()));
+    EXPECT_TRUE(
+        std::equal(area.AreaName.Bytes().begin(), area.AreaName.Bytes().end(), disk.begin()));
     EXPECT_TRUE(std::equal(area.AreaFileName.Bytes().begin(), area.AreaFileName.Bytes().end(),
                            disk.begin() + 41));
 }

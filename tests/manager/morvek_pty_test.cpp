@@ -33,42 +33,43 @@ class MorvekOnATerminal : public testing::Test {
 protected:
     std::unique_ptr<PtyProgram> Start(std::vector<std::string> arguments = {}) {
         return std::make_unique<PtyProgram>(
-            "morvek", support::PtyOptions{.arguments = std::move(arguments), .working_directory = directory.Path()});
+            "morvek", support::PtyOptions{.arguments = std::move(arguments),
+                                          .working_directory = directory.Path()});
     }
     std::string File(std::string_view name) const { return ReadFileBytes(directory.PathOf(name)); }
-    void Put(std::string_view name, std::string_view bytes) const { WriteFileBytes(directory.PathOf(name), bytes); }
+    void Put(std::string_view name, std::string_view bytes) const {
+        WriteFileBytes(directory.PathOf(name), bytes);
+    }
     bool Exists(std::string_view name) const { return PathExists(directory.PathOf(name)); }
 
     // From the menu through the questions of Create (no file) or Import to Tessun's screen.
-    static bool ComposeUpToTessun(PtyProgram& morvek, std::string_view file_name, std::string_view title,
-                                  std::string_view once_answer = "") {
-        if (!morvek.WaitForText(MenuBottomLine))
-            return false;
+    static bool ComposeUpToTessun(PtyProgram& morvek, std::string_view file_name,
+                                  std::string_view title, std::string_view once_answer = "") {
+        if (!morvek.WaitForText(MenuBottomLine)) return false;
         morvek.SendText(file_name.empty() ? "1" : "6");
         if (!file_name.empty()) {
-            if (!morvek.WaitForText("[Filename]:"))
-                return false;
+            if (!morvek.WaitForText("[Filename]:")) return false;
             morvek.SendText(file_name);
             morvek.SendKey(VTERM_KEY_ENTER);
         }
-        if (!morvek.WaitForText("[Title]:"))
-            return false;
+        if (!morvek.WaitForText("[Title]:")) return false;
         morvek.SendText(title);
         morvek.SendKey(VTERM_KEY_ENTER);
-        if (!morvek.WaitForText("End With 5 Second Delay? [No]:"))
-            return false;
+        if (!morvek.WaitForText("End With 5 Second Delay? [No]:")) return false;
         morvek.SendKey(VTERM_KEY_ENTER);
-        if (!morvek.WaitForText("Display Once To Each Caller? [Yes]:"))
-            return false;
+        if (!morvek.WaitForText("Display Once To Each Caller? [Yes]:")) return false;
         if (once_answer.empty())
             morvek.SendKey(VTERM_KEY_ENTER);
         else
             morvek.SendText(once_answer);
         // A file longer than Tessun's text shows what was not loaded in the bar's place.
-        return morvek.WaitUntil([&] {
-            const std::string bar = morvek.TrimmedRow(24);
-            return bar.find(TessunBar) != std::string::npos || bar.rfind(" Not loaded: ", 0) == 0;
-        }, 5000);
+        return morvek.WaitUntil(
+            [&] {
+                const std::string bar = morvek.TrimmedRow(24);
+                return bar.find(TessunBar) != std::string::npos ||
+                       bar.rfind(" Not loaded: ", 0) == 0;
+            },
+            5000);
     }
 
     // Tessun's F1 keeps the text; the menu then counts one bulletin, and Q ends MORVEK.
@@ -101,7 +102,8 @@ TEST_F(MorvekOnATerminal, CreateTheFirstBulletinThroughTessun) {
     EXPECT_EQ(bulletins[0].EveryLogon, 0);
     EXPECT_EQ(bulletins[0].EndDelay, 0);
     EXPECT_EQ(bulletins[0].PostedYear, Today().tm_year);
-    EXPECT_EQ(TextOf(bulletins[0]), (std::vector<std::string>{"Hello callers.", "", "Second paragraph."}));
+    EXPECT_EQ(TextOf(bulletins[0]),
+              (std::vector<std::string>{"Hello callers.", "", "Second paragraph."}));
     EXPECT_FALSE(Exists("temp.txt"));
     EXPECT_FALSE(Exists("TEMP.TXT"));
 
@@ -135,7 +137,8 @@ TEST_F(MorvekOnATerminal, EditWithTheReViewReset) {
     ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
     morvek->SendText("2");
     ASSERT_TRUE(morvek->WaitForText("Bulletin Number? [Quit]:"));
-    EXPECT_EQ(support::TrimRight(morvek->RowCp437(6)), "            1    Board News" + std::string(44, ' ') + "  5");
+    EXPECT_EQ(support::TrimRight(morvek->RowCp437(6)),
+              "            1    Board News" + std::string(44, ' ') + "  5");
     morvek->SendText("1");
     morvek->SendKey(VTERM_KEY_ENTER);
     ASSERT_TRUE(morvek->WaitForText("[Title]: Board News"));
@@ -168,7 +171,8 @@ TEST_F(MorvekOnATerminal, EditWithTheReViewReset) {
     EXPECT_EQ(bulletins[1].PostedYear, today.tm_year);
     EXPECT_EQ(bulletins[1].PostedMonth, today.tm_mon + 1);
     EXPECT_EQ(bulletins[1].PostedDay, today.tm_mday);
-    EXPECT_EQ(TextOf(bulletins[1]), (std::vector<std::string>{"Old first line, changed", "Old second line"}));
+    EXPECT_EQ(TextOf(bulletins[1]),
+              (std::vector<std::string>{"Old first line, changed", "Old second line"}));
     EXPECT_EQ(bulletins[0].Title.Text(), "Rules");
 
     const std::string users = File("KIVOTA.USR");
@@ -191,7 +195,8 @@ TEST_F(MorvekOnATerminal, ImportATextFile) {
     ASSERT_EQ(bulletins.size(), 1u);
     EXPECT_EQ(bulletins[0].Title.Text(), "From A File");
     EXPECT_EQ(bulletins[0].EveryLogon, 1);
-    EXPECT_EQ(TextOf(bulletins[0]), (std::vector<std::string>{"Imported one", " ", "Imported three"}));
+    EXPECT_EQ(TextOf(bulletins[0]),
+              (std::vector<std::string>{"Imported one", " ", "Imported three"}));
     EXPECT_EQ(File("news.txt"), "Imported one\r\n\r\nImported three\r\n");
     EXPECT_FALSE(Exists("temp.txt"));
 }
@@ -229,18 +234,21 @@ TEST_F(MorvekOnATerminal, AbandonedTextIsKeptAndNamedOnTheMenu) {
     morvek->SendText("Two hours of typing.");
     ASSERT_TRUE(morvek->WaitForText("Two hours of typing."));
     morvek->SendKey(VTERM_KEY_ESCAPE);
-    ASSERT_TRUE(morvek->WaitForText("The abandoned text is kept in " + directory.PathOf("ABANDON.TXT")))
+    ASSERT_TRUE(
+        morvek->WaitForText("The abandoned text is kept in " + directory.PathOf("ABANDON.TXT")))
         << morvek->ScreenText();
     EXPECT_TRUE(morvek->WaitForText("Bulletins In Record [0]"));
     EXPECT_EQ(File("ABANDON.TXT"), "Two hours of typing.");
 
     std::filesystem::remove(directory.PathOf("ABANDON.TXT"));
-    ASSERT_EQ(mkdir(directory.PathOf("ABANDON.TXT").c_str(), 0755), 0);  // cannot be written, even by root
+    ASSERT_EQ(mkdir(directory.PathOf("ABANDON.TXT").c_str(), 0755),
+              0);  // cannot be written, even by root
     ASSERT_TRUE(ComposeUpToTessun(*morvek, "", "Lost Again"));
     morvek->SendText("x");
     ASSERT_TRUE(morvek->WaitForText("x"));
     morvek->SendKey(VTERM_KEY_ESCAPE);
-    ASSERT_TRUE(morvek->WaitForText("The abandoned text could not be kept in " + directory.PathOf("ABANDON.TXT")))
+    ASSERT_TRUE(morvek->WaitForText("The abandoned text could not be kept in " +
+                                    directory.PathOf("ABANDON.TXT")))
         << morvek->ScreenText();
     morvek->SendText("q");
     EXPECT_EQ(morvek->WaitForExit(), 0);
@@ -273,9 +281,11 @@ TEST_F(MorvekOnATerminal, ImportOfABinaryFileThroughTessun) {
     ASSERT_TRUE(ComposeUpToTessun(*morvek, "blob.bin", "Binary"));
     morvek->SendFunctionKey(1);
     // What did not fit the bulletin is named before the menu comes back.
-    ASSERT_TRUE(morvek->WaitForText("characters of blob.bin were left out")) << morvek->ScreenText();
+    ASSERT_TRUE(morvek->WaitForText("characters of blob.bin were left out"))
+        << morvek->ScreenText();
     EXPECT_EQ(morvek->TrimmedRow(0).rfind("Text Cut: ", 0), 0u) << morvek->TrimmedRow(0);
-    EXPECT_NE(morvek->TrimmedRow(0).find(" lines and "), std::string::npos) << morvek->TrimmedRow(0);
+    EXPECT_NE(morvek->TrimmedRow(0).find(" lines and "), std::string::npos)
+        << morvek->TrimmedRow(0);
     morvek->SendKey(VTERM_KEY_ENTER);
     ASSERT_TRUE(morvek->WaitForText("Bulletins In Record [1]"));
     morvek->SendText("q");
@@ -292,10 +302,12 @@ TEST_F(MorvekOnATerminal, ImportOfABinaryFileThroughTessun) {
 TEST_F(MorvekOnATerminal, PurgeAskingAnsweredYes) {
     BulletinRecord every_logon = Bulletin(1, 2, "Kept Two");
     every_logon.EveryLogon = 1;
-    Put("KIVOTA.DAT", EncodeBulletins({Bulletin(1, 0, "Kept Zero"), Bulletin(0, 100, "Gone"), every_logon}));
+    Put("KIVOTA.DAT",
+        EncodeBulletins({Bulletin(1, 0, "Kept Zero"), Bulletin(0, 100, "Gone"), every_logon}));
     auto morvek = Start({"/P"});
     ASSERT_TRUE(morvek->WaitForText("Are Your Sure? [No]:"));
-    EXPECT_EQ(morvek->TrimmedRow(0), "You Have Just Told Morvek To Purge Your Bulletin Records.  By Doing");
+    EXPECT_EQ(morvek->TrimmedRow(0),
+              "You Have Just Told Morvek To Purge Your Bulletin Records.  By Doing");
     morvek->SendText("y");
     EXPECT_EQ(morvek->WaitForExit(), 0);
     const auto kept = DecodeBulletins(File("KIVOTA.DAT"));
@@ -345,13 +357,13 @@ TEST_F(MorvekOnATerminal, OnlyTheFirstArgumentCounts) {
 TEST_F(MorvekOnATerminal, KilledPurgeLeavesACompleteSetOfBulletins) {
     std::vector<BulletinRecord> bulletins;
     for (int16_t position = 0; position < 240; ++position)
-        bulletins.push_back(position % 3 == 1 ? Bulletin(0, 100, "Deleted")
-                                              : Bulletin(1, position, "Live " + std::to_string(position)));
+        bulletins.push_back(position % 3 == 1
+                                ? Bulletin(0, 100, "Deleted")
+                                : Bulletin(1, position, "Live " + std::to_string(position)));
     const std::string original = EncodeBulletins(bulletins);
     std::vector<BulletinRecord> kept;
     for (BulletinRecord record : bulletins) {
-        if (record.Active != 1)
-            continue;
+        if (record.Active != 1) continue;
         record.Lines[199].SetText("/S");
         record.EveryLogon = 0;
         kept.push_back(record);
@@ -372,7 +384,8 @@ TEST_F(MorvekOnATerminal, KilledPurgeLeavesACompleteSetOfBulletins) {
         kill(morvek->Pid(), SIGKILL);
         morvek->WaitForExit();
         const std::string left = File("KIVOTA.DAT");
-        EXPECT_TRUE(left == original || left == purged) << "killed at step " << step << ": " << left.size() << " bytes";
+        EXPECT_TRUE(left == original || left == purged)
+            << "killed at step " << step << ": " << left.size() << " bytes";
         old_seen += left == original;
     }
     EXPECT_GT(old_seen, 0) << "no kill came before the rename";
@@ -406,7 +419,8 @@ TEST_F(MorvekOnATerminal, ADamagedCallerFileIsMovedAsideWithANotice) {
     ASSERT_TRUE(morvek->WaitForText(MenuBottomLine));
     morvek->SendText("q");
     EXPECT_EQ(morvek->WaitForExit(), 0);
-    EXPECT_NE(morvek->Output().find("moved aside to " + directory.PathOf("KIVOTA.USR.damaged")), std::string::npos)
+    EXPECT_NE(morvek->Output().find("moved aside to " + directory.PathOf("KIVOTA.USR.damaged")),
+              std::string::npos)
         << morvek->Output();
     EXPECT_EQ(File("KIVOTA.USR.damaged"), std::string(300, 'u'));
     EXPECT_FALSE(Exists("KIVOTA.USR"));
@@ -415,7 +429,8 @@ TEST_F(MorvekOnATerminal, ADamagedCallerFileIsMovedAsideWithANotice) {
 TEST_F(MorvekOnATerminal, UnwritableDirectory) {
     const std::string work = directory.PathOf("readonly");
     std::filesystem::create_directory(work);
-    const std::string bulletins = EncodeBulletins({Bulletin(0, 100, "Gone"), Bulletin(1, 1, "Live")});
+    const std::string bulletins =
+        EncodeBulletins({Bulletin(0, 100, "Gone"), Bulletin(1, 1, "Live")});
     WriteFileBytes(work + "/KIVOTA.DAT", bulletins);
     chmod(work.c_str(), 0555);
     auto run = [&](std::vector<std::string> arguments) {
@@ -426,7 +441,8 @@ TEST_F(MorvekOnATerminal, UnwritableDirectory) {
             program = "/usr/bin/setpriv";
         }
         command.insert(command.end(), arguments.begin(), arguments.end());
-        return std::make_unique<PtyProgram>(program, support::PtyOptions{.arguments = command, .working_directory = work});
+        return std::make_unique<PtyProgram>(
+            program, support::PtyOptions{.arguments = command, .working_directory = work});
     };
 
     auto purge = run({"/F"});
@@ -454,14 +470,17 @@ struct MeanwhileOrder {
     bool purge_first;
 };
 
-class ChangedWhileInTessun : public MorvekOnATerminal, public testing::WithParamInterface<MeanwhileOrder> {
+class ChangedWhileInTessun : public MorvekOnATerminal,
+                             public testing::WithParamInterface<MeanwhileOrder> {
 protected:
     // A board whose purge moves the bulletin at position 2 to position 1.
-    void PutBoard() { Put("KIVOTA.DAT", EncodeBulletins({Bulletin(1, 0, "Rules"), Bulletin(0, 100, "Gone"),
-                                                           Bulletin(1, 2, "Board News", {"Old line"})})); }
+    void PutBoard() {
+        Put("KIVOTA.DAT", EncodeBulletins({Bulletin(1, 0, "Rules"), Bulletin(0, 100, "Gone"),
+                                           Bulletin(1, 2, "Board News", {"Old line"})}));
+    }
     void ChangeTheBoard() {
-        const std::vector<std::vector<std::string>> runs = {{"--purge", "--yes"},
-                                                            {"--add", "-", "--title", "From The Script"}};
+        const std::vector<std::vector<std::string>> runs = {
+            {"--purge", "--yes"}, {"--add", "-", "--title", "From The Script"}};
         for (size_t i = 0; i < runs.size(); ++i) {
             const auto& run = runs[GetParam().purge_first ? i : 1 - i];
             const CommandRun done = RunMorvek(directory.Path(), run, "script text\n");
@@ -488,8 +507,9 @@ TEST_P(ChangedWhileInTessun, EditKeepsTheTextInAFileItNames) {
     morvek->SendKey(VTERM_KEY_ENTER);
     ASSERT_TRUE(morvek->WaitForText("[Title]: Board News"));
     morvek->SendKey(VTERM_KEY_ENTER);
-    for (const char* question : {"End With 5 Second Delay? [No]:", "Display Only Once To Each Caller? [Yes]:",
-                                 "Make Everyone Re-View This Edited Version? [No]:"}) {
+    for (const char* question :
+         {"End With 5 Second Delay? [No]:", "Display Only Once To Each Caller? [Yes]:",
+          "Make Everyone Re-View This Edited Version? [No]:"}) {
         ASSERT_TRUE(morvek->WaitForText(question));
         morvek->SendKey(VTERM_KEY_ENTER);
     }
@@ -499,7 +519,8 @@ TEST_P(ChangedWhileInTessun, EditKeepsTheTextInAFileItNames) {
     ASSERT_TRUE(morvek->WaitForText("Old line, edited"));
     ChangeTheBoard();
     morvek->SendFunctionKey(1);
-    ASSERT_TRUE(morvek->WaitForText("Another Program Changed KIVOTA.DAT Meanwhile: Nothing Was Written."));
+    ASSERT_TRUE(
+        morvek->WaitForText("Another Program Changed KIVOTA.DAT Meanwhile: Nothing Was Written."));
     ASSERT_TRUE(morvek->WaitForText("Your Text Is Kept In"));
     const std::string kept = directory.PathOf("KEPT0001.TXT");
     EXPECT_NE(morvek->ScreenText().find("KEPT0001.TXT"), std::string::npos);
@@ -528,12 +549,17 @@ TEST_P(ChangedWhileInTessun, CreateStoresItsBulletinBesideTheScriptOne) {
     for (const BulletinRecord& bulletin : bulletins)
         tags.push_back(bulletin.Tag);
     std::sort(tags.begin(), tags.end());
-    EXPECT_EQ(std::adjacent_find(tags.begin(), tags.end()), tags.end()) << "every live bulletin has a tag of its own";
-    EXPECT_EQ(Titles(), (std::vector<std::string>{"Board News", "From The Script", "From The Sysop", "Rules"}));
+    EXPECT_EQ(std::adjacent_find(tags.begin(), tags.end()), tags.end())
+        << "every live bulletin has a tag of its own";
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Board News", "From The Script", "From The Sysop",
+                                                  "Rules"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrders, ChangedWhileInTessun,
-                         testing::Values(MeanwhileOrder{"PurgeThenAdd", true}, MeanwhileOrder{"AddThenPurge", false}),
-                         [](const testing::TestParamInfo<MeanwhileOrder>& info) { return info.param.name; });
+                         testing::Values(MeanwhileOrder{"PurgeThenAdd", true},
+                                         MeanwhileOrder{"AddThenPurge", false}),
+                         [](const testing::TestParamInfo<MeanwhileOrder>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace

@@ -62,9 +62,11 @@ window.onload = () => {
 using NewsPageInBrowser = ManagerTest;
 
 // Chromium run headless on a file of the directory, its own profile there; returns the exit code.
-int RunChromium(const std::string& directory, std::vector<std::string> arguments, const std::string& output_path) {
-    arguments.insert(arguments.begin(), {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
-                                         "--user-data-dir=" + directory + "/profile"});
+int RunChromium(const std::string& directory, std::vector<std::string> arguments,
+                const std::string& output_path) {
+    arguments.insert(arguments.begin(),
+                     {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                      "--user-data-dir=" + directory + "/profile"});
     const pid_t child = StartChild([&] {
         const int output = open(output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int nowhere = open("/dev/null", O_WRONLY);
@@ -81,25 +83,31 @@ int RunChromium(const std::string& directory, std::vector<std::string> arguments
 }
 
 TEST_F(NewsPageInBrowser, ShowsTheLiveBulletinsAsTheCallerSeesThemEightyCellsWide) {
-    ASSERT_TRUE(std::filesystem::exists(Chromium)) << "the news page test needs Debian's chromium package";
+    ASSERT_TRUE(std::filesystem::exists(Chromium))
+        << "the news page test needs Debian's chromium package";
     const std::string board = directory.PathOf("board");
     std::filesystem::create_directory(board);
     std::filesystem::current_path(board);
-    WriteBulletinFile({Bulletin(1, 0, "Storm Warning", {"Winds of 90 km/h <tonight> & tomorrow.", "Stay in."}),
-                       Bulletin(0, 100, "Retired News", {"not on the page"}),
-                       Bulletin(1, 2, "Caf\x82 Night", {"Fifty \x9C only"})});
+    WriteBulletinFile(
+        {Bulletin(1, 0, "Storm Warning", {"Winds of 90 km/h <tonight> & tomorrow.", "Stay in."}),
+         Bulletin(0, 100, "Retired News", {"not on the page"}),
+         Bulletin(1, 2, "Caf\x82 Night", {"Fifty \x9C only"})});
     ColorRecord colors = DoorDefaultColors;
     colors.TitleText = 12;  // light red
     colors.MainText = 11;   // light cyan
     colors.Box = 10;        // light green
-    WriteFileBytes("KIVOTA.CLR", std::string(reinterpret_cast<const char*>(EncodeColorRecord(colors).data()), 16));
+    WriteFileBytes(
+        "KIVOTA.CLR",
+        std::string(reinterpret_cast<const char*>(EncodeColorRecord(colors).data()), 16));
     WriteFileBytes("KIVOTA.CTL", "BBSNAME Cedar Hollow BBS\r\n");
     WriteFileBytes("KIVQWK.CFG", "1\r\nC:\\RG\\DATA\r\n");
     QwkAreaRecord area;
     area.QwkNumber = 4;
     area.AreaFileName.SetText("GENERAL");
     area.AreaName.SetText("General Chat");
-    WriteFileBytes("KIVQWK.DAT", std::string(reinterpret_cast<const char*>(EncodeQwkAreaRecord(area).data()), 52));
+    WriteFileBytes(
+        "KIVQWK.DAT",
+        std::string(reinterpret_cast<const char*>(EncodeQwkAreaRecord(area).data()), 52));
     std::filesystem::current_path(directory.Path());
 
     const CommandRun run = RunMorvek(board, {"--html", directory.PathOf("page.html")});
@@ -110,13 +118,15 @@ TEST_F(NewsPageInBrowser, ShowsTheLiveBulletinsAsTheCallerSeesThemEightyCellsWid
     EXPECT_EQ(html.find("href="), std::string::npos);
     WriteFileBytes(directory.PathOf("probe.html"), ProbePage);
 
-    ASSERT_EQ(RunChromium(directory.Path(), {"--window-size=900,1200", "--screenshot=" + directory.PathOf("shot.png"),
-                                             "file://" + directory.PathOf("page.html")},
+    ASSERT_EQ(RunChromium(directory.Path(),
+                          {"--window-size=900,1200", "--screenshot=" + directory.PathOf("shot.png"),
+                           "file://" + directory.PathOf("page.html")},
                           directory.PathOf("screenshot.log")),
               0);
     EXPECT_EQ(ReadFileBytes(directory.PathOf("shot.png")).substr(0, 8), "\x89PNG\r\n\x1A\n");
-    ASSERT_EQ(RunChromium(directory.Path(), {"--allow-file-access-from-files", "--virtual-time-budget=10000",
-                                             "--dump-dom", "file://" + directory.PathOf("probe.html")},
+    ASSERT_EQ(RunChromium(directory.Path(),
+                          {"--allow-file-access-from-files", "--virtual-time-budget=10000",
+                           "--dump-dom", "file://" + directory.PathOf("probe.html")},
                           directory.PathOf("dom.html")),
               0);
     const std::string dom = ReadFileBytes(directory.PathOf("dom.html"));
@@ -129,11 +139,16 @@ TEST_F(NewsPageInBrowser, ShowsTheLiveBulletinsAsTheCallerSeesThemEightyCellsWid
     const nlohmann::json seen = nlohmann::json::parse(json);
 
     const std::string text = seen["text"];
-    for (const std::string& row : std::vector<std::string>{" \u250C\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2510",
-          "\u2584\u2502 Storm Warning \u2502", "\u2584\u2502 Winds of 90 km/h <tonight> & tomorrow." + std::string(36, ' ') + " \u2502",
-          "\u2588\u2502 Stay in." + std::string(66, ' ') + " \u2502", "\u2584\u2502 Caf\u00E9 Night \u2502",
-          "\u2584\u2502 Fifty \u00A3 only", "  Read: One Time Only", "Posted: 01-01-93", "\n\u25A0 Cedar Hollow BBS \u00B7 QWK Area Reference \u25A0\n",
-          "4. GENERAL"})
+    for (
+        const std::string& row : std::vector<std::string>{
+            " \u250C\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2510",
+            "\u2584\u2502 Storm Warning \u2502",
+            "\u2584\u2502 Winds of 90 km/h <tonight> & tomorrow." + std::string(36, ' ') +
+                " \u2502",
+            "\u2588\u2502 Stay in." + std::string(66, ' ') + " \u2502",
+            "\u2584\u2502 Caf\u00E9 Night \u2502", "\u2584\u2502 Fifty \u00A3 only",
+            "  Read: One Time Only", "Posted: 01-01-93",
+            "\n\u25A0 Cedar Hollow BBS \u00B7 QWK Area Reference \u25A0\n", "4. GENERAL"})
         EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
     EXPECT_EQ(text.find("Retired News"), std::string::npos);
     EXPECT_EQ(text.find("not on the page"), std::string::npos);

@@ -29,13 +29,16 @@ std::string RecordBytes(uint8_t active, int16_t tag, uint8_t every_logon, uint8_
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = char(uint8_t(i * 7 + leftover_base));
     bytes[0] = char(active);
-    bytes[1] = 12; bytes[2] = 0;        // PostedMonth
-    bytes[3] = 25; bytes[4] = 0;        // PostedDay
-    bytes[5] = 100; bytes[6] = 0;       // PostedYear
-    bytes[7] = 1;                       // EndDelay
+    bytes[1] = 12;
+    bytes[2] = 0;  // PostedMonth
+    bytes[3] = 25;
+    bytes[4] = 0;  // PostedDay
+    bytes[5] = 100;
+    bytes[6] = 0;  // PostedYear
+    bytes[7] = 1;  // EndDelay
     bytes[8] = char(tag & 0xFF);
     bytes[9] = char(tag >> 8);
-    bytes[10] = 5;                      // Title length
+    bytes[10] = 5;  // Title length
     for (size_t line = 0; line < 200; ++line)
         bytes[266 + 75 * line] = char((line + leftover_base) % 75);
     bytes[EveryLogonOffset] = char(every_logon);
@@ -57,7 +60,8 @@ TEST_F(PurgeTest, KeepsTheLiveRecordsInOrderByteForByte) {
                                    RecordBytes(1, 4, 1, 5)};
     WriteFileBytes("KIVOTA.DAT", records[0] + records[1] + records[2] + records[3] + records[4]);
     PurgeBulletins(false);
-    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), Purged(records[0]) + Purged(records[2]) + Purged(records[4]));
+    EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"),
+              Purged(records[0]) + Purged(records[2]) + Purged(records[4]));
     EXPECT_FALSE(PathExists("KIVOTA.DOT"));
     EXPECT_EQ(ScreenText(1, 1, 80), std::string(80, ' '));
     EXPECT_EQ(platform::TextAttr(), 0x07);
@@ -112,7 +116,8 @@ TEST_F(PurgeTest, QuestionAnsweredNoChangesNothing) {
         PurgeBulletins(true);
         EXPECT_EQ(ReadFileBytes("KIVOTA.DAT"), file);
         EXPECT_FALSE(PathExists("KIVOTA.DOT"));
-        ExpectCells(1, 1, "You Have Just Told Morvek To Purge Your Bulletin Records.  By Doing", 0x0C);
+        ExpectCells(1, 1, "You Have Just Told Morvek To Purge Your Bulletin Records.  By Doing",
+                    0x0C);
         ExpectCells(1, 2, "So, This Means You Won't Be Able To Re-Store Delleted Bulletins.", 0x0C);
         EXPECT_EQ(ScreenText(1, 4, 24), "Are Your Sure? [No]: No ");
     }
@@ -138,7 +143,8 @@ TEST_F(PurgeTest, WriteFailureKeepsTheBulletinFile) {
 TEST_F(PurgeTest, AFailedPurgeRemovesItsWorkFile) {
     // A file size limit below two records: the second write to KIVOTA.DOT fails as on a full
     // disk, and the part written must not keep the space.
-    const std::string file = RecordBytes(1, 0, 0, 1) + RecordBytes(1, 1, 0, 2) + RecordBytes(0, 100, 0, 3);
+    const std::string file =
+        RecordBytes(1, 0, 0, 1) + RecordBytes(1, 1, 0, 2) + RecordBytes(0, 100, 0, 3);
     WriteFileBytes("KIVOTA.DAT", file);
     const pid_t purge = StartChild([] {
         signal(SIGXFSZ, SIG_IGN);
@@ -184,13 +190,15 @@ TEST_F(PurgeTest, AnAddWhileThePurgeRunsIsKept) {
             dup2(nothing, 1);
             dup2(nothing, 2);
             execl("/usr/bin/strace", "strace", "-f", "-qq", "-o", "/dev/null", "-e",
-                  "inject=rename,renameat,renameat2:delay_enter=50000", morvek.c_str(), "/F", nullptr);
+                  "inject=rename,renameat,renameat2:delay_enter=50000", morvek.c_str(), "/F",
+                  nullptr);
             _exit(127);
         });
         // KIVOTA.DOT is there while the purge writes its copy and until the delayed rename.
         for (int wait = 0; wait < 500 && !PathExists("KIVOTA.DOT"); ++wait)
             poll(nullptr, 0, 2);
-        const CommandRun added = RunMorvek(directory.Path(), {"--add", "-", "--title", "Added"}, "text\n");
+        const CommandRun added =
+            RunMorvek(directory.Path(), {"--add", "-", "--title", "Added"}, "text\n");
         ASSERT_EQ(WaitForChild(purge), 0) << "race " << race;
         ASSERT_EQ(added.exit_code, 0) << added.error;
         const std::vector<BulletinRecord> bulletins = ReadBulletinFile();

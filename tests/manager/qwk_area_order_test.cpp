@@ -37,8 +37,14 @@ TEST(QwkAreaOrder, AscendingFromOneWithZeroLast) {
 
 TEST(QwkAreaOrder, EqualNumbersKeepTheirFileOrderAndNumbersAreUnsigned) {
     // 65535 is the largest number, not -1: it comes just before the areas numbered 0.
-    const auto ordered = InQwkOrder(Areas({{5, "5a"}, {2, "2a"}, {0, "0a"}, {5, "5b"}, {65535, "top"},
-                                           {2, "2b"}, {0, "0b"}, {2, "2c"}}));
+    const auto ordered = InQwkOrder(Areas({{5, "5a"},
+                                           {2, "2a"},
+                                           {0, "0a"},
+                                           {5, "5b"},
+                                           {65535, "top"},
+                                           {2, "2b"},
+                                           {0, "0b"},
+                                           {2, "2c"}}));
     EXPECT_EQ(Names(ordered),
               (std::vector<std::string>{"2a", "2b", "2c", "5a", "5b", "top", "0a", "0b"}));
 }

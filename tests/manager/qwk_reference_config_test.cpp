@@ -60,16 +60,17 @@ protected:
     }
 
     void WriteConfig(std::string_view switch_line, std::string_view directory) {
-        WriteFileBytes("KIVQWK.CFG", std::string(switch_line) + "\r\n" + std::string(directory) + "\r\n");
+        WriteFileBytes("KIVQWK.CFG",
+                       std::string(switch_line) + "\r\n" + std::string(directory) + "\r\n");
     }
-
 };
 
 }  // namespace
 
 TEST_F(QwkReferenceConfigTest, FirstUseShowsOffAndTheDefaultDirectoryAndQSavesThem) {
     ASSERT_TRUE(RunScreen("Q"));
-    EXPECT_EQ(Row(1), "                   \xC4\xCD\xCD QWK Area Reference Configuration \xCD\xCD\xC4");
+    EXPECT_EQ(Row(1),
+              "                   \xC4\xCD\xCD QWK Area Reference Configuration \xCD\xCD\xC4");
     EXPECT_EQ(Row(4), " A.  QWK Area Reference : Off");
     EXPECT_EQ(Row(5), " B.  RG Data Directory  : C:\\RG\\DATA");
     EXPECT_EQ(Row(7), " P.  Process Latest QWK Areas");
@@ -102,9 +103,12 @@ TEST_F(QwkReferenceConfigTest, ProcessingWritesEveryAreaInQwkNumberOrder) {
     ASSERT_TRUE(RunScreen("PQ"));
 
     EXPECT_EQ(std::filesystem::file_size("KIVQWK.DAT"), 364u);
-    EXPECT_EQ(ReadAreaFile(), (std::vector<Area>{{1, "ONE", "|09One"}, {1, "ONEB", "One b"},
-                                                 {2, "TWO", "Two"}, {2, "TWOB", "Two b"},
-                                                 {3, "THREE", "Three"}, {7, "SEVEN", "Seven"},
+    EXPECT_EQ(ReadAreaFile(), (std::vector<Area>{{1, "ONE", "|09One"},
+                                                 {1, "ONEB", "One b"},
+                                                 {2, "TWO", "Two"},
+                                                 {2, "TWOB", "Two b"},
+                                                 {3, "THREE", "Three"},
+                                                 {7, "SEVEN", "Seven"},
                                                  {0, "EMAIL", "Private Mail"}}));
     // Processing does not touch the switch.
     EXPECT_EQ(ReadFileBytes("KIVQWK.CFG"), "2\r\nRGDATA\r\n");
@@ -140,8 +144,8 @@ TEST_F(QwkReferenceConfigTest, ARebuildKilledPartWayLeavesTheOldListOrTheNew) {
             ProcessQwkAreas(data_directory);
         });
         const std::string list = ReadFileBytes("KIVQWK.DAT");
-        EXPECT_TRUE(list == old_list || list.size() == 3000 * 52) << "killed at write " << nth_write << ": "
-                                                                  << list.size() << " bytes";
+        EXPECT_TRUE(list == old_list || list.size() == 3000 * 52)
+            << "killed at write " << nth_write << ": " << list.size() << " bytes";
     }
 }
 

@@ -13,8 +13,9 @@
 TEST(QwkReferencePty, DirectoryTypedAndReferenceSwitchedOnBuildTheAreaList) {
     TemporaryDirectory directory;
     std::filesystem::create_directory("rgdata");
-    WriteFileBytes("rgdata/MBASES.DAT", MessageBase(3, "AREA", "Three") + MessageBase(1, "AREA", "One") +
-                                            MessageBase(2, "AREA", "Two") + MessageBase(0, "AREA", "Mail"));
+    WriteFileBytes("rgdata/MBASES.DAT",
+                   MessageBase(3, "AREA", "Three") + MessageBase(1, "AREA", "One") +
+                       MessageBase(2, "AREA", "Two") + MessageBase(0, "AREA", "Mail"));
     support::PtyProgram morvek("morvek", {.working_directory = directory.Path()});
     ASSERT_TRUE(morvek.WaitForText("Bulletins In Record"));
 
@@ -29,10 +30,12 @@ TEST(QwkReferencePty, DirectoryTypedAndReferenceSwitchedOnBuildTheAreaList) {
         morvek.SendKey(VTERM_KEY_BACKSPACE);
     morvek.SendText("rgdata");
     morvek.SendKey(VTERM_KEY_ENTER);
-    ASSERT_TRUE(morvek.WaitUntil([&] { return morvek.TrimmedRow(4) == " B.  RG Data Directory  : RGDATA"; }));
+    ASSERT_TRUE(morvek.WaitUntil(
+        [&] { return morvek.TrimmedRow(4) == " B.  RG Data Directory  : RGDATA"; }));
 
     morvek.SendText("A");
-    ASSERT_TRUE(morvek.WaitUntil([&] { return morvek.TrimmedRow(3) == " A.  QWK Area Reference : On"; }));
+    ASSERT_TRUE(
+        morvek.WaitUntil([&] { return morvek.TrimmedRow(3) == " A.  QWK Area Reference : On"; }));
     const std::string areas = ReadFileBytes(directory.PathOf("KIVQWK.DAT"));
     ASSERT_EQ(areas.size(), 4u * 52);
     EXPECT_EQ(areas.substr(0 * 52 + 1, 3), "One");

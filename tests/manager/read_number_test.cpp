@@ -18,10 +18,18 @@ TEST_F(ReadNumberTest, KeyTable) {
         std::optional<int> chosen;
         bool ends_by_itself;  // the entry stops before the trailing "X"
     } cases[] = {
-        {2, "07X", 7, true},        {2, "7\r", 7, false},     {2, "1\b\r", std::nullopt, false},
-        {2, "Q", std::nullopt, false}, {2, "q", std::nullopt, false}, {2, "4q", 4, false},
-        {2, "\r", std::nullopt, false}, {2, "a5-9", 59, false}, {3, "12\b5\r", 15, false},
-        {3, "123X", 123, true},     {3, "\b\b7\r", 7, false}, {2, "99X", 99, true},
+        {2, "07X", 7, true},
+        {2, "7\r", 7, false},
+        {2, "1\b\r", std::nullopt, false},
+        {2, "Q", std::nullopt, false},
+        {2, "q", std::nullopt, false},
+        {2, "4q", 4, false},
+        {2, "\r", std::nullopt, false},
+        {2, "a5-9", 59, false},
+        {3, "12\b5\r", 15, false},
+        {3, "123X", 123, true},
+        {3, "\b\b7\r", 7, false},
+        {2, "99X", 99, true},
     };
     for (const auto& c : cases) {
         platform::StartHeadlessConsole();

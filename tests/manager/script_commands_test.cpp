@@ -38,23 +38,24 @@ protected:
     ScriptCommandTest() : board(directory.PathOf("board")) {
         std::filesystem::create_directory(board);
         // The screens' editor: it answers with answer.txt, or with the file it was given.
-        WriteFileBytes("tessun",
-                       "#!/bin/sh\n"
-                       "if [ -e answer.txt ]; then cat answer.txt > temp.txt; else cat \"$1\" > temp.txt; fi\n");
+        WriteFileBytes(
+            "tessun",
+            "#!/bin/sh\n"
+            "if [ -e answer.txt ]; then cat answer.txt > temp.txt; else cat \"$1\" > temp.txt; fi\n");
         chmod("tessun", 0755);
     }
 
     // Three live bulletins around a deleted one; callers who read some of them.
     static void WriteBoard() {
-        WriteBulletinFile({Bulletin(1, 0, "Alpha", {"a one", "a two"}), Bulletin(0, 100, "Beta", {"gone"}),
-                           Bulletin(1, 2, "Gamma", {"g"}), Bulletin(1, 7, "Delta", {"d"})});
-        WriteUserFile({UserWithSlots("ANN ONE", {{1, 0}, {2, 2}, {5, 7}}), UserWithSlots("BOB TWO", {{1, 2}}),
-                       UserWithSlots("CAT THREE", {{3, 9}})});
+        WriteBulletinFile({Bulletin(1, 0, "Alpha", {"a one", "a two"}),
+                           Bulletin(0, 100, "Beta", {"gone"}), Bulletin(1, 2, "Gamma", {"g"}),
+                           Bulletin(1, 7, "Delta", {"d"})});
+        WriteUserFile({UserWithSlots("ANN ONE", {{1, 0}, {2, 2}, {5, 7}}),
+                       UserWithSlots("BOB TWO", {{1, 2}}), UserWithSlots("CAT THREE", {{3, 9}})});
     }
     void CopyBoard() const {
         for (const char* name : {"KIVOTA.DAT", "KIVOTA.USR"})
-            if (PathExists(name))
-                WriteFileBytes(board + "/" + name, ReadFileBytes(name));
+            if (PathExists(name)) WriteFileBytes(board + "/" + name, ReadFileBytes(name));
     }
     // Every file of the board with its bytes.
     std::map<std::string, std::string> BoardFiles() const {
@@ -77,25 +78,38 @@ TEST_F(ScriptCommandTest, EachCommandLeavesTheFilesTheScreenLeaves) {
         std::string answer;  // what the screens' editor saves; empty: the file it was given
         std::vector<std::string> arguments;
     } cases[] = {
-        {"create", CreateBulletin, "Fresh\r\r\r", "First line\r\nSecond line\r\n",
+        {"create",
+         CreateBulletin,
+         "Fresh\r\r\r",
+         "First line\r\nSecond line\r\n",
          {"--add", "../answer.txt", "--title", "Fresh", "--date", "2026-12-22"}},
-        {"import", ImportAsciiFile, "news.txt\rImported\ryn", "",
-         {"--add", "../news.txt", "--title", "Imported", "--date", "2026-12-22", "--delay", "--every-logon"}},
+        {"import",
+         ImportAsciiFile,
+         "news.txt\rImported\ryn",
+         "",
+         {"--add", "../news.txt", "--title", "Imported", "--date", "2026-12-22", "--delay",
+          "--every-logon"}},
         {"delete", DeleteBulletin, "2\ry", "", {"--delete", "2"}},
         {"undelete", UndeleteBulletin, "1\ry", "", {"--undelete", "1"}},
         {"tag, no re-view", EditBulletinTag, "3\r9\rny", "", {"--retag", "3", "9"}},
         {"tag, re-view", EditBulletinTag, "3\r9\ryy", "", {"--retag", "3", "9", "--re-view"}},
-        {"tag 100 changed, re-view", EditBulletinTag, "1\r5\ryy", "", {"--retag", "1", "5", "--re-view"}},
+        {"tag 100 changed, re-view",
+         EditBulletinTag,
+         "1\r5\ryy",
+         "",
+         {"--retag", "1", "5", "--re-view"}},
         {"purge", PurgeWithoutQuestion, "", "", {"--purge", "--yes"}},
     };
     for (const auto& c : cases) {
         WriteBoard();
         if (c.name == "tag 100 changed, re-view")  // a live bulletin carrying the empty mark
-            WriteBulletinFile({Bulletin(1, 0, "Alpha"), Bulletin(1, 100, "Odd"), Bulletin(1, 2, "Gamma")});
+            WriteBulletinFile(
+                {Bulletin(1, 0, "Alpha"), Bulletin(1, 100, "Odd"), Bulletin(1, 2, "Gamma")});
         std::filesystem::remove("answer.txt");
-        if (!c.answer.empty())
-            WriteFileBytes("answer.txt", c.answer);
-        WriteFileBytes("news.txt", "One\r\n\r\nThree, a line longer than a bulletin's seventy-four characters, cut there\nFour");
+        if (!c.answer.empty()) WriteFileBytes("answer.txt", c.answer);
+        WriteFileBytes(
+            "news.txt",
+            "One\r\n\r\nThree, a line longer than a bulletin's seventy-four characters, cut there\nFour");
         CopyBoard();
 
         // A fresh MORVEK run: the working bulletin holds no leftovers of an earlier screen.
@@ -121,18 +135,20 @@ TEST_F(ScriptCommandTest, AddChoosesTheTagAsCreateDoesOrTakesAGivenOneAndReadsLi
     WriteFileBytes("text.txt", "x");
     const CommandRun first = RunMorvek(board, {"--add", "../text.txt", "--title", "First"});
     EXPECT_EQ(first.output, "added bulletin 1 with tag 1\n");
-    const CommandRun second = RunMorvek(board, {"--add", "-", "--title", "Second", "--tag", "42"}, "from a pipe\n");
+    const CommandRun second =
+        RunMorvek(board, {"--add", "-", "--title", "Second", "--tag", "42"}, "from a pipe\n");
     EXPECT_EQ(second.output, "added bulletin 4 with tag 42\n");
     // A Linux editor's text, as Import takes it through Tessun: UTF-8 to CP437, TABs to blanks,
     // the no-break space (CP437 0xFF) dropped.
-    const CommandRun linux_text =
-        RunMorvek(board, {"--add", "-", "--title", "Caf\xC3\xA9 News"}, "Caf\xC3\xA9\tnight\xC2\xA0\n\tindented\n");
+    const CommandRun linux_text = RunMorvek(board, {"--add", "-", "--title", "Caf\xC3\xA9 News"},
+                                            "Caf\xC3\xA9\tnight\xC2\xA0\n\tindented\n");
     EXPECT_EQ(linux_text.output, "added bulletin 5 with tag 5\n") << linux_text.error;
     const auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
     ASSERT_EQ(bulletins.size(), 6u);
     EXPECT_EQ(bulletins[5].Title.Text(), "Caf\x82 News");
     // Shown, listed and said to a pipe as UTF-8 for Linux tools; --utf8 changes nothing.
-    for (const std::vector<std::string>& show : {std::vector<std::string>{"--show", "5"}, {"--show", "5", "--utf8"}})
+    for (const std::vector<std::string>& show :
+         {std::vector<std::string>{"--show", "5"}, {"--show", "5", "--utf8"}})
         EXPECT_EQ(RunMorvek(board, show).output, "Caf\xC3\xA9    night\n        indented\n");
     const CommandRun list = RunMorvek(board, {"--list"});
     EXPECT_NE(list.output.find("  Caf\xC3\xA9 News\n"), std::string::npos) << list.output;
@@ -140,9 +156,11 @@ TEST_F(ScriptCommandTest, AddChoosesTheTagAsCreateDoesOrTakesAGivenOneAndReadsLi
     // A refusal that repeats what it was given shows its controls as escapes.
     const CommandRun refused = RunMorvek(board, {"--reset-caller", "\x1b]2;T\x07\x1b[2J\xC3\xA9"});
     EXPECT_EQ(refused.exit_code, 1);
-    EXPECT_NE(refused.error.find("no caller named \"\\x1b]2;T\\x07\\x1b[2J"), std::string::npos) << refused.error;
+    EXPECT_NE(refused.error.find("no caller named \"\\x1b]2;T\\x07\\x1b[2J"), std::string::npos)
+        << refused.error;
     EXPECT_EQ(refused.error.find('\x1b'), std::string::npos) << refused.error;
-    EXPECT_EQ(TextOf(bulletins[5]), (std::vector<std::string>{"Caf\x82    night", "        indented"}));
+    EXPECT_EQ(TextOf(bulletins[5]),
+              (std::vector<std::string>{"Caf\x82    night", "        indented"}));
     EXPECT_EQ(bulletins[1].Title.Text(), "First");
     // A character CP437 lacks (the em dash) is "?" in the title and in the text alike.
     const CommandRun em_dash =
@@ -165,7 +183,10 @@ TEST_F(ScriptCommandTest, AddsNeverGiveTag100OrALiveBulletinsTag) {
     for (const int count : {101, 300}) {
         std::filesystem::remove(directory.PathOf("KIVOTA.DAT"));
         for (int added = 0; added < count; ++added)
-            ASSERT_EQ(RunMorvek(board, {"--add", "-", "--title", "B" + std::to_string(added)}, "text\n").exit_code, 0);
+            ASSERT_EQ(
+                RunMorvek(board, {"--add", "-", "--title", "B" + std::to_string(added)}, "text\n")
+                    .exit_code,
+                0);
         std::set<int16_t> tags;
         for (const BulletinRecord& bulletin : ReadBulletinFile())
             EXPECT_TRUE(tags.insert(bulletin.Tag).second) << "tag " << bulletin.Tag << " twice";
@@ -176,7 +197,8 @@ TEST_F(ScriptCommandTest, AddsNeverGiveTag100OrALiveBulletinsTag) {
     RunMorvek(board, {"--add", "-", "--title", "A"}, "a\n");
     RunMorvek(board, {"--add", "-", "--title", "B", "--tag", "3"}, "b\n");
     RunMorvek(board, {"--add", "-", "--title", "C", "--tag", "4"}, "c\n");
-    EXPECT_EQ(RunMorvek(board, {"--add", "-", "--title", "D"}, "d\n").output, "added bulletin 3 with tag 5\n");
+    EXPECT_EQ(RunMorvek(board, {"--add", "-", "--title", "D"}, "d\n").output,
+              "added bulletin 3 with tag 5\n");
 }
 
 // --delete and --retag killed by SIGKILL at each of their file-changing system calls in turn
@@ -199,10 +221,15 @@ TEST_F(ScriptCommandTest, AKilledDeleteOrRetagLeavesTheFilesAgreeingAfterTheNext
             for (int nth = 1;; ++nth) {
                 WriteBulletinFile({Bulletin(1, 0, "Zero"), Bulletin(1, 1, "One")});
                 WriteUserFile({UserWithSlots("ANN ONE", {{1, 1}})});
-                std::vector<std::string> arguments = {"strace", "-f", "-qq", "-o", "/dev/null", "-e",
-                                                      "inject=" + std::string(call) + ":signal=SIGKILL:when=" +
-                                                          std::to_string(nth),
-                                                      morvek};
+                std::vector<std::string> arguments = {
+                    "strace",
+                    "-f",
+                    "-qq",
+                    "-o",
+                    "/dev/null",
+                    "-e",
+                    "inject=" + std::string(call) + ":signal=SIGKILL:when=" + std::to_string(nth),
+                    morvek};
                 arguments.insert(arguments.end(), command.command.begin(), command.command.end());
                 const pid_t run = StartChild([&] {
                     const int nothing = open("/dev/null", O_RDWR);
@@ -220,7 +247,8 @@ TEST_F(ScriptCommandTest, AKilledDeleteOrRetagLeavesTheFilesAgreeingAfterTheNext
                 ASSERT_EQ(RunMorvek(board, {"--list"}).exit_code, 0);  // the next start
                 const bool changed = command.changed(ReadBulletinFile()[1]);
                 const bool mark_moved = ReadUserFile()[0].SeenTags[0] == command.mark_after;
-                EXPECT_EQ(changed, mark_moved) << command.command[0] << " killed at " << call << " " << nth;
+                EXPECT_EQ(changed, mark_moved)
+                    << command.command[0] << " killed at " << call << " " << nth;
                 EXPECT_FALSE(PathExists("KIVOTA.JNL"));
                 if (exit_code == 0)
                     break;  // it ran to its end: no more calls of this kind to kill at
@@ -260,15 +288,23 @@ TEST_F(ScriptCommandTest, AddWrapsLongLinesAtWordsAndRefusesTextLongerThanABulle
     words.resize(199);
     const std::string long_word(160, 'w');
     const CommandRun wrapped =
-        RunMorvek(board, {"--add", "-", "--title", "Wide"}, "short\r\n" + words + "\n" + long_word + "\n" + "x" + words);
+        RunMorvek(board, {"--add", "-", "--title", "Wide"},
+                  "short\r\n" + words + "\n" + long_word + "\n" + "x" + words);
     EXPECT_EQ(wrapped.output, "added bulletin 1 with tag 1\n") << wrapped.error;
     const auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
     ASSERT_EQ(bulletins.size(), 4u);
     // Seven words and the eighth's letters fit in 74 characters: the line breaks before it.
     const std::string seven_words = words.substr(0, 69);
-    const std::vector<std::string> expected = {
-        "short", seven_words, seven_words, words.substr(140), long_word.substr(0, 74), long_word.substr(74, 74),
-        long_word.substr(148), "x" + words.substr(0, 69), seven_words, words.substr(140)};
+    const std::vector<std::string> expected = {"short",
+                                               seven_words,
+                                               seven_words,
+                                               words.substr(140),
+                                               long_word.substr(0, 74),
+                                               long_word.substr(74, 74),
+                                               long_word.substr(148),
+                                               "x" + words.substr(0, 69),
+                                               seven_words,
+                                               words.substr(140)};
     EXPECT_EQ(TextOf(bulletins[1]), expected);
 
     const auto before = BoardFiles();
@@ -281,8 +317,9 @@ TEST_F(ScriptCommandTest, AddWrapsLongLinesAtWordsAndRefusesTextLongerThanABulle
     for (const std::string& text : {three_hundred, wide}) {
         const CommandRun refused = RunMorvek(board, {"--add", "-", "--title", "Long"}, text);
         EXPECT_EQ(refused.exit_code, 1);
-        EXPECT_EQ(refused.error, "morvek: standard input gives 300 lines of at most 74 characters (longer lines "
-                                 "wrapped): a bulletin holds at most 199\n");
+        EXPECT_EQ(refused.error,
+                  "morvek: standard input gives 300 lines of at most 74 characters (longer lines "
+                  "wrapped): a bulletin holds at most 199\n");
         EXPECT_TRUE(BoardFiles() == before);
     }
 }
@@ -295,23 +332,31 @@ TEST_F(ScriptCommandTest, EditChangesWhatItNamesAndNothingElse) {
         std::string standard_input;
         void (*expect)(BulletinRecord& record);  // the record as the change leaves it
     } cases[] = {
-        {{"--title", "Caf\xC3\xA9 Menu"}, "", [](BulletinRecord& r) { r.Title.SetText("Caf\x82 Menu"); }},
+        {{"--title", "Caf\xC3\xA9 Menu"},
+         "",
+         [](BulletinRecord& r) { r.Title.SetText("Caf\x82 Menu"); }},
         {{"--every-logon"}, "", [](BulletinRecord& r) { r.EveryLogon = 1; }},
         {{"--delay"}, "", [](BulletinRecord& r) { r.EndDelay = 1; }},
-        {{"--date=2026-02-28"}, "", [](BulletinRecord& r) {
+        {{"--date=2026-02-28"},
+         "",
+         [](BulletinRecord& r) {
              r.PostedYear = 126;
              r.PostedMonth = 2;
              r.PostedDay = 28;
          }},
         // The new text's lines and its end line replace the old ones; later lines stay, as
         // the Edit screen leaves them.
-        {{"--text", "../new.txt"}, "", [](BulletinRecord& r) {
+        {{"--text", "../new.txt"},
+         "",
+         [](BulletinRecord& r) {
              r.Lines[0].SetText("one");
              r.Lines[1].SetText(" ");
              r.Lines[2].SetText("three");
              r.Lines[3].SetText("/s");
          }},
-        {{"--text", "-"}, "from a pipe", [](BulletinRecord& r) {
+        {{"--text", "-"},
+         "from a pipe",
+         [](BulletinRecord& r) {
              r.Lines[0].SetText("from a pipe");
              r.Lines[1].SetText("/s");
          }},
@@ -320,7 +365,8 @@ TEST_F(ScriptCommandTest, EditChangesWhatItNamesAndNothingElse) {
         BulletinRecord every_logon = Bulletin(1, 7, "Delta", {"d1", "d2", "d3", "d4"});
         every_logon.EveryLogon = 1;
         every_logon.EndDelay = 1;
-        for (BulletinRecord edited : {Bulletin(1, 2, "Gamma", {"g1", "g2", "g3", "g4", "g5"}), every_logon}) {
+        for (BulletinRecord edited :
+             {Bulletin(1, 2, "Gamma", {"g1", "g2", "g3", "g4", "g5"}), every_logon}) {
             WriteBulletinFile({Bulletin(1, 0, "Alpha"), edited});
             WriteUserFile({UserWithSlots("ANN ONE", {{1, 0}, {2, edited.Tag}})});
             CopyBoard();
@@ -331,8 +377,11 @@ TEST_F(ScriptCommandTest, EditChangesWhatItNamesAndNothingElse) {
             c.expect(edited);
             const auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
             ASSERT_EQ(bulletins.size(), 2u);
-            EXPECT_TRUE(EncodeBulletins(bulletins) == EncodeBulletins({Bulletin(1, 0, "Alpha"), edited})) << c.options[0];
-            EXPECT_TRUE(ReadFileBytes(board + "/KIVOTA.USR") == ReadFileBytes("KIVOTA.USR")) << c.options[0];
+            EXPECT_TRUE(EncodeBulletins(bulletins) ==
+                        EncodeBulletins({Bulletin(1, 0, "Alpha"), edited}))
+                << c.options[0];
+            EXPECT_TRUE(ReadFileBytes(board + "/KIVOTA.USR") == ReadFileBytes("KIVOTA.USR"))
+                << c.options[0];
         }
     }
     // --once and --no-delay undo what the every-logon bulletin had.
@@ -344,7 +393,8 @@ TEST_F(ScriptCommandTest, EditChangesWhatItNamesAndNothingElse) {
 }
 
 TEST_F(ScriptCommandTest, DeletePostedBeforeDeletesTheOlderLiveBulletinsAndSaysWhich) {
-    const auto posted = [](BulletinRecord bulletin, int year, int month, int day, bool every_logon = false) {
+    const auto posted = [](BulletinRecord bulletin, int year, int month, int day,
+                           bool every_logon = false) {
         bulletin.PostedYear = uint16_t(year - 1900);
         bulletin.PostedMonth = uint16_t(month);
         bulletin.PostedDay = uint16_t(day);
@@ -359,11 +409,13 @@ TEST_F(ScriptCommandTest, DeletePostedBeforeDeletesTheOlderLiveBulletinsAndSaysW
         posted(Bulletin(1, 4, "The day before"), 2026, 11, 30),
         posted(Bulletin(1, 5, "Next month"), 2027, 1, 1),
     };
-    const std::vector<UserRecord> callers = {UserWithSlots("ANN ONE", {{1, 0}, {2, 1}, {3, 4}, {4, 5}})};
+    const std::vector<UserRecord> callers = {
+        UserWithSlots("ANN ONE", {{1, 0}, {2, 1}, {3, 4}, {4, 5}})};
     WriteBulletinFile(board_bulletins);
     WriteUserFile(callers);
     CopyBoard();
-    const CommandRun kept = RunMorvek(board, {"--delete-posted-before", "2026-12-01", "--keep-every-logon"});
+    const CommandRun kept =
+        RunMorvek(board, {"--delete-posted-before", "2026-12-01", "--keep-every-logon"});
     EXPECT_EQ(kept.exit_code, 0) << kept.error;
     EXPECT_EQ(kept.output,
               " POS   TAG  POSTED      STATE    READ         END       LINES  TITLE\n"
@@ -373,8 +425,7 @@ TEST_F(ScriptCommandTest, DeletePostedBeforeDeletesTheOlderLiveBulletinsAndSaysW
     auto bulletins = DecodeBulletins(ReadFileBytes(board + "/KIVOTA.DAT"));
     std::vector<int> live;
     for (size_t i = 0; i < bulletins.size(); ++i)
-        if (bulletins[i].Active == 1)
-            live.push_back(int(i));
+        if (bulletins[i].Active == 1) live.push_back(int(i));
     EXPECT_EQ(live, (std::vector<int>{1, 3, 5}));
     EXPECT_EQ(DecodeUsers(ReadFileBytes(board + "/KIVOTA.USR"))[0].SeenTags,
               UserWithSlots("ANN ONE", {{2, 1}, {4, 5}}).SeenTags)
@@ -399,8 +450,12 @@ TEST_F(ScriptCommandTest, QwkAreasFromLinesAreTheRecordsTheRenegadeScreenWrites)
         uint16_t number;
         std::string name;
         std::string file_name;
-    } areas[] = {{10, "|11Programming", "CODING"}, {1, "General Chat", "GENERAL"}, {0, "Mail", ""},
-                 {65535, "Last \x82", "LAST"}, {3, "^3Sysop News", ""}, {2, "@4Door Games", "DOORS"}};
+    } areas[] = {{10, "|11Programming", "CODING"},
+                 {1, "General Chat", "GENERAL"},
+                 {0, "Mail", ""},
+                 {65535, "Last \x82", "LAST"},
+                 {3, "^3Sysop News", ""},
+                 {2, "@4Door Games", "DOORS"}};
     std::string message_bases;
     std::string lines;
     for (const auto& area : areas) {
@@ -408,8 +463,8 @@ TEST_F(ScriptCommandTest, QwkAreasFromLinesAreTheRecordsTheRenegadeScreenWrites)
         std::fill(record.begin() + 1 + long(area.name.size()), record.begin() + 41, '\0');
         std::fill(record.begin() + 42 + long(area.file_name.size()), record.begin() + 50, '\0');
         message_bases += record;
-        lines += std::to_string(area.number) + "  " + area.name + (area.file_name.empty() ? "" : "\t" + area.file_name) +
-                 "\r\n\n";
+        lines += std::to_string(area.number) + "  " + area.name +
+                 (area.file_name.empty() ? "" : "\t" + area.file_name) + "\r\n\n";
     }
     std::filesystem::create_directory("rgdata");
     WriteFileBytes("rgdata/MBASES.DAT", message_bases);
@@ -448,13 +503,18 @@ TEST_F(ScriptCommandTest, BadAreaLinesAreRefusedWithTheirLineNumber) {
         std::string lines;
         std::string message;
     } cases[] = {
-        {"1 General\n2 Other\n\n1 Again\n", "line 4 of standard input: area number 1 is given already on line 1"},
-        {"1 General\nGeneral 2\n", "line 2 of standard input: \"General\" is not a QWK conference number"},
-        {"65536 Big\n", "line 1 of standard input: \"65536\" is not a QWK conference number from 0 to 65535"},
+        {"1 General\n2 Other\n\n1 Again\n",
+         "line 4 of standard input: area number 1 is given already on line 1"},
+        {"1 General\nGeneral 2\n",
+         "line 2 of standard input: \"General\" is not a QWK conference number"},
+        {"65536 Big\n",
+         "line 1 of standard input: \"65536\" is not a QWK conference number from 0 to 65535"},
         {"-1 Negative\n", "line 1 of standard input: \"-1\" is not a QWK conference number"},
         {"7\n", "line 1 of standard input: the area has no name"},
-        {"7 " + std::string(300, 'n') + "\n", "the name has 300 characters: an area's name holds at most 40"},
-        {"7 Name\tLONGFILENAME\n", "the file name has 12 characters: an area's file name holds at most 8"},
+        {"7 " + std::string(300, 'n') + "\n",
+         "the name has 300 characters: an area's name holds at most 40"},
+        {"7 Name\tLONGFILENAME\n",
+         "the file name has 12 characters: an area's file name holds at most 8"},
         {"7 Bad\x1B[2J\n", "line 1 of standard input: the name holds a control character"},
         {"", "standard input names no area"},
         {"\n  \r\n", "standard input names no area"},
@@ -502,9 +562,12 @@ TEST_F(ScriptCommandTest, HtmlWritesARegularFileOrStandardOutputAndRefusesAnythi
     std::strcpy(address.sun_path, socket_path.c_str());
     ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     std::vector<std::pair<std::string, std::string>> refused = {
-        {"folder", "folder is a directory"}, {"fifo", "fifo is a FIFO"}, {"socket", "socket is a socket"},
+        {"folder", "folder is a directory"},
+        {"fifo", "fifo is a FIFO"},
+        {"socket", "socket is a socket"},
         {"missing/page.html", "the directory of missing/page.html does not exist"}};
-    if (mknod((board + "/device").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)  // a null device of the test's own
+    if (mknod((board + "/device").c_str(), S_IFCHR | 0666, makedev(1, 3)) ==
+        0)  // a null device of the test's own
         refused.emplace_back("device", "device is a device");
     std::filesystem::create_symlink(board + "/fifo", board + "/to-fifo");
     refused.emplace_back("to-fifo", "to-fifo is a FIFO");
@@ -556,14 +619,15 @@ TEST_F(ScriptCommandTest, ASignalEndsAnAddThatWaitsForItsText) {
     for (const auto& c : cases) {
         // A writer that never writes holds the FIFO open for the standard input case.
         const int writer = c.input == fifo ? open(fifo.c_str(), O_RDWR) : -1;
-        const pid_t morvek = StartSuiteProgram("morvek", board, c.arguments, {.input = c.input, .error = error_file});
+        const pid_t morvek = StartSuiteProgram("morvek", board, c.arguments,
+                                               {.input = c.input, .error = error_file});
         ASSERT_TRUE(WaitsInPoll(morvek)) << c.name;
         kill(morvek, c.signal_number);
         EXPECT_EQ(WaitForChild(morvek), 1) << c.name;
-        EXPECT_EQ(ReadFileBytes(error_file), "morvek: stopped by " + c.message + " before the command was done\n");
+        EXPECT_EQ(ReadFileBytes(error_file),
+                  "morvek: stopped by " + c.message + " before the command was done\n");
         EXPECT_TRUE(BoardFiles() == before) << c.name;
-        if (writer >= 0)
-            close(writer);
+        if (writer >= 0) close(writer);
     }
 }
 
@@ -572,8 +636,10 @@ TEST_F(ScriptCommandTest, ListShowAndCallers) {
     CopyBoard();
     const CommandRun list = RunMorvek(board, {"--list"});
     EXPECT_EQ(list.exit_code, 0);
-    EXPECT_NE(list.output.find("   1   100  1993-01-01  deleted  once         no-delay      1  Beta\n"),
-              std::string::npos) << list.output;
+    EXPECT_NE(
+        list.output.find("   1   100  1993-01-01  deleted  once         no-delay      1  Beta\n"),
+        std::string::npos)
+        << list.output;
     const CommandRun json = RunMorvek(board, {"--list", "--json"});
     EXPECT_NE(json.output.find("\"title\": \"Delta\""), std::string::npos) << json.output;
     EXPECT_NE(json.output.find("\"posted\": \"1993-01-01\""), std::string::npos);
@@ -581,9 +647,11 @@ TEST_F(ScriptCommandTest, ListShowAndCallers) {
     const CommandRun ansi = RunMorvek(board, {"--show", "3", "--ansi"});
     EXPECT_EQ(ansi.output.substr(0, 37), "\x1B[1;32m  Read: \x1B[1;37mOne Time Only\r\n");
     const CommandRun callers = RunMorvek(board, {"--callers"});
-    EXPECT_EQ(callers.output, "1\tANN ONE\t3 slots in use: 0 2 7\n2\tBOB TWO\t1 slots in use: 2\n"
-                              "3\tCAT THREE\t1 slots in use: 9\n");
-    EXPECT_NE(RunMorvek(board, {"--callers", "--json"}).output.find("\"seen_tags\": [\n      0,\n      2,\n      7\n    ]"),
+    EXPECT_EQ(callers.output,
+              "1\tANN ONE\t3 slots in use: 0 2 7\n2\tBOB TWO\t1 slots in use: 2\n"
+              "3\tCAT THREE\t1 slots in use: 9\n");
+    EXPECT_NE(RunMorvek(board, {"--callers", "--json"})
+                  .output.find("\"seen_tags\": [\n      0,\n      2,\n      7\n    ]"),
               std::string::npos);
     const CommandRun reset = RunMorvek(board, {"--reset-caller", "bob two"});
     EXPECT_EQ(reset.exit_code, 0) << reset.error;
@@ -612,10 +680,21 @@ TEST_F(ScriptCommandTest, RefusedRequestsSayWhyAndChangeNothing) {
         std::string_view message;  // a piece of the one line on standard error
         std::string standard_input = {};
     } cases[] = {
-        {"title control", {"--add", "-", "--title", "Bad\x07title"}, 1, "control character", "text"},
+        {"title control",
+         {"--add", "-", "--title", "Bad\x07title"},
+         1,
+         "control character",
+         "text"},
         {"title long", {"--add", "-", "--title", std::string(51, 'T')}, 1, "at most 50", "text"},
-        {"text control", {"--add", "-", "--title", "T"}, 1, "control character 1 at byte 3", "abc\x01"},
-        {"text binary", {"--add", "../binary.bin", "--title", "T"}, 1, "control character 0 at byte 0"},
+        {"text control",
+         {"--add", "-", "--title", "T"},
+         1,
+         "control character 1 at byte 3",
+         "abc\x01"},
+        {"text binary",
+         {"--add", "../binary.bin", "--title", "T"},
+         1,
+         "control character 0 at byte 0"},
         {"text huge", {"--add", "../huge.txt", "--title", "T"}, 1, "larger than 1 MB"},
         {"text missing", {"--add", "../none.txt", "--title", "T"}, 1, "cannot read the text file"},
         {"no position", {"--delete", "9"}, 1, "from 0 to 3"},
@@ -624,24 +703,50 @@ TEST_F(ScriptCommandTest, RefusedRequestsSayWhyAndChangeNothing) {
         {"undelete live", {"--undelete", "0"}, 1, "is not deleted"},
         {"tag 100", {"--retag", "0", "100"}, 1, "tag 100 is the mark"},
         {"tag -1", {"--retag", "0", "-1"}, 1, "\"-1\" is not a whole number from 0 to 999"},
-        {"tag 70000", {"--retag", "0", "70000"}, 1, "\"70000\" is not a whole number from 0 to 999"},
+        {"tag 70000",
+         {"--retag", "0", "70000"},
+         1,
+         "\"70000\" is not a whole number from 0 to 999"},
         {"tag x", {"--retag", "0", "x"}, 1, "\"x\" is not a whole number"},
         {"tag in use", {"--retag", "0", "7"}, 1, "tag 7 is already in use"},
-        {"add tag in use", {"--add", "-", "--title", "T", "--tag", "2"}, 1, "tag 2 is already in use", "t"},
-        {"add tag 100", {"--add", "-", "--title", "T", "--tag", "100"}, 1, "tag 100 is the mark", "t"},
-        {"date", {"--add", "-", "--title", "T", "--date", "2023-02-29"}, 1, "2023-02-29 does not exist", "t"},
-        {"date form", {"--add", "-", "--title", "T", "--date", "22.12.2026"}, 1, "not of the form", "t"},
+        {"add tag in use",
+         {"--add", "-", "--title", "T", "--tag", "2"},
+         1,
+         "tag 2 is already in use",
+         "t"},
+        {"add tag 100",
+         {"--add", "-", "--title", "T", "--tag", "100"},
+         1,
+         "tag 100 is the mark",
+         "t"},
+        {"date",
+         {"--add", "-", "--title", "T", "--date", "2023-02-29"},
+         1,
+         "2023-02-29 does not exist",
+         "t"},
+        {"date form",
+         {"--add", "-", "--title", "T", "--date", "22.12.2026"},
+         1,
+         "not of the form",
+         "t"},
         {"no caller", {"--reset-caller", "NOBODY"}, 1, "no caller named \"NOBODY\""},
         {"edit deleted", {"--edit", "1", "--title", "T"}, 1, "bulletin 1 is deleted"},
         {"edit nowhere", {"--edit", "9", "--title", "T"}, 1, "from 0 to 3"},
         {"edit title", {"--edit", "0", "--title", std::string(51, 'T')}, 1, "at most 50"},
         {"edit date", {"--edit", "0", "--date", "2026-13-01"}, 1, "2026-13-01 does not exist"},
         {"edit text", {"--edit", "0", "--text", "-"}, 1, "control character 7 at byte 1", "a\x07"},
-        {"edit text long", {"--edit", "0", "--text", "-"}, 1, "gives 200 lines", std::string(200, '\n')},
+        {"edit text long",
+         {"--edit", "0", "--text", "-"},
+         1,
+         "gives 200 lines",
+         std::string(200, '\n')},
         {"edit abandoned", {"--edit", "0", "--text", "-"}, 1, "\"/a\"", "x\n/a\n"},
         {"edit nothing", {"--edit", "0"}, 2, "--edit needs a change"},
         {"edit tag", {"--edit", "0", "--tag", "5"}, 2, "--tag does not go with --edit"},
-        {"edit both", {"--edit", "0", "--once", "--every-logon"}, 2, "give --every-logon or --once, not both"},
+        {"edit both",
+         {"--edit", "0", "--once", "--every-logon"},
+         2,
+         "give --every-logon or --once, not both"},
         {"expiry date", {"--delete-posted-before", "2027-02-30"}, 1, "2027-02-30 does not exist"},
         {"expiry form", {"--delete-posted-before", "30 days ago"}, 1, "not of the form YYYY-MM-DD"},
         {"expiry value", {"--delete-posted-before"}, 2, "--delete-posted-before needs YYYY-MM-DD"},
@@ -662,7 +767,8 @@ TEST_F(ScriptCommandTest, RefusedRequestsSayWhyAndChangeNothing) {
         const CommandRun run = RunMorvek(board, c.arguments, c.standard_input);
         EXPECT_EQ(run.exit_code, c.exit_code) << c.name << ": " << run.error;
         EXPECT_NE(run.error.find(c.message), std::string::npos) << c.name << ": " << run.error;
-        EXPECT_EQ(std::count(run.error.begin(), run.error.end(), '\n'), 1) << c.name << ": " << run.error;
+        EXPECT_EQ(std::count(run.error.begin(), run.error.end(), '\n'), 1)
+            << c.name << ": " << run.error;
         EXPECT_EQ(run.output, "") << c.name;
         EXPECT_TRUE(BoardFiles() == before) << c.name;
     }
@@ -671,15 +777,20 @@ TEST_F(ScriptCommandTest, RefusedRequestsSayWhyAndChangeNothing) {
 TEST_F(ScriptCommandTest, OutputThatCannotBeWrittenIsARefusal) {
     WriteBoard();
     CopyBoard();
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--list"}, {"--list", "--json"}, {"--callers"}, {"--show", "0"}, {"--delete", "0"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--list"},
+                                                      {"--list", "--json"},
+                                                      {"--callers"},
+                                                      {"--show", "0"},
+                                                      {"--delete", "0"}}) {
         const std::string error_file = directory.PathOf("full.stderr");
-        const int exit_code =
-            WaitForChild(StartSuiteProgram("morvek", board, arguments, {.output = "/dev/full", .error = error_file}));
+        const int exit_code = WaitForChild(StartSuiteProgram(
+            "morvek", board, arguments, {.output = "/dev/full", .error = error_file}));
         const std::string error = ReadFileBytes(error_file);
         EXPECT_EQ(exit_code, 1) << arguments[0];
-        EXPECT_EQ(error, "morvek: standard output could not be written (No space left on device): the command was "
-                         "carried out, but what it printed is lost\n")
+        EXPECT_EQ(
+            error,
+            "morvek: standard output could not be written (No space left on device): the command was "
+            "carried out, but what it printed is lost\n")
             << arguments[0];
     }
     // The change itself was made: a script that retries must not delete twice.
@@ -689,7 +800,8 @@ TEST_F(ScriptCommandTest, OutputThatCannotBeWrittenIsARefusal) {
 TEST_F(ScriptCommandTest, NewsFilesThatCannotBeWrittenStopTheRebuild) {
     std::vector<BulletinRecord> bulletins;
     for (int i = 0; i < 20; ++i)
-        bulletins.push_back(Bulletin(1, int16_t(i), "News " + std::to_string(i), std::vector<std::string>(100, "a line")));
+        bulletins.push_back(Bulletin(1, int16_t(i), "News " + std::to_string(i),
+                                     std::vector<std::string>(100, "a line")));
     WriteBulletinFile(bulletins);
     CopyBoard();
     const struct {
@@ -699,8 +811,10 @@ TEST_F(ScriptCommandTest, NewsFilesThatCannotBeWrittenStopTheRebuild) {
         std::string message;
     } cases[] = {
         {"KIVOTA.AVT a directory", "KIVOTA.AVT", RLIM_INFINITY,
-         "Runtime error 5: cannot copy KIVOTA.ASC to " + board + "/KIVOTA.AVT: File access denied (Is a directory); "
-         "running as user " + RunningUser() + ": it is a directory, not a file: move it out of the way"},
+         "Runtime error 5: cannot copy KIVOTA.ASC to " + board +
+             "/KIVOTA.AVT: File access denied (Is a directory); "
+             "running as user " +
+             RunningUser() + ": it is a directory, not a file: move it out of the way"},
         {"a full disk", "", 100000, "Runtime error 101"},
     };
     for (const auto& c : cases) {
@@ -709,8 +823,7 @@ TEST_F(ScriptCommandTest, NewsFilesThatCannotBeWrittenStopTheRebuild) {
         const std::string error_file = directory.PathOf("news.stderr");
         const pid_t morvek = StartChild([&] {
             const int error = open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (error < 0 || chdir(board.c_str()) != 0)
-                _exit(126);
+            if (error < 0 || chdir(board.c_str()) != 0) _exit(126);
             dup2(error, 2);
             signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{c.file_size_limit, c.file_size_limit};
@@ -733,15 +846,15 @@ TEST_F(ScriptCommandTest, NewsFilesThatCannotBeWrittenStopTheRebuild) {
 TEST_F(ScriptCommandTest, NewsPageThatCannotBeWrittenWholeLeavesTheOldOne) {
     std::vector<BulletinRecord> bulletins;
     for (int i = 0; i < 20; ++i)
-        bulletins.push_back(Bulletin(1, int16_t(i), "News " + std::to_string(i), std::vector<std::string>(100, "a line")));
+        bulletins.push_back(Bulletin(1, int16_t(i), "News " + std::to_string(i),
+                                     std::vector<std::string>(100, "a line")));
     WriteBulletinFile(bulletins);
     CopyBoard();
     WriteFileBytes(board + "/page.html", "the old page\n");
     const std::string error_file = directory.PathOf("html.stderr");
     const pid_t morvek = StartChild([&] {
         const int error = open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (error < 0 || chdir(board.c_str()) != 0)
-            _exit(126);
+        if (error < 0 || chdir(board.c_str()) != 0) _exit(126);
         dup2(error, 2);
         signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{100000, 100000};
@@ -751,7 +864,8 @@ TEST_F(ScriptCommandTest, NewsPageThatCannotBeWrittenWholeLeavesTheOldOne) {
         _exit(127);
     });
     EXPECT_EQ(WaitForChild(morvek), 1);
-    EXPECT_NE(ReadFileBytes(error_file).find("Runtime error 101"), std::string::npos) << ReadFileBytes(error_file);
+    EXPECT_NE(ReadFileBytes(error_file).find("Runtime error 101"), std::string::npos)
+        << ReadFileBytes(error_file);
     EXPECT_EQ(ReadFileBytes(board + "/page.html"), "the old page\n");
     for (const auto& entry : std::filesystem::directory_iterator(board))
         EXPECT_TRUE(entry.path().filename().string().find("page.html") == std::string::npos ||
@@ -761,21 +875,26 @@ TEST_F(ScriptCommandTest, NewsPageThatCannotBeWrittenWholeLeavesTheOldOne) {
 }
 
 TEST_F(ScriptCommandTest, DamagedOrMissingBulletinFileIsRefused) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--list"}, {"--delete", "0"}, {"--add", "-", "--title", "T"}, {"--news"},
-          {"--purge", "--yes"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--list"},
+                                                      {"--delete", "0"},
+                                                      {"--add", "-", "--title", "T"},
+                                                      {"--news"},
+                                                      {"--purge", "--yes"}}) {
         std::filesystem::remove(board + "/KIVOTA.DAT");
         const CommandRun missing = RunMorvek(board, arguments, "t");
         EXPECT_EQ(missing.exit_code, arguments[0] == "--add" ? 0 : 1) << arguments[0];
         if (arguments[0] != "--add") {
-            EXPECT_NE(missing.error.find("KIVOTA.DAT is missing"), std::string::npos) << missing.error;
+            EXPECT_NE(missing.error.find("KIVOTA.DAT is missing"), std::string::npos)
+                << missing.error;
         }
 
-        const std::string cut = EncodeBulletins({Bulletin(1, 0, "A"), Bulletin(0, 100, "B")}) + std::string(100, 'x');
+        const std::string cut =
+            EncodeBulletins({Bulletin(1, 0, "A"), Bulletin(0, 100, "B")}) + std::string(100, 'x');
         WriteFileBytes(board + "/KIVOTA.DAT", cut);
         const CommandRun damaged = RunMorvek(board, arguments, "t");
         EXPECT_EQ(damaged.exit_code, 1) << arguments[0];
-        EXPECT_NE(damaged.error.find("ends in 100 bytes of a cut record"), std::string::npos) << damaged.error;
+        EXPECT_NE(damaged.error.find("ends in 100 bytes of a cut record"), std::string::npos)
+            << damaged.error;
         EXPECT_TRUE(ReadFileBytes(board + "/KIVOTA.DAT") == cut) << arguments[0];
         EXPECT_FALSE(PathExists(board + "/KIVOTA.ASC"));
     }
@@ -788,25 +907,32 @@ TEST_F(ScriptCommandTest, UnwritableDirectoryIsRefusedBeforeAnyChange) {
     chmod((board + "/KIVOTA.USR").c_str(), 0444);
     chmod(board.c_str(), 0555);
     const auto before = BoardFiles();
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--purge", "--yes"}, {"--news"}, {"--delete", "0"}, {"--add", "-", "--title", "T"},
-          {"--reset-caller", "ANN ONE"}, {"--html", "page.html"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--purge", "--yes"},
+                                                      {"--news"},
+                                                      {"--delete", "0"},
+                                                      {"--add", "-", "--title", "T"},
+                                                      {"--reset-caller", "ANN ONE"},
+                                                      {"--html", "page.html"}}) {
         const CommandRun run = RunMorvek(board, arguments, "t", Permissions::WithoutOverride);
         EXPECT_EQ(run.exit_code, 1) << arguments[0] << ": " << run.error;
-        EXPECT_NE(run.error.find("cannot be written"), std::string::npos) << arguments[0] << ": " << run.error;
+        EXPECT_NE(run.error.find("cannot be written"), std::string::npos)
+            << arguments[0] << ": " << run.error;
         EXPECT_TRUE(BoardFiles() == before) << arguments[0];
     }
     // Files that may be written in a directory that may not: the callers' file is replaced whole.
     chmod((board + "/KIVOTA.DAT").c_str(), 0644);
     chmod((board + "/KIVOTA.USR").c_str(), 0644);
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--delete", "0"}, {"--retag", "0", "50"}, {"--purge", "--yes"}, {"--news"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--delete", "0"},
+                                                      {"--retag", "0", "50"},
+                                                      {"--purge", "--yes"},
+                                                      {"--news"}}) {
         const auto files = BoardFiles();
         const CommandRun run = RunMorvek(board, arguments, "", Permissions::WithoutOverride);
         EXPECT_EQ(run.exit_code, 1) << arguments[0] << ": " << run.error;
         // The owner runs it: the fix is its own permission, not "run morvek as its owner".
-        EXPECT_EQ(run.error, "morvek: the board's directory " + board + " cannot be written by user " + RunningUser() +
-                                 " (owner " + RunningUser() + "): give its owner " + RunningUser() +
+        EXPECT_EQ(run.error, "morvek: the board's directory " + board +
+                                 " cannot be written by user " + RunningUser() + " (owner " +
+                                 RunningUser() + "): give its owner " + RunningUser() +
                                  " write permission (chmod u+w " + board + ")\n")
             << arguments[0];
         EXPECT_TRUE(BoardFiles() == files) << arguments[0];
@@ -817,12 +943,15 @@ TEST_F(ScriptCommandTest, UnwritableDirectoryIsRefusedBeforeAnyChange) {
 TEST_F(ScriptCommandTest, TwoPurgesAtOnceBothFinishOnAWholeFile) {
     std::vector<BulletinRecord> bulletins;
     for (int i = 0; i < 60; ++i)
-        bulletins.push_back(Bulletin(uint8_t(i % 3 == 0 ? 0 : 1), int16_t(i % 3 == 0 ? 100 : i), "B" + std::to_string(i)));
+        bulletins.push_back(Bulletin(uint8_t(i % 3 == 0 ? 0 : 1), int16_t(i % 3 == 0 ? 100 : i),
+                                     "B" + std::to_string(i)));
     WriteBulletinFile(bulletins);
     CopyBoard();
     ASSERT_TRUE(RunScreen(PurgeWithoutQuestion, ""));
     CommandRun first, second;
-    std::thread other([&] { second = RunMorvek(board, {"--purge", "--yes"}, "", Permissions::AsGiven, "-second"); });
+    std::thread other([&] {
+        second = RunMorvek(board, {"--purge", "--yes"}, "", Permissions::AsGiven, "-second");
+    });
     first = RunMorvek(board, {"--purge", "--yes"});
     other.join();
     EXPECT_EQ(first.exit_code, 0) << first.error;

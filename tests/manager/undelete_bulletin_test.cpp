@@ -11,7 +11,8 @@ using UndeleteBulletinTest = ManagerTest;
 std::vector<BulletinRecord> LiveBulletins(int count) {
     std::vector<BulletinRecord> bulletins;
     for (int16_t position = 0; position < count; ++position)
-        bulletins.push_back(Bulletin(1, int16_t(position + 20), "News " + std::to_string(position)));
+        bulletins.push_back(
+            Bulletin(1, int16_t(position + 20), "News " + std::to_string(position)));
     return bulletins;
 }
 
@@ -33,7 +34,8 @@ TEST_F(UndeleteBulletinTest, TheNewTagIsTheFirstPositionNotLive) {
         EXPECT_EQ(after[4].Title.Text(), "Gone");
         EXPECT_EQ(after[4].Lines[0].Text(), "kept text");
         for (int position : c.deleted)
-            EXPECT_EQ(after[size_t(position)].Active, position == 4) << "only the chosen bulletin comes back";
+            EXPECT_EQ(after[size_t(position)].Active, position == 4)
+                << "only the chosen bulletin comes back";
     }
 }
 
@@ -57,7 +59,8 @@ TEST_F(UndeleteBulletinTest, EnterAndYesRestoreNoDoesNot) {
         EXPECT_EQ(ReadFileBytes("KIVOTA.USR"), usr);
         const int row = RowShowing("Are Your Sure?");
         ASSERT_NE(row, 0);
-        EXPECT_EQ(ScreenText(1, row, 22 + c.shown.size() + 1), "Are Your Sure? [Yes]: " + std::string(c.shown) + " ");
+        EXPECT_EQ(ScreenText(1, row, 22 + c.shown.size() + 1),
+                  "Are Your Sure? [Yes]: " + std::string(c.shown) + " ");
     }
 }
 

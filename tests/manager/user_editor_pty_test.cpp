@@ -9,8 +9,9 @@ namespace {
 
 TEST(UserEditorPty, ControlCodeNameListingAndSlotEdit) {
     TemporaryDirectory directory;
-    WriteFileBytes(directory.PathOf("KIVOTA.USR"),
-                   EncodeUsers({UserWithSlots("EVE\a\b\r\nX", {{1, 7}}), UserWithSlots("ZED", {{9, 42}})}));
+    WriteFileBytes(
+        directory.PathOf("KIVOTA.USR"),
+        EncodeUsers({UserWithSlots("EVE\a\b\r\nX", {{1, 7}}), UserWithSlots("ZED", {{9, 42}})}));
     support::PtyProgram morvek("morvek", {.working_directory = directory.Path()});
     ASSERT_TRUE(morvek.WaitForText("Bulletins In Record"));
 
@@ -24,7 +25,8 @@ TEST(UserEditorPty, ControlCodeNameListingAndSlotEdit) {
 
     morvek.SendText("l");
     ASSERT_TRUE(morvek.WaitForText("[ENTER]"));
-    EXPECT_EQ(morvek.TrimmedRow(5), "              #1    EVE\u2022\u25D8\u266A\u25D9X" + std::string(28, ' ') + "     1/0");
+    EXPECT_EQ(morvek.TrimmedRow(5), "              #1    EVE\u2022\u25D8\u266A\u25D9X" +
+                                        std::string(28, ' ') + "     1/0");
     EXPECT_EQ(morvek.TrimmedRow(6), "              #2    ZED" + std::string(33, ' ') + "     1/0");
     morvek.SendKey(VTERM_KEY_ENTER);
     ASSERT_TRUE(morvek.WaitForText("(Q)uit:"));
@@ -33,8 +35,9 @@ TEST(UserEditorPty, ControlCodeNameListingAndSlotEdit) {
     morvek.SendKey(VTERM_KEY_ENTER);
     ASSERT_TRUE(morvek.WaitForText("New Tag \u00B7 2:"));
     morvek.SendText("250y");
-    ASSERT_TRUE(morvek.WaitUntil([&] { return morvek.TrimmedRow(5).starts_with("   1: 100   2:   3: 100"); }))
-        << morvek.ScreenText();
+    ASSERT_TRUE(morvek.WaitUntil([&] {
+        return morvek.TrimmedRow(5).starts_with("   1: 100   2:   3: 100");
+    })) << morvek.ScreenText();
     EXPECT_EQ(morvek.TrimmedRow(0), "[User record 2 of 2]");
 
     morvek.SendText("q");

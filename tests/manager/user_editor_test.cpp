@@ -17,7 +17,8 @@ void RunUserEditor(std::string_view typed) {
 }
 
 void WriteThreeCallers() {
-    WriteUserFile({UserWithSlots("ANN ONE", {{1, 1}}), UserWithSlots("BOB TWO", {{1, 2}}), UserWithSlots("CAT THREE", {{1, 3}})});
+    WriteUserFile({UserWithSlots("ANN ONE", {{1, 1}}), UserWithSlots("BOB TWO", {{1, 2}}),
+                   UserWithSlots("CAT THREE", {{1, 3}})});
 }
 
 TEST_F(UserEditorTest, ScreenHeaderNameAndCommands) {
@@ -30,7 +31,8 @@ TEST_F(UserEditorTest, ScreenHeaderNameAndCommands) {
     ExpectCells(1, 4, "Seen Tags - ", 0x0A);
     EXPECT_EQ(TrimmedRow(5), "");
     EXPECT_EQ(TrimmedRow(19), "");
-    EXPECT_EQ(TrimmedRow(20), "([) Previous, (]) Next, (N)ame, (R)eset Tags, (S)earch Users, (U)ser #");
+    EXPECT_EQ(TrimmedRow(20),
+              "([) Previous, (]) Next, (N)ame, (R)eset Tags, (S)earch Users, (U)ser #");
     EXPECT_EQ(TrimmedRow(21), "(E)dit Tags, (L)ist Users, (G)lobal Options, (Q)uit:");
     ExpectCells(1, 20, "(", 0x0C);
     ExpectCells(2, 20, "[", 0x0F);
@@ -47,11 +49,14 @@ TEST_F(UserEditorTest, ScreenHeaderNameAndCommands) {
 
 // Values 7, 42, 100 and 250 on the first grid line (labels one column shorter) and the second.
 TEST_F(UserEditorTest, SlotGridText) {
-    WriteUserFile({UserWithSlots("GRID", {{1, 7}, {2, 42}, {4, 250}, {9, 7}, {10, 42}, {12, 250}})});
+    WriteUserFile(
+        {UserWithSlots("GRID", {{1, 7}, {2, 42}, {4, 250}, {9, 7}, {10, 42}, {12, 250}})});
     RunUserEditor("q");
     EXPECT_EQ(TrimmedRow(6), "   1:   7   2:  42  3: 100   4:   5: 100   6: 100   7: 100   8: 100");
-    EXPECT_EQ(TrimmedRow(7), "   9:   7   10:  42  11: 100  12:   13: 100  14: 100  15: 100  16: 100");
-    EXPECT_EQ(TrimmedRow(8), "  17: 100  18: 100  19: 100  20: 100  21: 100  22: 100  23: 100  24: 100");
+    EXPECT_EQ(TrimmedRow(7),
+              "   9:   7   10:  42  11: 100  12:   13: 100  14: 100  15: 100  16: 100");
+    EXPECT_EQ(TrimmedRow(8),
+              "  17: 100  18: 100  19: 100  20: 100  21: 100  22: 100  23: 100  24: 100");
     EXPECT_EQ(TrimmedRow(18), "  97: 100  98: 100  99: 100");
     ExpectCells(1, 6, " ", 0x0F);
     ExpectCells(2, 6, "  1: ", 0x09);
@@ -69,8 +74,10 @@ TEST_F(UserEditorTest, StepsWrapAroundBothEnds) {
         std::string_view typed;
         std::string_view shown;
     } cases[] = {
-        {"[q", "[User record 3 of 3]"}, {"]]]q", "[User record 1 of 3]"},
-        {"]]q", "[User record 3 of 3]"}, {"][q", "[User record 1 of 3]"},
+        {"[q", "[User record 3 of 3]"},
+        {"]]]q", "[User record 1 of 3]"},
+        {"]]q", "[User record 3 of 3]"},
+        {"][q", "[User record 1 of 3]"},
     };
     for (const auto& c : cases) {
         WriteThreeCallers();
@@ -84,9 +91,9 @@ TEST_F(UserEditorTest, GotoUser) {
         std::string_view typed;
         std::string_view shown;
     } cases[] = {
-        {"]u0\rq", "[User record 1 of 3]"},   {"]u1\rq", "[User record 1 of 3]"},
-        {"u3\rq", "[User record 3 of 3]"},    {"]u4\rq", "[User record 2 of 3]"},
-        {"]u999q", "[User record 2 of 3]"},   {"]u\rq", "[User record 2 of 3]"},
+        {"]u0\rq", "[User record 1 of 3]"}, {"]u1\rq", "[User record 1 of 3]"},
+        {"u3\rq", "[User record 3 of 3]"},  {"]u4\rq", "[User record 2 of 3]"},
+        {"]u999q", "[User record 2 of 3]"}, {"]u\rq", "[User record 2 of 3]"},
         {"u003q", "[User record 3 of 3]"},
     };
     for (const auto& c : cases) {
@@ -150,8 +157,10 @@ TEST_F(UserEditorTest, ResetTagsOnlyOnY) {
         WriteUserFile({UserWithSlots("ANN ONE", {{1, 1}, {50, 7}, {99, 0}})});
         RunUserEditor(c.typed);
         const UserRecord after = ReadUserFile()[0];
-        EXPECT_EQ(after.SeenTags[0] == EmptySlot && after.SeenTags[49] == EmptySlot && after.SeenTags[98] == EmptySlot,
-                  c.emptied) << c.typed;
+        EXPECT_EQ(after.SeenTags[0] == EmptySlot && after.SeenTags[49] == EmptySlot &&
+                      after.SeenTags[98] == EmptySlot,
+                  c.emptied)
+            << c.typed;
         EXPECT_EQ(after.Name.Text(), "ANN ONE");
     }
 }
@@ -173,7 +182,7 @@ TEST_F(UserEditorTest, EditOneSlot) {
         int slot;
         int16_t value;
     } cases[] = {
-        {"e5\r9\ryq", 5, 9},       {"e99\r250yq", 99, 250},  {"e1\r0\ryq", 1, 0},
+        {"e5\r9\ryq", 5, 9},          {"e99\r250yq", 99, 250},     {"e1\r0\ryq", 1, 0},
         {"e5\r9\r\rq", 5, EmptySlot}, {"e5\r9\rnq", 5, EmptySlot}, {"e5\r\rq", 5, EmptySlot},
     };
     for (const auto& c : cases) {
@@ -205,7 +214,8 @@ TEST_F(UserEditorTest, EditPromptsAndAValueAbove100ShowsNothing) {
     QueueText("e12\r250yq");
     UserEditor();
     EXPECT_EQ(ReadUserFile()[0].SeenTags[11], 250);
-    EXPECT_EQ(TrimmedRow(7), "   9: 100  10: 100  11: 100  12:   13: 100  14: 100  15: 100  16: 100");
+    EXPECT_EQ(TrimmedRow(7),
+              "   9: 100  10: 100  11: 100  12:   13: 100  14: 100  15: 100  16: 100");
 }
 
 TEST_F(UserEditorTest, MissingCallerFileShowsTheNoticeOnly) {

@@ -74,7 +74,8 @@ TEST_F(UserListingTest, FilledSlotsAgainstTheMenusBulletinCount) {
     for (int16_t tag = 0; tag < 6; ++tag)
         bulletins.push_back(Bulletin(tag == 2 ? 0 : 1, tag == 2 ? EmptySlot : tag, "News"));
     WriteBulletinFile(bulletins);
-    WriteUserFile({UserWithSlots("ANN ONE", {{1, 0}, {7, 250}, {99, 3}}), UserWithSlots("BOB TWO")});
+    WriteUserFile(
+        {UserWithSlots("ANN ONE", {{1, 0}, {7, 250}, {99, 3}}), UserWithSlots("BOB TWO")});
     QueueText("4l");
     EXPECT_THROW(MainMenu(), ProgramHalted);
     EXPECT_EQ(TrimmedRow(6), "              #1    ANN ONE" + std::string(29, ' ') + "     3/5");
@@ -154,7 +155,8 @@ TEST_F(UserListingTest, HundredThousandCallers) {
     constexpr int Callers = 100000;
     std::string bytes;
     for (int n = 1; n <= Callers; ++n) {
-        const auto encoded = EncodeUserRecord(UserWithSlots("CALLER " + std::to_string(n), {{1, 7}}));
+        const auto encoded =
+            EncodeUserRecord(UserWithSlots("CALLER " + std::to_string(n), {{1, 7}}));
         bytes.append(encoded.begin(), encoded.end());
     }
     WriteFileBytes("KIVOTA.USR", bytes);
@@ -173,7 +175,8 @@ TEST_F(UserListingTest, HundredThousandCallers) {
     UserEditor();
     EXPECT_EQ(TrimmedRow(1), "[User record 100000 of 100000]");
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    RecordProperty("elapsed_ms", int(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+    RecordProperty("elapsed_ms",
+                   int(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
 }
 
 }  // namespace

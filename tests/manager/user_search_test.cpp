@@ -13,7 +13,8 @@ using UserSearchTest = ManagerTest;
 // Four callers; the third name is stored in lower case, as only a damaged file or another
 // program would hold it.
 void WriteCallers() {
-    WriteUserFile({UserWithSlots("ANN SMITH"), UserWithSlots("BOB JONES"), UserWithSlots("jo lower"), UserWithSlots("JOE SMITHERS")});
+    WriteUserFile({UserWithSlots("ANN SMITH"), UserWithSlots("BOB JONES"),
+                   UserWithSlots("jo lower"), UserWithSlots("JOE SMITHERS")});
 }
 
 TEST_F(UserSearchTest, WhichRecordIsShownAfterwards) {
@@ -28,9 +29,9 @@ TEST_F(UserSearchTest, WhichRecordIsShownAfterwards) {
         {"]]ssmith\rnnq", "[User record 3 of 4]"},  // the end without a Yes: back to record 3
         {"]]ssmith\rnqq", "[User record 3 of 4]"},  // Q after passing a match with N
         {"]]ssmith\rQq", "[User record 3 of 4]"},
-        {"]]sLOWER\rq", "[User record 3 of 4]"},    // no match at all
-        {"]]]s\rq", "[User record 1 of 4]"},        // an empty text shows the first record
-        {"]]]s\x1bq", "[User record 1 of 4]"},      // Esc empties the text
+        {"]]sLOWER\rq", "[User record 3 of 4]"},  // no match at all
+        {"]]]s\rq", "[User record 1 of 4]"},      // an empty text shows the first record
+        {"]]]s\x1bq", "[User record 1 of 4]"},    // Esc empties the text
     };
     for (const auto& c : cases) {
         WriteCallers();

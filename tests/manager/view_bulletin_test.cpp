@@ -25,7 +25,9 @@ constexpr uint8_t Delay = 0x0F;
 class ViewBulletinTest : public ManagerTest {
 protected:
     static bool View(std::string_view keys) { return RunScreen(ViewBulletin, keys); }
-    static int64_t ElapsedMs() { return dynamic_cast<platform::VirtualClock&>(platform::TheClock()).ElapsedMs(); }
+    static int64_t ElapsedMs() {
+        return dynamic_cast<platform::VirtualClock&>(platform::TheClock()).ElapsedMs();
+    }
 };
 
 std::vector<std::string> NumberedLines(int count) {
@@ -88,7 +90,8 @@ void ExpectMorePrompt() {
 }
 
 TEST_F(ViewBulletinTest, PageLayout) {
-    WriteBulletinFile({Posted(Bulletin(1, 5, "Ten chars!", {"First line", "Second line"}), 7, 3, 93)});
+    WriteBulletinFile(
+        {Posted(Bulletin(1, 5, "Ten chars!", {"First line", "Second line"}), 7, 3, 93)});
     EXPECT_FALSE(View("0\r"));
 
     ExpectCells(1, 1, "   Tag: ", StatsDescription);
@@ -272,7 +275,8 @@ TEST_F(ViewBulletinTest, RShowsTheBulletinAgainAndAnyOtherKeyReturns) {
 TEST_F(ViewBulletinTest, ColoursComeFromKivotaClr) {
     // Stats Description 2, Stats 3, Box 4, Shaded 5, Title Text 6, Main Text 11,
     // Text Background 1 (not used here), Delay 142 (blinking yellow).
-    WriteFileBytes("KIVOTA.CLR", std::string("\x02\0\x03\0\x04\0\x05\0\x06\0\x0B\0\x01\0\x8E\0", 16));
+    WriteFileBytes("KIVOTA.CLR",
+                   std::string("\x02\0\x03\0\x04\0\x05\0\x06\0\x0B\0\x01\0\x8E\0", 16));
     BulletinRecord record = Bulletin(1, 0, "Hue", NumberedLines(13));
     record.EndDelay = 1;
     WriteBulletinFile({record});
@@ -292,14 +296,16 @@ TEST_F(ViewBulletinTest, ColoursComeFromKivotaClr) {
     ExpectCells(1, 23, "Read This  1...   2...   3...   4...   5...   ", 0x8E);
     ExpectCells(2, 25, "R", 0x06);
     ExpectCells(4, 25, "e-Display ", 0x0B);
-    EXPECT_EQ(ReadFileBytes("KIVOTA.CLR"), std::string("\x02\0\x03\0\x04\0\x05\0\x06\0\x0B\0\x01\0\x8E\0", 16))
+    EXPECT_EQ(ReadFileBytes("KIVOTA.CLR"),
+              std::string("\x02\0\x03\0\x04\0\x05\0\x06\0\x0B\0\x01\0\x8E\0", 16))
         << "the viewer only reads an existing KIVOTA.CLR";
 }
 
 TEST_F(ViewBulletinTest, MissingKivotaClrIsCreatedWithTheViewersColours) {
     WriteBulletinFile({Bulletin(1, 0, "T")});
     EXPECT_FALSE(View("0\r"));
-    EXPECT_EQ(ReadFileBytes("KIVOTA.CLR"), std::string("\x0A\0\x0F\0\x09\0\x01\0\x0E\0\x0D\0\x00\0\x0F\0", 16));
+    EXPECT_EQ(ReadFileBytes("KIVOTA.CLR"),
+              std::string("\x0A\0\x0F\0\x09\0\x01\0\x0E\0\x0D\0\x00\0\x0F\0", 16));
 }
 
 TEST_F(ViewBulletinTest, NothingChosenOrADeletedBulletinReturnsAtOnce) {

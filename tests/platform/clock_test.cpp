@@ -144,8 +144,11 @@ TEST(HostClockSkippingPauses, PauseTakesNoTimeButMovesTheTimeOfDay) {
     const auto started = std::chrono::steady_clock::now();
     clock->Pause(3 * 3'600'000);  // three hours: no run of a test lasts that long
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
-    const auto seconds_of_day = [](const TimeOfDay& time) { return (time.hour * 60 + time.minute) * 60 + time.second; };
-    const int moved = (seconds_of_day(clock->Now()) - seconds_of_day(host->Now()) + 86'400) % 86'400;
+    const auto seconds_of_day = [](const TimeOfDay& time) {
+        return (time.hour * 60 + time.minute) * 60 + time.second;
+    };
+    const int moved =
+        (seconds_of_day(clock->Now()) - seconds_of_day(host->Now()) + 86'400) % 86'400;
     EXPECT_GE(moved, 3 * 3600 - 1);
     EXPECT_LE(moved, 3 * 3600 + 1);
 }

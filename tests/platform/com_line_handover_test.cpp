@@ -23,7 +23,8 @@ const platform::ProgramInfo Door{"kivota", "  /Nx  node number", true};
 
 std::vector<char*> Argv(std::vector<std::string>& arguments) {
     std::vector<char*> argv{const_cast<char*>("kivota")};
-    for (std::string& argument : arguments) argv.push_back(argument.data());
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
     return argv;
 }
 
@@ -91,7 +92,8 @@ TEST(SetComLine, OnTheTerminalOfABbsEveryPortIsThatTerminalAndNothingIsDrawn) {
         auto program = support::PtyProgram::Fork([=] { return StartUpThenHandOver(com1_line); },
                                                  {.session_leader = true});
         ASSERT_EQ(program->WaitForExit(), 3) << com1_line;
-        EXPECT_EQ(program->Output(), "COM1 stdio") << com1_line << ": curses drew on the caller's terminal";
+        EXPECT_EQ(program->Output(), "COM1 stdio")
+            << com1_line << ": curses drew on the caller's terminal";
     }
 }
 

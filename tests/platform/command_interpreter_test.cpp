@@ -114,7 +114,8 @@ TEST_F(CommandInterpreter, CtrlCInTheChildDoesNotEndThisProgram) {
 TEST_F(CommandInterpreter, AChildWhoseEndWasNotLearnedHasNoExitCode) {
     // With SIGCHLD ignored the kernel reaps the child itself, so waitpid fails with ECHILD and
     // there is no status to read: neither the program nor the command counts as ended with 0.
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGCHLD, &ignore, &previous);
     WriteScript("tessun", "exit 0");

@@ -86,7 +86,8 @@ TEST_F(Console, ClrScrAndClrEolWorkInsideTheWindow) {
     Window(1, 25, 40, 25);
     GotoXY(11, 1);
     ClrEol();
-    EXPECT_EQ(Screen().RowText(24), std::string(10, '#') + std::string(30, ' ') + std::string(39, '#') + " ");
+    EXPECT_EQ(Screen().RowText(24),
+              std::string(10, '#') + std::string(30, ' ') + std::string(39, '#') + " ");
 }
 
 TEST_F(Console, BiosCallsUseZeroBasedInclusiveCorners) {
@@ -138,9 +139,10 @@ TEST_F(Console, ReadKeyGivesAnExtendedKeyAsZeroThenTheScanCode) {
 
 TEST_F(Console, QueueTextGivesThePcScanCodes) {
     QueueText("\r\x1b\bqA1z ");
-    const BiosKey expected[] = {{13, 0x1C}, {27, 0x01}, {8, 0x0E}, {'q', 0x10},
+    const BiosKey expected[] = {{13, 0x1C},  {27, 0x01},  {8, 0x0E},   {'q', 0x10},
                                 {'A', 0x1E}, {'1', 0x02}, {'z', 0x2C}, {' ', 0x39}};
-    for (const BiosKey& key : expected) EXPECT_EQ(ReadBiosKey(), key) << int(key.character);
+    for (const BiosKey& key : expected)
+        EXPECT_EQ(ReadBiosKey(), key) << int(key.character);
 }
 
 TEST_F(Console, WaitingForAKeyWithNoneLeftEndsTheProgram) {

@@ -10,10 +10,11 @@ TEST(Cp437, GlyphsOfKnownCodes) {
         uint8_t code;
         char32_t glyph;
     } cases[] = {
-        {0x00, U' '},     {0x01, U'\u263A'}, {0x02, U'\u263B'}, {0x03, U'\u2665'}, {0x0D, U'\u266A'},
-        {0x1B, U'\u2190'}, {0x41, U'A'},     {0x7F, U'\u2302'}, {0x80, U'\u00C7'}, {0x82, U'\u00E9'},
-        {0xB3, U'\u2502'}, {0xBA, U'\u2551'}, {0xC4, U'\u2500'}, {0xC9, U'\u2554'}, {0xDA, U'\u250C'},
-        {0xDB, U'\u2588'}, {0xE1, U'\u00DF'}, {0xF7, U'\u2248'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
+        {0x00, U' '},      {0x01, U'\u263A'}, {0x02, U'\u263B'}, {0x03, U'\u2665'},
+        {0x0D, U'\u266A'}, {0x1B, U'\u2190'}, {0x41, U'A'},      {0x7F, U'\u2302'},
+        {0x80, U'\u00C7'}, {0x82, U'\u00E9'}, {0xB3, U'\u2502'}, {0xBA, U'\u2551'},
+        {0xC4, U'\u2500'}, {0xC9, U'\u2554'}, {0xDA, U'\u250C'}, {0xDB, U'\u2588'},
+        {0xE1, U'\u00DF'}, {0xF7, U'\u2248'}, {0xFE, U'\u25A0'}, {0xFF, U'\u00A0'},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Cp437Glyph(c.code), c.glyph) << int(c.code);

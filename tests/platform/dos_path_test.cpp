@@ -11,7 +11,8 @@
 namespace {
 
 std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
     return text;
 }
 
@@ -32,7 +33,8 @@ TEST(HostPath, EveryComponentIsFoundWithoutRegardToCase) {
         {"HOME\\BBS\\DOOR.SYS", "home/bbs/door.sys"},
         {"Home/Bbs\\Door.Sys", "home/bbs/door.sys"},
         {".\\HOME\\.\\BBS\\\\DOOR.SYS", "home/bbs/door.sys"},
-        {UpperCase(directory.Path()) + "/HOME/BBS\\DOOR.SYS", directory.Path() + "/home/bbs/door.sys"},
+        {UpperCase(directory.Path()) + "/HOME/BBS\\DOOR.SYS",
+         directory.Path() + "/home/bbs/door.sys"},
         {"HOME\\BBS\\", "home/bbs/"},
         // Missing from the first missing component on: kept as spelled.
         {"HOME\\BBS\\NEW.TXT", "home/bbs/NEW.TXT"},

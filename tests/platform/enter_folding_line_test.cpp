@@ -13,12 +13,9 @@ TEST(EnterFoldingLine, EveryFormOfEnterArrivesAsOneCr) {
         std::string sent;
         std::string arrives;
     } cases[] = {
-        {"a\rb", "a\rb"},
-        {std::string("a\r\0b", 4), "a\rb"},
-        {"a\r\nb", "a\rb"},
-        {"a\r\r\nb", "a\r\rb"},
-        {"a\nb", "a\nb"},
-        {std::string("\0x", 2), std::string("\0x", 2)},
+        {"a\rb", "a\rb"},     {std::string("a\r\0b", 4), "a\rb"},
+        {"a\r\nb", "a\rb"},   {"a\r\r\nb", "a\r\rb"},
+        {"a\nb", "a\nb"},     {std::string("\0x", 2), std::string("\0x", 2)},
         {"\r\n\r\n", "\r\r"},
     };
     for (const auto& c : cases) {

@@ -18,8 +18,8 @@ int g_report_pipe = -1;  // in a child: where each procedure reports that it ran
 
 void Report(char letter) {
     g_ran += letter;
-    if (g_report_pipe >= 0)
-        [[maybe_unused]] ssize_t written = write(g_report_pipe, &letter, 1);
+    if (g_report_pipe >= 0) [[maybe_unused]]
+        ssize_t written = write(g_report_pipe, &letter, 1);
 }
 void ProcedureA() { Report('A'); }
 void ProcedureB() { Report('B'); }
@@ -106,8 +106,11 @@ TEST(ExitChainSignals, TerminatingSignalsEndTheWaitThroughTheChain) {
         int signal_number;
         bool pauses;
         int exit_code;
-    } cases[] = {{SIGTERM, false, 0}, {SIGHUP, false, 0}, {SIGINT, false, 130},
-                 {SIGTERM, true, 0}, {SIGINT, true, 130}};
+    } cases[] = {{SIGTERM, false, 0},
+                 {SIGHUP, false, 0},
+                 {SIGINT, false, 130},
+                 {SIGTERM, true, 0},
+                 {SIGINT, true, 130}};
     for (const auto& c : cases) {
         WaitingChild child(c.pauses);
         ASSERT_EQ(child.Ready(), 'R');

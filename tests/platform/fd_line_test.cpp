@@ -67,7 +67,8 @@ TEST(FdLine, LargeWriteToASlowReaderArrivesWhole) {
     const int end = pair.TakeProgramEnd();
     platform::FdLine line(end, end, true);
     std::vector<uint8_t> text(1 << 20);
-    for (size_t i = 0; i < text.size(); ++i) text[i] = uint8_t(i * 31);
+    for (size_t i = 0; i < text.size(); ++i)
+        text[i] = uint8_t(i * 31);
     // The reader stops at a deadline too: a write that gave up would otherwise leave it
     // waiting for bytes that never come, and the test would hang instead of failing.
     std::string received;

@@ -66,7 +66,8 @@ TEST_F(FileBesideTest, AReusedProcessNumberKeepsOnlyAFreshFile) {
     WriteFileBytes(fresh_file, "partial");
     const utimbuf long_ago{std::time(nullptr) - 3600, std::time(nullptr) - 3600};
     ASSERT_EQ(utime(old_file.c_str(), &long_ago), 0);
-    const std::string others[] = {"notes.tmp", "a.b-1.tmp", "x." + std::to_string(live) + "-.tmp", "x.12-3.txt"};
+    const std::string others[] = {"notes.tmp", "a.b-1.tmp", "x." + std::to_string(live) + "-.tmp",
+                                  "x.12-3.txt"};
     for (const std::string& other : others)
         WriteFileBytes(other, "kept");
     RemoveStaleTemporaryFiles();

@@ -45,9 +45,7 @@ std::vector<std::string> PlainRows(std::string_view text) {
     return rows;
 }
 
-std::vector<std::string> Blanks(size_t count) {
-    return std::vector<std::string>(count);
-}
+std::vector<std::string> Blanks(size_t count) { return std::vector<std::string>(count); }
 
 template <typename... Parts>
 std::vector<std::string> Joined(const Parts&... parts) {
@@ -77,7 +75,8 @@ TEST(FinalScreenText, FitsASmallerTerminal) {
         {2, 80, Rows{"top", "third", status}},  // what is written stays, whatever the room
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PlainRows(FinalScreenText(screen, c.rows, c.columns)), c.shown) << c.columns << "x" << c.rows;
+        EXPECT_EQ(PlainRows(FinalScreenText(screen, c.rows, c.columns)), c.shown)
+            << c.columns << "x" << c.rows;
 }
 
 int WriteAMessageAndStop() {

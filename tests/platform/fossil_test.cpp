@@ -22,7 +22,8 @@ uint16_t Call(uint8_t function, uint16_t port_index, uint8_t al = 0) {
 class FossilTest : public ::testing::Test {
 protected:
     FossilTest() {
-        platform::BindComLine(2, std::make_unique<platform::FdLine>(program_end, program_end, true));
+        platform::BindComLine(2,
+                              std::make_unique<platform::FdLine>(program_end, program_end, true));
     }
     SocketPair pair;
     const int program_end = pair.TakeProgramEnd();
@@ -52,7 +53,8 @@ TEST_F(FossilTest, StatusShowsCarrierAndDataReady) {
 }
 
 TEST_F(FossilTest, OutputIsQueuedUntilPushedThenSentInOrder) {
-    for (const char byte : std::string("Hello\xFF")) Call(0x01, 1, uint8_t(byte));
+    for (const char byte : std::string("Hello\xFF"))
+        Call(0x01, 1, uint8_t(byte));
     EXPECT_EQ(pair.Received(50), "");
     Call(0x08, 1);
     EXPECT_EQ(pair.Received(1000), "Hello\xFF");
@@ -62,7 +64,8 @@ TEST_F(FossilTest, OutputIsQueuedUntilPushedThenSentInOrder) {
 // how many it took; without a buffer it takes none.
 TEST_F(FossilTest, WriteBlockQueuesTheBufferAndAnswersTheCountTaken) {
     std::string block;
-    for (int value = 0; value < 256; ++value) block += char(value);
+    for (int value = 0; value < 256; ++value)
+        block += char(value);
     Call(0x01, 1, 'a');
     Registers registers;
     registers.ax = 0x1900;
@@ -80,13 +83,12 @@ TEST_F(FossilTest, WriteBlockQueuesTheBufferAndAnswersTheCountTaken) {
     EXPECT_EQ(no_buffer.ax, 0);
     Call(0x08, 1);
     std::string received;
-    for (std::string more; received.size() < block.size() + 2 && !(more = pair.Received(1000)).empty();)
+    for (std::string more;
+         received.size() < block.size() + 2 && !(more = pair.Received(1000)).empty();)
         received += more;
     EXPECT_EQ(received, "a" + block + "z");
 }
 
-TEST_F(FossilTest, UnboundPortHasNoCarrier) {
-    EXPECT_FALSE(Call(0x03, 0) & 0x0080);
-}
+TEST_F(FossilTest, UnboundPortHasNoCarrier) { EXPECT_FALSE(Call(0x03, 0) & 0x0080); }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace platform {
 namespace {
 
 std::string Converted(std::string_view bytes, bool cut_short = false) {
-    return HostTextToCp437(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), cut_short);
+    return HostTextToCp437(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
+                           cut_short);
 }
 
 TEST(HostText, Utf8IsDecodedTabsExpandedAndAnythingElseKeptAsCp437) {
@@ -19,10 +20,12 @@ TEST(HostText, Utf8IsDecodedTabsExpandedAndAnythingElseKeptAsCp437) {
         std::string_view file;
         std::string_view text;
     } cases[] = {
-        {"UTF-8", "Caf\xC3\xA9 cr\xC3\xA8me \xE2\x80\x93 \xE2\x94\x82\r\n", "Caf\x82 cr\x8Ame ? \xB3\r\n"},
+        {"UTF-8", "Caf\xC3\xA9 cr\xC3\xA8me \xE2\x80\x93 \xE2\x94\x82\r\n",
+         "Caf\x82 cr\x8Ame ? \xB3\r\n"},
         {"UTF-8 byte-order mark", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9", "\x82t\x82"},
         {"a character past CP437", "\xF0\x9F\x98\x80!", "?!"},
-        {"TAB stops every 8 columns", "a\tb\tc\n\tx\r12345678\ty", "a       b       c\n        x\r12345678        y"},
+        {"TAB stops every 8 columns", "a\tb\tc\n\tx\r12345678\ty",
+         "a       b       c\n        x\r12345678        y"},
         {"a UTF-8 character is one column", "\xC3\xA9\tx", "\x82       x"},
         {"only TABs", "\t\t\t", std::string_view("                        ")},
         {"only TABs on two lines", "\t\n\t\t", "        \n                "},
@@ -30,10 +33,12 @@ TEST(HostText, Utf8IsDecodedTabsExpandedAndAnythingElseKeptAsCp437) {
         {"CP437 box lines", "\xDA\xC4\xBF\r\n\xB3 \xB3", "\xDA\xC4\xBF\r\n\xB3 \xB3"},
         {"UTF-8 cut at the end of the file", "Caf\xC3", "Caf\xC3"},
         {"an overlong form", "\xC0\xAF\xC3\xA9", "\xC0\xAF\xC3\xA9"},
-        {"ASCII with controls", std::string_view("a\0b\x1A\x7F", 5), std::string_view("a\0b\x1A\x7F", 5)},
+        {"ASCII with controls", std::string_view("a\0b\x1A\x7F", 5),
+         std::string_view("a\0b\x1A\x7F", 5)},
         {"empty", "", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(Converted(c.file), c.text) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(Converted(c.file), c.text) << c.what;
 }
 
 // The start of a longer file: a character cut where the reading stopped does not make it CP437.

@@ -20,9 +20,8 @@ TEST(DosErrorFromErrno, HostErrorsBecomeTheDosCodes) {
         int other_error;
         int dos_error;
     } cases[] = {
-        {ENOENT, 100, 2}, {ENOTDIR, 100, 3}, {EMFILE, 100, 4}, {EACCES, 100, 5},
-        {EPERM, 100, 5},  {EROFS, 101, 5},   {EBADF, 100, 6},  {EIO, 100, 100},
-        {EIO, 101, 101},  {ENOSPC, 100, 101},
+        {ENOENT, 100, 2}, {ENOTDIR, 100, 3}, {EMFILE, 100, 4}, {EACCES, 100, 5}, {EPERM, 100, 5},
+        {EROFS, 101, 5},  {EBADF, 100, 6},   {EIO, 100, 100},  {EIO, 101, 101},  {ENOSPC, 100, 101},
     };
     for (const auto& c : cases)
         EXPECT_EQ(platform::DosErrorFromErrno(c.error_number, c.other_error), c.dos_error)
@@ -50,10 +49,15 @@ TEST(StopOnIoError, RestoresTheTerminalThenNamesTheOperationAndTheFile) {
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_EQ(exit_code, 2);
     // The Halt that follows restores once more, as every Halt does last (a no-op by then).
-    EXPECT_EQ(message, "[terminal restored]\n"
-                       "Runtime error 2: cannot open " + directory.PathOf("KIVOTA.DAT") + ": File not found "
-                       "(No such file or directory); running as user " + RunningUser() +
-                       ": start the program in the directory that holds it (it was looked for in " +
-                       directory.Path() + ")\n"
-                       "[terminal restored]\n");
+    EXPECT_EQ(message,
+              "[terminal restored]\n"
+              "Runtime error 2: cannot open " +
+                  directory.PathOf("KIVOTA.DAT") +
+                  ": File not found "
+                  "(No such file or directory); running as user " +
+                  RunningUser() +
+                  ": start the program in the directory that holds it (it was looked for in " +
+                  directory.Path() +
+                  ")\n"
+                  "[terminal restored]\n");
 }

@@ -8,9 +8,7 @@
 namespace platform {
 namespace {
 
-std::vector<uint8_t> Bytes(std::string_view text) {
-    return {text.begin(), text.end()};
-}
+std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 // Every byte sequence as the whole input; the key is decoded from all of its bytes.
 TEST(KeyDecoder, SequencesOfCommonTerminals) {
@@ -18,20 +16,49 @@ TEST(KeyDecoder, SequencesOfCommonTerminals) {
         std::string_view bytes;
         BiosKey key;
     } cases[] = {
-        {"\x1b[A", {0, 0x48}},      {"\x1bOA", {0, 0x48}},     {"\x1b[B", {0, 0x50}},
-        {"\x1bOD", {0, 0x4B}},      {"\x1b[C", {0, 0x4D}},     {"\x1b[H", {0, 0x47}},
-        {"\x1b[1~", {0, 0x47}},     {"\x1b[4~", {0, 0x4F}},    {"\x1bOF", {0, 0x4F}},
-        {"\x1b[5~", {0, 0x49}},     {"\x1b[6~", {0, 0x51}},    {"\x1b[2~", {0, 0x52}},
-        {"\x1b[3~", {0, 0x53}},     {"\x1bOP", {0, 0x3B}},     {"\x1b[11~", {0, 0x3B}},
-        {"\x1b[[A", {0, 0x3B}},     {"\x1b[15~", {0, 0x3F}},   {"\x1b[21~", {0, 0x44}},
-        {"\x1b[1;5A", {0, 0x48}},   {"\x1b[3;2~", {0, 0x53}},  // modifiers are dropped
-        {"\x1bx", {0, 0x2D}},       {"\x1b" "c", {0, 0x2E}},   {"\x1bh", {0, 0x23}},
-        {"\x1bi", {0, 0x17}},       {"\x1b" "D", {0, 0x20}},   {"\x1bq", {0, 0x10}},
-        {"\x1bm", {0, 0x32}},       {"\x1b" "1", {0, 0x78}},   // Alt+1
-        {"\x7f", {8, 0x0E}},        {"\x08", {8, 0x0E}},       {"\r", {13, 0x1C}},
-        {"\n", {13, 0x1C}},         {"a", {'a', 0x1E}},        {"Q", {'Q', 0x10}},
-        {"\x19", {25, 0x15}},       // Ctrl-Y
-        {"\t", {9, 0x0F}},          {"\xc3\xa9", {0x82, 0}},   // é in UTF-8
+        {"\x1b[A", {0, 0x48}},
+        {"\x1bOA", {0, 0x48}},
+        {"\x1b[B", {0, 0x50}},
+        {"\x1bOD", {0, 0x4B}},
+        {"\x1b[C", {0, 0x4D}},
+        {"\x1b[H", {0, 0x47}},
+        {"\x1b[1~", {0, 0x47}},
+        {"\x1b[4~", {0, 0x4F}},
+        {"\x1bOF", {0, 0x4F}},
+        {"\x1b[5~", {0, 0x49}},
+        {"\x1b[6~", {0, 0x51}},
+        {"\x1b[2~", {0, 0x52}},
+        {"\x1b[3~", {0, 0x53}},
+        {"\x1bOP", {0, 0x3B}},
+        {"\x1b[11~", {0, 0x3B}},
+        {"\x1b[[A", {0, 0x3B}},
+        {"\x1b[15~", {0, 0x3F}},
+        {"\x1b[21~", {0, 0x44}},
+        {"\x1b[1;5A", {0, 0x48}},
+        {"\x1b[3;2~", {0, 0x53}},  // modifiers are dropped
+        {"\x1bx", {0, 0x2D}},
+        {"\x1b"
+         "c",
+         {0, 0x2E}},
+        {"\x1bh", {0, 0x23}},
+        {"\x1bi", {0, 0x17}},
+        {"\x1b"
+         "D",
+         {0, 0x20}},
+        {"\x1bq", {0, 0x10}},
+        {"\x1bm", {0, 0x32}},
+        {"\x1b"
+         "1",
+         {0, 0x78}},  // Alt+1
+        {"\x7f", {8, 0x0E}},
+        {"\x08", {8, 0x0E}},
+        {"\r", {13, 0x1C}},
+        {"\n", {13, 0x1C}},
+        {"a", {'a', 0x1E}},
+        {"Q", {'Q', 0x10}},
+        {"\x19", {25, 0x15}},  // Ctrl-Y
+        {"\t", {9, 0x0F}},
+        {"\xc3\xa9", {0x82, 0}},      // é in UTF-8
         {"\xe2\x94\x80", {0xC4, 0}},  // U+2500 box drawing
     };
     const KeyDecoder decoder;
@@ -86,10 +113,10 @@ TEST(KeyDecoder, BytesThatAreNoPcKeyAreSkippedWhole) {
         std::string_view bytes;
         size_t used;
     } cases[] = {
-        {"\x1b[200~x", 6},  // bracketed paste start
-        {"\x1b[?1;2cA", 7}, // a device attributes report
+        {"\x1b[200~x", 6},   // bracketed paste start
+        {"\x1b[?1;2cA", 7},  // a device attributes report
         {"\x1bOzA", 3},
-        {"\xff!", 1},          // not UTF-8
+        {"\xff!", 1},  // not UTF-8
     };
     for (const auto& c : cases) {
         const std::vector<uint8_t> bytes = Bytes(c.bytes);
@@ -103,7 +130,8 @@ TEST(KeyDecoder, BytesThatAreNoPcKeyAreSkippedWhole) {
 TEST(KeyDecoder, CharacterWithoutACp437CodeIsAQuestionMark) {
     const KeyDecoder decoder;
     const DecodedKey question_mark = decoder.DecodeKey(Bytes("?"));
-    for (const std::string_view character : {"\xe2\x80\x94", "\xe4\xb8\xad", "\xf0\x9f\x98\x80"}) {  // em dash, CJK, emoji
+    for (const std::string_view character :
+         {"\xe2\x80\x94", "\xe4\xb8\xad", "\xf0\x9f\x98\x80"}) {  // em dash, CJK, emoji
         const DecodedKey decoded = decoder.DecodeKey(Bytes(character));
         EXPECT_EQ(decoded.status, DecodedKey::Key) << testing::PrintToString(character);
         EXPECT_EQ(decoded.key, question_mark.key) << testing::PrintToString(character);

@@ -65,9 +65,9 @@ TEST(LineOption, UnixSocketPath) {
 }
 
 TEST(LineOption, MalformedOptionsAreRefusedWithAReason) {
-    for (const char* text : {"", "com1", "fd:", "fd:x", "fd:-1", "fd:3x", "tcp:", "tcp:host", "unix:", "unix:,telnet",
-                             "tcp::23", "tcp:host:", "listen:2323", "stdio,", "stdio,raw",
-                             "stdio,telnet,bogus"}) {
+    for (const char* text :
+         {"", "com1", "fd:", "fd:x", "fd:-1", "fd:3x", "tcp:", "tcp:host", "unix:", "unix:,telnet",
+          "tcp::23", "tcp:host:", "listen:2323", "stdio,", "stdio,raw", "stdio,telnet,bogus"}) {
         std::string why_not;
         EXPECT_FALSE(ParseLineOption(text, why_not)) << text;
         EXPECT_FALSE(why_not.empty()) << text;

@@ -18,7 +18,10 @@ TEST(OpenHostLine, InheritedRawTelnetSocketIsHandledWhenAskedTo) {
     const uint8_t text[] = {0xFF, 'x'};
     line->Write(text);
     EXPECT_EQ(pair.Received(1000), "\xFF\xFFx");
-    pair.Send(std::string("\xFF\xF1" "a\r\0b", 6));
+    pair.Send(
+        std::string("\xFF\xF1"
+                    "a\r\0b",
+                    6));
     EXPECT_EQ(ReadArrived(*line), "a\rb");
     close(end);
 }

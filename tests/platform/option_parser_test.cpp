@@ -75,7 +75,8 @@ TEST(ParseOptions, RefusesWhatIsNotDeclaredOrMissesItsValues) {
         {{"--retag=3"}, "option --retag needs N TAG after it"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ParseOptions(c.arguments, Groups).error, c.error) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(ParseOptions(c.arguments, Groups).error, c.error)
+            << testing::PrintToString(c.arguments);
 }
 
 TEST(OptionsHelp, OneLinePerOptionWithHelpInTwoColumns) {

@@ -28,7 +28,8 @@ ProgramRun RunProgram(const std::string& name, std::vector<std::string> argument
         close(output[0]);
         setenv("KIVOTA_TEST_CLOCK", test_clock, 1);
         std::vector<char*> argv{const_cast<char*>(path.c_str())};
-        for (std::string& argument : arguments) argv.push_back(argument.data());
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
         argv.push_back(nullptr);
         execv(path.c_str(), argv.data());
         _exit(127);
@@ -45,10 +46,12 @@ const struct {
     bool com_options;
 } Programs[] = {
     {"kivota", {"/Pdirectory", "/Nx", "/L ", "/M ", "/S ", "?  ", "/? or none"}, true},
-    {"morvek", {"/? ", "/P ", "/F ", "--list [--json]", "--add FILE|- --title TEXT", "--show N [--ansi|--utf8]",
-                "--delete N", "--undelete N", "--retag N TAG [--re-view]", "--purge --yes", "--callers [--json]",
-                "--reset-caller NAME", "--news", "--html FILE", "--edit N [--title TEXT] [--every-logon|--once]",
-                "--delete-posted-before YYYY-MM-DD"}, false},
+    {"morvek",
+     {"/? ", "/P ", "/F ", "--list [--json]", "--add FILE|- --title TEXT",
+      "--show N [--ansi|--utf8]", "--delete N", "--undelete N", "--retag N TAG [--re-view]",
+      "--purge --yes", "--callers [--json]", "--reset-caller NAME", "--news", "--html FILE",
+      "--edit N [--title TEXT] [--every-logon|--once]", "--delete-posted-before YYYY-MM-DD"},
+     false},
     {"tessun", {"FILE "}, false},
     {"velarin", {"no arguments"}, false},
 };
@@ -64,7 +67,8 @@ TEST(ProgramOptions, HelpListsTheProgramsSwitchesAndThePlatformOptions) {
             EXPECT_NE(run.output.find(option), std::string::npos) << program.name << ": " << option;
         // MORVEK's own --utf8 (for --show) is not the door's line option.
         for (const char* option : {"--com1=LINE", "--com=LINE", ",telnet", ",utf8"})
-            EXPECT_EQ(run.output.find(option) != std::string::npos, program.com_options) << program.name << ": " << option;
+            EXPECT_EQ(run.output.find(option) != std::string::npos, program.com_options)
+                << program.name << ": " << option;
     }
 }
 
@@ -76,8 +80,9 @@ TEST(ProgramOptions, VersionAndUnknownOptions) {
         for (const std::string option : {"--bogus", "--colour=red", "--com5=stdio"}) {
             const ProgramRun unknown = RunProgram(program.name, {"/P", option});
             EXPECT_EQ(unknown.exit_code, 2) << program.name << " " << option;
-            EXPECT_EQ(unknown.output, program.name + ": unknown option " + option.substr(0, option.find('=')) + " (" +
-                                          program.name + " --help lists the options)\n");
+            EXPECT_EQ(unknown.output, program.name + ": unknown option " +
+                                          option.substr(0, option.find('=')) + " (" + program.name +
+                                          " --help lists the options)\n");
         }
     }
     // The COM options are the door's alone.
@@ -92,7 +97,9 @@ TEST(ProgramOptions, UnknownTestClockStopsEveryProgram) {
     for (const auto& program : Programs) {
         const ProgramRun run = RunProgram(program.name, {"--version"}, "fast");
         EXPECT_EQ(run.exit_code, 2) << program.name;
-        EXPECT_EQ(run.output, program.name + ": KIVOTA_TEST_CLOCK=fast is not a test clock (only skip-pauses is)\n");
+        EXPECT_EQ(
+            run.output,
+            program.name + ": KIVOTA_TEST_CLOCK=fast is not a test clock (only skip-pauses is)\n");
     }
 }
 

@@ -33,8 +33,9 @@ struct StartResult {
 };
 
 // StartProgram in a child whose standard input is `input` (and output a pipe), then `after`.
-StartResult StartInChild(const platform::ProgramInfo& info, Arguments arguments, int input,
-                         const std::function<void()>& after = [] {}) {
+StartResult StartInChild(
+    const platform::ProgramInfo& info, Arguments arguments, int input,
+    const std::function<void()>& after = [] {}) {
     int output[2];
     EXPECT_EQ(pipe(output), 0);
     const pid_t child = StartChild([&] {
@@ -66,27 +67,41 @@ TEST(ParsePlatformOptions, TakesThePlatformOptionsOffTheArguments) {
         Arguments program_arguments;
     } cases[] = {
         {{"--com1=stdio", "/PC:\\BBS", "/N2"}, true, {"stdio", "", "", ""}, {"/PC:\\BBS", "/N2"}},
-        {{"/PC:\\BBS", "--com=tcp:127.0.0.1:2323"}, true, {"tcp:127.0.0.1:2323", "tcp:127.0.0.1:2323",
-                                                           "tcp:127.0.0.1:2323", "tcp:127.0.0.1:2323"}, {"/PC:\\BBS"}},
+        {{"/PC:\\BBS", "--com=tcp:127.0.0.1:2323"},
+         true,
+         {"tcp:127.0.0.1:2323", "tcp:127.0.0.1:2323", "tcp:127.0.0.1:2323", "tcp:127.0.0.1:2323"},
+         {"/PC:\\BBS"}},
         {{"--com2=fd:3", "--com=stdio"}, true, {"stdio", "fd:3", "stdio", "stdio"}, {}},
-        {{"--com=stdio", "--com4=/dev/ttyS0,utf8"}, true, {"stdio", "stdio", "stdio", "/dev/ttyS0,utf8"}, {}},
-        {{"--com1", "fd:3", "/N2", "--com", "stdio"}, true, {"fd:3", "stdio", "stdio", "stdio"}, {"/N2"}},
-        {{"--com2=stdio", "--", "--com1=stdio", "/N2"}, true, {"", "stdio", "", ""}, {"--com1=stdio", "/N2"}},
+        {{"--com=stdio", "--com4=/dev/ttyS0,utf8"},
+         true,
+         {"stdio", "stdio", "stdio", "/dev/ttyS0,utf8"},
+         {}},
+        {{"--com1", "fd:3", "/N2", "--com", "stdio"},
+         true,
+         {"fd:3", "stdio", "stdio", "stdio"},
+         {"/N2"}},
+        {{"--com2=stdio", "--", "--com1=stdio", "/N2"},
+         true,
+         {"", "stdio", "", ""},
+         {"--com1=stdio", "/N2"}},
         {{"-?", "/p", "?"}, false, {}, {"-?", "/p", "?"}},
     };
     for (const auto& c : cases) {
         const PlatformOptions options = ParsePlatformOptions(c.arguments, c.takes_com_options);
         EXPECT_EQ(options.error, "") << testing::PrintToString(c.arguments);
         EXPECT_EQ(options.com_lines, c.com_lines) << testing::PrintToString(c.arguments);
-        EXPECT_EQ(options.program_arguments, c.program_arguments) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(options.program_arguments, c.program_arguments)
+            << testing::PrintToString(c.arguments);
     }
 }
 
 TEST(ParsePlatformOptions, TheProgramsOwnLongOptionsAreKeptApartInOrder) {
-    constexpr platform::OptionDeclaration own[] = {{"add", "FILE"}, {"title", "TEXT"}, {"utf8", ""}};
+    constexpr platform::OptionDeclaration own[] = {
+        {"add", "FILE"}, {"title", "TEXT"}, {"utf8", ""}};
     const platform::OptionGroup groups[] = {{"", 20, own}};
     const PlatformOptions options = ParsePlatformOptions(
-        {"--add", "-", "--drive-c", "/srv", "--title", "--version notes", "--utf8", "/P"}, false, groups);
+        {"--add", "-", "--drive-c", "/srv", "--title", "--version notes", "--utf8", "/P"}, false,
+        groups);
     EXPECT_EQ(options.error, "");
     ASSERT_EQ(options.own_options.size(), 3u);
     EXPECT_EQ(options.own_options[0].values, Arguments{"-"});
@@ -95,15 +110,16 @@ TEST(ParsePlatformOptions, TheProgramsOwnLongOptionsAreKeptApartInOrder) {
     EXPECT_FALSE(options.version);
     EXPECT_FALSE(options.utf8) << "the program's own --utf8 is not the line option";
     EXPECT_EQ(options.program_arguments, Arguments{"/P"});
-    EXPECT_EQ(options.drive_directories, (std::vector<std::pair<char, std::string>>{{'C', "/srv"}}));
+    EXPECT_EQ(options.drive_directories,
+              (std::vector<std::pair<char, std::string>>{{'C', "/srv"}}));
     // Without them the same arguments are refused, and a DOS command line gives none.
     EXPECT_EQ(ParsePlatformOptions({"--add", "-"}, false).error, "unknown option --add");
     EXPECT_TRUE(ParsePlatformOptions({"/P"}, false, groups).own_options.empty());
 }
 
 TEST(ParsePlatformOptions, DriveDirectoriesHelpAndVersion) {
-    const PlatformOptions options =
-        ParsePlatformOptions({"--drive-c=/srv/bbs", "/PC:\\BBS", "--drive-D=/mnt/d", "--help", "--version"}, false);
+    const PlatformOptions options = ParsePlatformOptions(
+        {"--drive-c=/srv/bbs", "/PC:\\BBS", "--drive-D=/mnt/d", "--help", "--version"}, false);
     EXPECT_EQ(options.error, "");
     EXPECT_EQ(options.drive_directories,
               (std::vector<std::pair<char, std::string>>{{'C', "/srv/bbs"}, {'D', "/mnt/d"}}));
@@ -128,10 +144,12 @@ TEST(ParsePlatformOptions, RefusesWhatItDoesNotKnow) {
         {{"--drive-c"}, false, "option --drive-c needs DIR after it"},
         {{"--com3"}, true, "option --com3 needs LINE after it"},
         {{"--help=me"}, false, "option --help takes no value"},
-        {{"--com2=serial"}, true,
+        {{"--com2=serial"},
+         true,
          "option --com2: unknown line \"serial\" (stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a "
          "device path, then ,telnet or ,utf8)"},
-        {{"--com1=unix:"}, true,
+        {{"--com1=unix:"},
+         true,
          "option --com1: unknown line \"unix:\" (stdio, fd:N, tcp:HOST:PORT, listen:HOST:PORT, unix:PATH or a "
          "device path, then ,telnet or ,utf8)"},
         {{"--com=stdio,raw"}, true, "option --com: unknown line suffix \",raw\" (telnet or utf8)"},
@@ -139,9 +157,11 @@ TEST(ParsePlatformOptions, RefusesWhatItDoesNotKnow) {
         {{"--console=yes"}, true, "option --console takes no value"},
         {{"--console", "--headless"}, true, "options --console and --headless exclude each other"},
         {{"--headless", "--console"}, true, "options --console and --headless exclude each other"},
-        {{"--com1=stdio", "--console"}, true,
+        {{"--com1=stdio", "--console"},
+         true,
          "option --console: the terminal cannot be the local console and the caller's line stdio at once"},
-        {{"--console", "--com=fd:1,telnet"}, true,
+        {{"--console", "--com=fd:1,telnet"},
+         true,
          "option --console: the terminal cannot be the local console and the caller's line fd:1,telnet at once"},
     };
     for (const auto& c : cases)
@@ -224,13 +244,13 @@ TEST(StartProgram, TerminalIsTheLocalScreenUnlessItIsTheLink) {
             platform::StartProgram(Door, int(argv.size()), argv.data());
             const char headless = platform::Headless() ? 'H' : 'T';
             [[maybe_unused]] ssize_t written = write(report[1], &headless, 1);
-            if (c.halts)
-                platform::Halt(0);
+            if (c.halts) platform::Halt(0);
             std::exit(0);  // what returning from main does
         });
         close(report[1]);
         const std::string reported = ReadUntilEnd(report[0]);
-        EXPECT_EQ(reported, c.headless ? "H" : "T") << testing::PrintToString(c.arguments) << c.leads_session;
+        EXPECT_EQ(reported, c.headless ? "H" : "T")
+            << testing::PrintToString(c.arguments) << c.leads_session;
         EXPECT_EQ(WaitForChild(child), 0);
         termios mode{};
         ASSERT_EQ(tcgetattr(slave, &mode), 0);

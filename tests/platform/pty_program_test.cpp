@@ -14,7 +14,8 @@ PtyOptions Shell(std::string command) {
 
 TEST(PtyProgram, ReadsCharactersAndColoursBack) {
     // Bright red (SGR 91) box corner; blue background (SGR 44) X; bold red (SGR 1;31) blinking Y.
-    PtyProgram printf_program("/bin/sh", Shell("printf '\\033[91m\\342\\224\\214\\033[0;44mX\\033[0;1;5;31mY'"));
+    PtyProgram printf_program(
+        "/bin/sh", Shell("printf '\\033[91m\\342\\224\\214\\033[0;44mX\\033[0;1;5;31mY'"));
     ASSERT_TRUE(printf_program.WaitForText("\u250CXY"));
     const ScreenCell corner = printf_program.CellAt(0, 0);
     EXPECT_EQ(corner.code_point, U'\u250C');

@@ -14,7 +14,9 @@ class StoppingLine : public platform::HostLine {
 public:
     explicit StoppingLine(std::string& written) : m_written(written) {}
     int Descriptor() const override { return -1; }
-    platform::LineStatus Read(std::vector<uint8_t>&) override { return platform::LineStatus::Empty; }
+    platform::LineStatus Read(std::vector<uint8_t>&) override {
+        return platform::LineStatus::Empty;
+    }
     platform::LineStatus Write(std::span<const uint8_t> bytes) override {
         m_written.append(bytes.begin(), bytes.end());
         if (!m_stopped) {

@@ -34,7 +34,8 @@ TEST_F(RecordPassTest, EveryWholeRecordInOrderAcrossChunks) {
         size_t record_size;
         int count;
         size_t stray_bytes;
-    } cases[] = {{1000, 2500, 7}, {1000, 1048, 0}, {2 * 1024 * 1024 + 3, 2, 0}, {454, 0, 0}, {454, 0, 100}};
+    } cases[] = {
+        {1000, 2500, 7}, {1000, 1048, 0}, {2 * 1024 * 1024 + 3, 2, 0}, {454, 0, 0}, {454, 0, 100}};
     for (const auto& c : cases) {
         WriteFileBytes("records.dat", Records(c.record_size, c.count, c.stray_bytes));
         TypedFile file("records.dat", c.record_size, TypedFile::Mode::Read);
@@ -43,7 +44,8 @@ TEST_F(RecordPassTest, EveryWholeRecordInOrderAcrossChunks) {
         platform::ForEachRecord(file, [&](int64_t position, std::span<const uint8_t> record) {
             positions.push_back(position);
             bytes_right = bytes_right && record.size() == c.record_size &&
-                          std::all_of(record.begin(), record.end(), [&](uint8_t b) { return b == (position & 0xFF); });
+                          std::all_of(record.begin(), record.end(),
+                                      [&](uint8_t b) { return b == (position & 0xFF); });
         });
         ASSERT_EQ(positions.size(), size_t(c.count)) << c.record_size;
         for (int position = 0; position < c.count; ++position)
@@ -57,11 +59,13 @@ TEST_F(RecordPassTest, FindStopsAtTheFirstRecordWanted) {
     WriteFileBytes("records.dat", Records(1000, 2500));
     TypedFile file("records.dat", 1000, TypedFile::Mode::Read);
     int64_t looked_at = 0;
-    const auto found = platform::FindRecord(file, [&](int64_t position, std::span<const uint8_t> record) {
-        ++looked_at;
-        return position >= 2300 && record[0] == (2300 & 0xFF);
-    });
+    const auto found =
+        platform::FindRecord(file, [&](int64_t position, std::span<const uint8_t> record) {
+            ++looked_at;
+            return position >= 2300 && record[0] == (2300 & 0xFF);
+        });
     EXPECT_EQ(found, 2300);
     EXPECT_EQ(looked_at, 2301);
-    EXPECT_EQ(platform::FindRecord(file, [](int64_t, std::span<const uint8_t>) { return false; }), std::nullopt);
+    EXPECT_EQ(platform::FindRecord(file, [](int64_t, std::span<const uint8_t>) { return false; }),
+              std::nullopt);
 }

@@ -102,7 +102,8 @@ TEST(ScreenModel, ClearToEndOfLineStopsAtTheWindowEdge) {
     screen.GoTo(0, 10);
     screen.SetAttribute(0x47);
     screen.ClearToEndOfLine();
-    EXPECT_EQ(screen.RowText(0), std::string(10, '#') + std::string(30, ' ') + std::string(40, '#'));
+    EXPECT_EQ(screen.RowText(0),
+              std::string(10, '#') + std::string(30, ' ') + std::string(40, '#'));
     EXPECT_EQ(screen.At(0, 39), (Cell{' ', 0x47}));
     EXPECT_EQ(screen.At(0, 40), (Cell{'#', 0x07}));
     EXPECT_EQ(screen.CursorColumn(), 10);
@@ -155,7 +156,8 @@ TEST(ScreenModel, ScrollRectangles) {
         for (int row = 0; row < 4; ++row) {
             // Columns beyond the rectangle are not touched; the opened cells take the fill.
             const std::string expected = c.rows[row];
-            EXPECT_EQ(screen.RowText(row).substr(0, 4), expected) << c.up << c.lines << " row " << row;
+            EXPECT_EQ(screen.RowText(row).substr(0, 4), expected)
+                << c.up << c.lines << " row " << row;
         }
         EXPECT_EQ(screen.At(3, 3).attribute, c.rows[3][3] == ' ' ? fill : 0x1F) << c.up << c.lines;
         EXPECT_EQ(screen.At(1, 0).attribute, 0x1F);
@@ -183,12 +185,15 @@ TEST(ScreenModel, ScrollFullWidthRows) {
         const Rect area{1, 0, 4, ScreenModel::Columns};
         c.up ? screen.ScrollUp(area, c.lines, 0x07) : screen.ScrollDown(area, c.lines, 0x07);
         for (int row = 0; row < 5; ++row)
-            EXPECT_EQ(screen.RowText(row).substr(0, 4), c.rows[row]) << c.up << c.lines << " row " << row;
+            EXPECT_EQ(screen.RowText(row).substr(0, 4), c.rows[row])
+                << c.up << c.lines << " row " << row;
     }
 
     ScreenModel screen(25);
-    for (int line = 0; line < 1000; ++line) screen.Write("\r\nline " + std::to_string(line));
-    for (int row = 0; row < 25; ++row) EXPECT_EQ(Trimmed(screen.RowText(row)), "line " + std::to_string(975 + row));
+    for (int line = 0; line < 1000; ++line)
+        screen.Write("\r\nline " + std::to_string(line));
+    for (int row = 0; row < 25; ++row)
+        EXPECT_EQ(Trimmed(screen.RowText(row)), "line " + std::to_string(975 + row));
     screen.GoTo(0, 0);
     EXPECT_EQ(screen.Save().bytes[0], uint8_t('l'));
 }

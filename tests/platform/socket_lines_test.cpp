@@ -41,7 +41,8 @@ void ExpectBytesReachTheBbsAndItsCloseHangsUp(platform::HostLine& line, int bbs)
     EXPECT_EQ(ReadSome(bbs), "hi\xFF");
     close(bbs);
     std::vector<uint8_t> got;
-    for (int attempt = 0; attempt < 100 && line.Read(got) != platform::LineStatus::HungUp; ++attempt)
+    for (int attempt = 0; attempt < 100 && line.Read(got) != platform::LineStatus::HungUp;
+         ++attempt)
         poll(nullptr, 0, 5);
     EXPECT_FALSE(line.HasCarrier());
 }
@@ -95,15 +96,18 @@ TEST(SocketLines, ConnectsToAUnixSocket) {
 TEST(SocketLines, UnixSocketRefusalsSayWhy) {
     TemporaryDirectory directory;
     WriteFileBytes(directory.PathOf("plain.txt"), "not a socket");
-    const std::string long_path = directory.Path() + "/" + std::string(200 - directory.Path().size() - 1, 's');
+    const std::string long_path =
+        directory.Path() + "/" + std::string(200 - directory.Path().size() - 1, 's');
     const struct {
         std::string path;
         std::string why_not;
     } cases[] = {
-        {directory.PathOf("missing.sock"), "connect to unix:" + directory.PathOf("missing.sock") +
-                                               ": No such file or directory"},
-        {directory.PathOf("plain.txt"), "connect to unix:" + directory.PathOf("plain.txt") + ": Connection refused"},
-        {long_path, "unix:" + long_path + ": the path is longer than the 107 bytes a socket address holds"},
+        {directory.PathOf("missing.sock"),
+         "connect to unix:" + directory.PathOf("missing.sock") + ": No such file or directory"},
+        {directory.PathOf("plain.txt"),
+         "connect to unix:" + directory.PathOf("plain.txt") + ": Connection refused"},
+        {long_path,
+         "unix:" + long_path + ": the path is longer than the 107 bytes a socket address holds"},
     };
     for (const auto& c : cases) {
         std::string why_not;

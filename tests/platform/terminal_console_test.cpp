@@ -147,7 +147,9 @@ TEST(TerminalConsole, AResizedTerminalIsRedrawnAndShowsWhatFits) {
     ASSERT_TRUE(program->WaitForText("Terminal 40x10 is smaller")) << program->ScreenText();
     program->Resize(25, 80);
     // No key: the resize alone brings the whole screen back.
-    EXPECT_TRUE(program->WaitUntil([&] { return program->TrimmedRow(0) == "top" && program->TrimmedRow(24) == "bottom row"; }));
+    EXPECT_TRUE(program->WaitUntil([&] {
+        return program->TrimmedRow(0) == "top" && program->TrimmedRow(24) == "bottom row";
+    }));
     program->Resize(10, 40);
     program->SendText("x");
     EXPECT_TRUE(program->WaitForText("still drawing"));
@@ -207,7 +209,8 @@ TEST(TerminalConsole, TheScreensLastRowIsTheTerminalsLastRow) {
 
         // The rows shown follow the cursor up; the last row stays.
         program->SendText("x");
-        const int cursor_row = (c.notice.empty() ? 0 : 1) + 1 - c.first_shown_with_the_cursor_on_row_1;
+        const int cursor_row =
+            (c.notice.empty() ? 0 : 1) + 1 - c.first_shown_with_the_cursor_on_row_1;
         ASSERT_TRUE(program->WaitUntil([&] {
             return program->TrimmedRow(cursor_row) == "row 1" && program->CursorColumn() == 2;
         })) << program->ScreenText();
@@ -237,7 +240,8 @@ TEST(TerminalConsole, SuspendGivesTheTerminalBackInItsNormalMode) {
     program->SendText("go");
     EXPECT_TRUE(program->WaitForText("shell time\ngo"));  // echoed by the terminal itself
     program->SendKey(VTERM_KEY_ENTER);
-    EXPECT_TRUE(program->WaitUntil([&] { return program->TrimmedRow(0) == "console"; }));  // redrawn
+    EXPECT_TRUE(
+        program->WaitUntil([&] { return program->TrimmedRow(0) == "console"; }));  // redrawn
     program->SendText("q");
     EXPECT_EQ(program->WaitForExit(), 0);
 }

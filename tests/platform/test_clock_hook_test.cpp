@@ -17,12 +17,16 @@ class TestClockVariable {
 public:
     explicit TestClockVariable(const char* value) {
         if (const char* before = std::getenv(platform::TestClockVariable)) m_before = before;
-        if (value) setenv(platform::TestClockVariable, value, 1);
-        else unsetenv(platform::TestClockVariable);
+        if (value)
+            setenv(platform::TestClockVariable, value, 1);
+        else
+            unsetenv(platform::TestClockVariable);
     }
     ~TestClockVariable() {
-        if (m_before) setenv(platform::TestClockVariable, m_before->c_str(), 1);
-        else unsetenv(platform::TestClockVariable);
+        if (m_before)
+            setenv(platform::TestClockVariable, m_before->c_str(), 1);
+        else
+            unsetenv(platform::TestClockVariable);
     }
 
 private:
@@ -62,7 +66,8 @@ TEST(TestClockHook, AnyOtherValueIsRefusedAndKeepsTheClock) {
         const platform::Clock* before = &platform::TheClock();
         std::string why_not;
         EXPECT_FALSE(platform::UseTestClockOfEnvironment(why_not)) << value;
-        EXPECT_EQ(why_not, "KIVOTA_TEST_CLOCK=" + std::string(value) + " is not a test clock (only skip-pauses is)");
+        EXPECT_EQ(why_not, "KIVOTA_TEST_CLOCK=" + std::string(value) +
+                               " is not a test clock (only skip-pauses is)");
         EXPECT_EQ(&platform::TheClock(), before);
     }
 }

@@ -107,7 +107,9 @@ TEST(ReplacementFile, OldFileStaysUntilCommitAndNoTemporaryIsLeft) {
         dropped.Write("half a file");
     }
     EXPECT_EQ(ReadFileBytes("kivota.asc"), "new news\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 // A file made only when missing: one that another program made first is kept as it is.
@@ -120,7 +122,9 @@ TEST(ReplacementFile, CommitIfNewNeverReplacesAFile) {
     EXPECT_TRUE(made.CommitIfNew());
     EXPECT_FALSE(later.CommitIfNew());
     EXPECT_EQ(ReadFileBytes("KIVOTA.CLR"), "mine");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 // A stop ends the process without unwinding, so no destructor removes the temporary files: the
@@ -138,7 +142,9 @@ TEST(ReplacementFile, AStopInTheMiddleOfTheWritesLeavesNoTemporaryFile) {
     });
     EXPECT_EQ(WaitForChild(writer), platform::DosDiskWriteError);
     EXPECT_EQ(ReadFileBytes("kivota.asc"), "old news");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(ReadWholeFile, GivesEveryByteOrFalse) {

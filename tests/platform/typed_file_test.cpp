@@ -57,11 +57,15 @@ TEST_F(TypedFileTest, ReadAvailableReadsTheWholeRecordsThatAreThere) {
     WriteFileBytes("users.dat", "AAAABBBBCCCCDD");  // three records of 4 and a partial one
     TypedFile file("USERS.DAT", 4, TypedFile::Mode::Read);
     std::array<uint8_t, 16> block{};
-    const struct { int64_t first; int64_t records; std::string_view bytes; } cases[] = {
-        {0, 3, "AAAABBBBCCCC"}, {1, 2, "BBBBCCCC"}, {3, 0, ""}, {9, 0, ""}};
+    const struct {
+        int64_t first;
+        int64_t records;
+        std::string_view bytes;
+    } cases[] = {{0, 3, "AAAABBBBCCCC"}, {1, 2, "BBBBCCCC"}, {3, 0, ""}, {9, 0, ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(file.ReadAvailable(c.first, block), c.records) << c.first;
-        EXPECT_EQ(std::string(block.begin(), block.begin() + long(c.bytes.size())), c.bytes) << c.first;
+        EXPECT_EQ(std::string(block.begin(), block.begin() + long(c.bytes.size())), c.bytes)
+            << c.first;
     }
 }
 
@@ -70,9 +74,13 @@ TEST_F(TypedFileTest, FailuresStopWithTheirDosCodes) {
     std::array<uint8_t, 4> record;
     EXPECT_EQ(StopCode([&] { TypedFile file("MISSING.DAT", 4, TypedFile::Mode::Read); }), 2);
     EXPECT_EQ(StopCode([&] { TypedFile file("NODIR\\FILE.DAT", 4, TypedFile::Mode::Create); }), 3);
-    EXPECT_EQ(StopCode([&] { TypedFile("SHORT.DAT", 4, TypedFile::Mode::Read).Read(1, record); }), 100);
-    EXPECT_EQ(StopCode([&] { TypedFile("SHORT.DAT", 4, TypedFile::Mode::Read).Read(0, record); }), -1);
-    EXPECT_EQ(StopCode([&] { TypedFile("SHORT.DAT", 4, TypedFile::Mode::ReadWrite).Write(2, record); }), 101);
+    EXPECT_EQ(StopCode([&] { TypedFile("SHORT.DAT", 4, TypedFile::Mode::Read).Read(1, record); }),
+              100);
+    EXPECT_EQ(StopCode([&] { TypedFile("SHORT.DAT", 4, TypedFile::Mode::Read).Read(0, record); }),
+              -1);
+    EXPECT_EQ(
+        StopCode([&] { TypedFile("SHORT.DAT", 4, TypedFile::Mode::ReadWrite).Write(2, record); }),
+        101);
     EXPECT_EQ(ReadFileBytes("short.dat"), std::string(6, 'x'));
 }
 

@@ -20,19 +20,23 @@ struct Case {
     std::string named_as;  // how the notice names the terminal
 };
 
-void PrintTo(const Case& run, std::ostream* out) { *out << run.program << " with TERM=\"" << run.term << '"'; }
+void PrintTo(const Case& run, std::ostream* out) {
+    *out << run.program << " with TERM=\"" << run.term << '"';
+}
 
 class UnusableTerminal : public testing::TestWithParam<Case> {};
 
 TEST_P(UnusableTerminal, ProgramSaysWhyAndStopsWithoutTouchingAFile) {
     const Case& run = GetParam();
     TemporaryDirectory directory;
-    PtyProgram program(run.program, {.arguments = run.arguments, .working_directory = directory.Path(),
-                                     .term = run.term});
+    PtyProgram program(
+        run.program,
+        {.arguments = run.arguments, .working_directory = directory.Path(), .term = run.term});
     EXPECT_EQ(program.WaitForExit(), 1);
     std::string screen = program.ScreenText();
     std::erase(screen, '\n');  // the notice wraps at the terminal's right edge
-    EXPECT_NE(screen.find(run.program + ": cannot show its screen on this terminal (" + run.named_as + ")"),
+    EXPECT_NE(screen.find(run.program + ": cannot show its screen on this terminal (" +
+                          run.named_as + ")"),
               std::string::npos)
         << screen;
     EXPECT_NE(screen.find("set TERM to the terminal's type"), std::string::npos) << screen;
@@ -47,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"morvek", {}, "", "TERM is not set"},
                     Case{"tessun", {"Temp.Txt"}, "no-such-terminal", "TERM=no-such-terminal"},
                     Case{"velarin", {}, "no-such-terminal", "TERM=no-such-terminal"}),
-    [](const testing::TestParamInfo<Case>& info) { return std::to_string(info.index) + "_" + info.param.program; });
+    [](const testing::TestParamInfo<Case>& info) {
+        return std::to_string(info.index) + "_" + info.param.program;
+    });
 
 TEST(UsableTerminal, Vt100IsEnoughForTheManager) {
     TemporaryDirectory directory;

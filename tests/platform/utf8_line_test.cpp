@@ -27,7 +27,9 @@ TEST_F(Utf8LineTest, Utf8ComesBackAsCp437EvenWhenSplit) {
     EXPECT_EQ(ReadArrived(*line), "a");
     pair.Send("\xA9\r");
     EXPECT_EQ(ReadArrived(*line), "\x82\r");  // é is 0x82 in CP437
-    pair.Send("\xE2\x82\xAC" "x");  // the euro sign has no CP437 code: dropped
+    pair.Send(
+        "\xE2\x82\xAC"
+        "x");  // the euro sign has no CP437 code: dropped
     EXPECT_EQ(ReadArrived(*line), "x");
 }
 
@@ -37,12 +39,24 @@ TEST_F(Utf8LineTest, InvalidUtf8IsDroppedAndTheRestArrives) {
         std::string_view sent;
         std::string_view what;
     } cases[] = {
-        {"\x80" "a", "a lone continuation byte"},
-        {"\xC0\xAF" "a", "an overlong slash"},
-        {"\xED\xA0\x80" "a", "a surrogate"},
-        {"\xF4\x90\x80\x80" "a", "past U+10FFFF"},
-        {"\xF8\xFE\xFF" "a", "bytes UTF-8 never uses"},
-        {"\xE2\x94" "a", "a sequence cut short by a plain character"},
+        {"\x80"
+         "a",
+         "a lone continuation byte"},
+        {"\xC0\xAF"
+         "a",
+         "an overlong slash"},
+        {"\xED\xA0\x80"
+         "a",
+         "a surrogate"},
+        {"\xF4\x90\x80\x80"
+         "a",
+         "past U+10FFFF"},
+        {"\xF8\xFE\xFF"
+         "a",
+         "bytes UTF-8 never uses"},
+        {"\xE2\x94"
+         "a",
+         "a sequence cut short by a plain character"},
     };
     for (const auto& c : cases) {
         pair.Send(c.sent);

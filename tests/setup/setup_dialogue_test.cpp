@@ -52,15 +52,19 @@ TEST(SetupDialogue, WritesTheTenLineSchemeForEachDoor) {
          "SYSOPFIRST   Ann  \r\nSYSOPLAST \r\nBBSNAME \r\nBBSTYPE SPITFIRE\r\nCOMPORT 9\r\n"
          "INTERNAL\r\nMONO\r\nSTATUS ON\r\nSTATFORE 0\r\nSTATBACK 7\r\n"},
     };
-    for (const auto& c : cases) EXPECT_EQ(RunDialogue(c.typed, c.file_name).file, c.expected) << c.file_name;
+    for (const auto& c : cases)
+        EXPECT_EQ(RunDialogue(c.typed, c.file_name).file, c.expected) << c.file_name;
 }
 
 TEST(SetupDialogue, EachBbsTypeKeyWritesItsKeyword) {
-    const std::string keywords[] = {"RBBS", "QUICK", "PCB12", "WWIV", "PHOENIX", "WILDCAT", "PCB14", "DOORSYS",
-                                    "SPITFIRE"};
+    const std::string keywords[] = {"RBBS",    "QUICK", "PCB12",   "WWIV",    "PHOENIX",
+                                    "WILDCAT", "PCB14", "DOORSYS", "SPITFIRE"};
     for (int key = 1; key <= 9; ++key) {
-        const DialogueRun run = RunDialogue("1a\rb\rc\r" + std::to_string(key) + "1\r\r\r", "KIVOTA.CTL");
-        EXPECT_NE(run.file.find("\r\nBBSTYPE " + keywords[key - 1] + "\r\nCOMPORT 1\r\n"), std::string::npos) << key;
+        const DialogueRun run =
+            RunDialogue("1a\rb\rc\r" + std::to_string(key) + "1\r\r\r", "KIVOTA.CTL");
+        EXPECT_NE(run.file.find("\r\nBBSTYPE " + keywords[key - 1] + "\r\nCOMPORT 1\r\n"),
+                  std::string::npos)
+            << key;
     }
 }
 
@@ -85,13 +89,16 @@ TEST(SetupDialogue, InternalQuestionDefaultsToNo) {
         char key;
         bool writes_internal;
         std::string shown;
-    } cases[] = {{'\r', false, "Internal (No): No\n"}, {'Y', true, "Internal (No): Yes\n"},
-                 {'y', true, "Internal (No): Yes\n"},  {'N', false, "Internal (No): No\n"},
+    } cases[] = {{'\r', false, "Internal (No): No\n"},
+                 {'Y', true, "Internal (No): Yes\n"},
+                 {'y', true, "Internal (No): Yes\n"},
+                 {'N', false, "Internal (No): No\n"},
                  {'n', false, "Internal (No): No\n"}};
     for (const auto& c : cases) {
         const std::string typed = std::string("1a\rb\rc\r81\rxq ") + c.key;
         const DialogueRun run = RunUntilKeysRunOut(typed);
-        EXPECT_NE(run.screen.find(c.shown + "Do you have COLOR? (Yes):\n"), std::string::npos) << run.screen;
+        EXPECT_NE(run.screen.find(c.shown + "Do you have COLOR? (Yes):\n"), std::string::npos)
+            << run.screen;
         const std::string file = RunDialogue(typed + "\r", "KIVOTA.CTL").file;
         EXPECT_EQ(file.find("INTERNAL\r\n") != std::string::npos, c.writes_internal) << int(c.key);
     }
@@ -103,10 +110,13 @@ TEST(SetupDialogue, ColorQuestionDefaultsToYes) {
         bool writes_mono;
     } cases[] = {{'\r', false}, {'Y', false}, {'y', false}, {'N', true}, {'n', true}};
     for (const auto& c : cases) {
-        const std::string file = RunDialogue(std::string("1a\rb\rc\r81\r\rxq ") + c.key, "KIVOTA.CTL").file;
-        EXPECT_EQ(file, std::string("SYSOPFIRST a\r\nSYSOPLAST b\r\nBBSNAME c\r\nBBSTYPE DOORSYS\r\n"
-                                    "COMPORT 1\r\n") +
-                            (c.writes_mono ? "MONO\r\n" : "") + "STATUS ON\r\nSTATFORE 0\r\nSTATBACK 7\r\n")
+        const std::string file =
+            RunDialogue(std::string("1a\rb\rc\r81\r\rxq ") + c.key, "KIVOTA.CTL").file;
+        EXPECT_EQ(file,
+                  std::string("SYSOPFIRST a\r\nSYSOPLAST b\r\nBBSNAME c\r\nBBSTYPE DOORSYS\r\n"
+                              "COMPORT 1\r\n") +
+                      (c.writes_mono ? "MONO\r\n" : "") +
+                      "STATUS ON\r\nSTATFORE 0\r\nSTATBACK 7\r\n")
             << int(c.key);
     }
 }
@@ -120,27 +130,36 @@ TEST(SetupDialogue, OtherKeysAtTheMenusDoNothing) {
     QueueText("x0 4\r2a\rb\rc\r0A\r81\r\r\r");
     RunSetupDialogue();
     EXPECT_FALSE(PathExists(directory.PathOf("KIVOTA.CTL")));
-    EXPECT_EQ(ReadFileBytes(directory.PathOf("ZEMBRIK.CTL")),
-              "SYSOPFIRST a\r\nSYSOPLAST b\r\nBBSNAME c\r\nBBSTYPE DOORSYS\r\nCOMPORT 1\r\nSTATUS ON\r\n"
-              "STATFORE 0\r\nSTATBACK 7\r\n");
+    EXPECT_EQ(
+        ReadFileBytes(directory.PathOf("ZEMBRIK.CTL")),
+        "SYSOPFIRST a\r\nSYSOPLAST b\r\nBBSNAME c\r\nBBSTYPE DOORSYS\r\nCOMPORT 1\r\nSTATUS ON\r\n"
+        "STATFORE 0\r\nSTATBACK 7\r\n");
 }
 
 TEST(SetupDialogue, FinalScreenNamesTheChosenFile) {
     const DialogueRun run = RunDialogue("2a\rb\rc\r81\r\r\r", "ZEMBRIK.CTL");
-    EXPECT_NE(run.screen.find("\xFE Writing ZEMBRIK.CTL: Done.\n"), std::string::npos) << run.screen;
+    EXPECT_NE(run.screen.find("\xFE Writing ZEMBRIK.CTL: Done.\n"), std::string::npos)
+        << run.screen;
     EXPECT_NE(run.screen.find("* Velarin v1.1"), std::string::npos);
 }
 
 TEST(SetupDialogue, AsksForTheComPortAgainUntilItIsOneAndOffersDoor32) {
     const DialogueRun run = RunDialogue("1a\rb\rc\rdCOM5\r\r300\r com2 \r\r\r", "KIVOTA.CTL");
-    EXPECT_EQ(run.file, "SYSOPFIRST a\r\nSYSOPLAST b\r\nBBSNAME c\r\nBBSTYPE DOOR32\r\nCOMPORT 2\r\nSTATUS ON\r\n"
-                        "STATFORE 0\r\nSTATBACK 7\r\n");
+    EXPECT_EQ(
+        run.file,
+        "SYSOPFIRST a\r\nSYSOPLAST b\r\nBBSNAME c\r\nBBSTYPE DOOR32\r\nCOMPORT 2\r\nSTATUS ON\r\n"
+        "STATFORE 0\r\nSTATBACK 7\r\n");
     const std::string refused = RunUntilKeysRunOut("1a\rb\rc\rDCOM5\r").screen;
-    EXPECT_NE(refused.find("[D]  DOOR32.SYS    - Socket doors (Synchronet, Mystic, EleBBS, ENiGMA)\n"),
-              std::string::npos) << refused;
-    EXPECT_NE(refused.find("DOOR32\nModem Commport : COM5\nType COM1 to COM4, or the port's number (0 to 255).\n"
-                           "Modem Commport :\n"),
-              std::string::npos) << refused;
+    EXPECT_NE(
+        refused.find("[D]  DOOR32.SYS    - Socket doors (Synchronet, Mystic, EleBBS, ENiGMA)\n"),
+        std::string::npos)
+        << refused;
+    EXPECT_NE(
+        refused.find(
+            "DOOR32\nModem Commport : COM5\nType COM1 to COM4, or the port's number (0 to 255).\n"
+            "Modem Commport :\n"),
+        std::string::npos)
+        << refused;
 }
 
 }  // namespace

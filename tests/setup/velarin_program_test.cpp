@@ -62,7 +62,8 @@ TEST(VelarinProgram, WritesEachDoorsFileWithBothAnswersOfEachQuestion) {
         std::string internal_shown;
         std::string expected;
     } cases[] = {
-        {{'1', "KIVOTA.CTL", "Korre", "Dalso", "The Fortress", '8', "1", std::nullopt, std::nullopt},
+        {{'1', "KIVOTA.CTL", "Korre", "Dalso", "The Fortress", '8', "1", std::nullopt,
+          std::nullopt},
          "Internal (No): No",
          "SYSOPFIRST Korre\r\nSYSOPLAST Dalso\r\nBBSNAME The Fortress\r\nBBSTYPE DOORSYS\r\nCOMPORT 1\r\n"
          "STATUS ON\r\nSTATFORE 0\r\nSTATBACK 7\r\n"},
@@ -110,7 +111,8 @@ void AnswerUpTo(support::PtyProgram& velarin, std::string_view question) {
     ASSERT_TRUE(velarin.WaitForText("Command Number :")) << velarin.ScreenText();
     if (question == "Command Number :") return;
     velarin.SendText("1");
-    for (const std::string_view prompt : {"SysOps First Name :", "SysOps Last Name  :", "BBS Name          :"}) {
+    for (const std::string_view prompt :
+         {"SysOps First Name :", "SysOps Last Name  :", "BBS Name          :"}) {
         ASSERT_TRUE(velarin.WaitForText(prompt)) << velarin.ScreenText();
         if (question == prompt) return;
         velarin.SendText("Mary");
@@ -149,9 +151,11 @@ TEST(VelarinProgram, EscOrCtrlCAtAnyQuestionLeavesTheOldFileAsItWas) {
         AnswerUpTo(velarin, c.question);
         velarin.SendBytes(c.key);
         EXPECT_EQ(velarin.WaitForExit(), 0) << c.question;
-        EXPECT_NE(velarin.ScreenText().find(c.notice), std::string::npos) << c.question << "\n" << velarin.ScreenText();
+        EXPECT_NE(velarin.ScreenText().find(c.notice), std::string::npos) << c.question << "\n"
+                                                                          << velarin.ScreenText();
         EXPECT_EQ(ReadFileBytes(directory.PathOf("KIVOTA.CTL")), BoardConfig) << c.question;
-        EXPECT_EQ(FileNamesIn(directory.Path()), std::vector<std::string>{"KIVOTA.CTL"}) << c.question;
+        EXPECT_EQ(FileNamesIn(directory.Path()), std::vector<std::string>{"KIVOTA.CTL"})
+            << c.question;
     }
 }
 
@@ -194,15 +198,17 @@ TEST(VelarinProgram, KeepsEveryLineItDoesNotAskAbout) {
 // Enter at every question keeps them all (the names with their inner blanks).
 TEST(VelarinProgram, EnterKeepsWhatTheFileHolds) {
     TemporaryDirectory directory;
-    const std::string config = "SYSOPFIRST  Mary  Ann \r\nSYSOPLAST van der Berg\r\nBBSNAME The Fortress\r\n"
-                               "BBSTYPE pcb14\r\nCOMPORT 2\r\nINTERNAL\r\nMONO\r\nSTATUS ON\r\nSTATFORE 0\r\n"
-                               "STATBACK 7\r\n";
+    const std::string config =
+        "SYSOPFIRST  Mary  Ann \r\nSYSOPLAST van der Berg\r\nBBSNAME The Fortress\r\n"
+        "BBSTYPE pcb14\r\nCOMPORT 2\r\nINTERNAL\r\nMONO\r\nSTATUS ON\r\nSTATFORE 0\r\n"
+        "STATBACK 7\r\n";
     WriteFileBytes(directory.PathOf("KIVOTA.CTL"), config);
     support::PtyProgram velarin("velarin", {.working_directory = directory.Path()});
     ASSERT_TRUE(velarin.WaitForText("Command Number :")) << velarin.ScreenText();
     velarin.SendText("1");
     for (const std::string_view shown :
-         {"SysOps First Name : [Mary  Ann]", "SysOps Last Name  : [van der Berg]", "BBS Name          : [The Fortress]"}) {
+         {"SysOps First Name : [Mary  Ann]", "SysOps Last Name  : [van der Berg]",
+          "BBS Name          : [The Fortress]"}) {
         ASSERT_TRUE(velarin.WaitForText(shown)) << velarin.ScreenText();
         velarin.SendKey(VTERM_KEY_ENTER);
     }
@@ -215,15 +221,17 @@ TEST(VelarinProgram, EnterKeepsWhatTheFileHolds) {
     ASSERT_TRUE(velarin.WaitForText("Do you have COLOR? (No):")) << velarin.ScreenText();
     velarin.SendKey(VTERM_KEY_ENTER);
     EXPECT_EQ(velarin.WaitForExit(), 0);
-    EXPECT_EQ(ReadFileBytes(directory.PathOf("KIVOTA.CTL")),
-              "SYSOPFIRST Mary  Ann\r\nSYSOPLAST van der Berg\r\nBBSNAME The Fortress\r\nBBSTYPE PCB14\r\n"
-              "COMPORT 2\r\nINTERNAL\r\nMONO\r\nSTATUS ON\r\nSTATFORE 0\r\nSTATBACK 7\r\n");
+    EXPECT_EQ(
+        ReadFileBytes(directory.PathOf("KIVOTA.CTL")),
+        "SYSOPFIRST Mary  Ann\r\nSYSOPLAST van der Berg\r\nBBSNAME The Fortress\r\nBBSTYPE PCB14\r\n"
+        "COMPORT 2\r\nINTERNAL\r\nMONO\r\nSTATUS ON\r\nSTATFORE 0\r\nSTATBACK 7\r\n");
 }
 
 // A typed answer still replaces the old one, and the yes/no questions take their keys.
 TEST(VelarinProgram, TypedAnswersReplaceTheOldOnes) {
     TemporaryDirectory directory;
-    WriteFileBytes(directory.PathOf("KIVOTA.CTL"), "SYSOPFIRST Old\r\nBBSTYPE WWIV\r\nCOMPORT 1\r\nINTERNAL\r\n");
+    WriteFileBytes(directory.PathOf("KIVOTA.CTL"),
+                   "SYSOPFIRST Old\r\nBBSTYPE WWIV\r\nCOMPORT 1\r\nINTERNAL\r\n");
     support::PtyProgram velarin("velarin", {.working_directory = directory.Path()});
     ASSERT_TRUE(velarin.WaitForText("Command Number :")) << velarin.ScreenText();
     velarin.SendText("1");
@@ -238,9 +246,10 @@ TEST(VelarinProgram, TypedAnswersReplaceTheOldOnes) {
     ASSERT_TRUE(velarin.WaitForText("Do you have COLOR? (Yes):")) << velarin.ScreenText();
     velarin.SendKey(VTERM_KEY_ENTER);
     EXPECT_EQ(velarin.WaitForExit(), 0);
-    EXPECT_EQ(ReadFileBytes(directory.PathOf("KIVOTA.CTL")),
-              "SYSOPFIRST New\r\nSYSOPLAST Last\r\nBBSNAME Board\r\nBBSTYPE DOORSYS\r\nCOMPORT 4\r\n"
-              "STATUS ON\r\nSTATFORE 0\r\nSTATBACK 7\r\n");
+    EXPECT_EQ(
+        ReadFileBytes(directory.PathOf("KIVOTA.CTL")),
+        "SYSOPFIRST New\r\nSYSOPLAST Last\r\nBBSNAME Board\r\nBBSTYPE DOORSYS\r\nCOMPORT 4\r\n"
+        "STATUS ON\r\nSTATFORE 0\r\nSTATBACK 7\r\n");
 }
 
 }  // namespace

@@ -26,8 +26,7 @@ bool ListedAsWaiting(pid_t pid) {
     std::ifstream call("/proc/" + std::to_string(pid) + "/syscall");
     long number = -1;
     std::string descriptor, command;
-    if (!(call >> number >> descriptor >> command) || number != SYS_fcntl)
-        return false;
+    if (!(call >> number >> descriptor >> command) || number != SYS_fcntl) return false;
     const long cmd = std::stol(command, nullptr, 16);
     return cmd == F_SETLKW || cmd == F_OFD_SETLKW;
 }
@@ -60,8 +59,7 @@ std::string ReadUntilEnd(int descriptor) {
     char buffer[4096];
     ssize_t got;
     while ((got = read(descriptor, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
-        if (got > 0)
-            text.append(buffer, size_t(got));
+        if (got > 0) text.append(buffer, size_t(got));
     return text;
 }
 

@@ -19,7 +19,8 @@ bool WaitOnDescriptor(int descriptor, Condition condition,
     pollfd readable{descriptor, POLLIN, 0};
     while (!condition()) {
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now()).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - steady_clock::now())
+                .count();
         const int ready = left > 0 ? poll(&readable, 1, int(left)) : 0;
         platform::BeginWaitRecord();
         if (ready <= 0 || !(readable.revents & POLLIN)) return condition();

@@ -4,12 +4,8 @@
 
 namespace {
 
-[[noreturn]] void ThrowProgramHalted(int exit_code) {
-    throw ProgramHalted{exit_code};
-}
+[[noreturn]] void ThrowProgramHalted(int exit_code) { throw ProgramHalted{exit_code}; }
 
 }  // namespace
 
-void ThrowOnHalt(bool enabled) {
-    platform::UseHaltEnding(enabled ? ThrowProgramHalted : nullptr);
-}
+void ThrowOnHalt(bool enabled) { platform::UseHaltEnding(enabled ? ThrowProgramHalted : nullptr); }

@@ -13,6 +13,6 @@
 
 // The bytes of the file the host wrote, under the name it wrote it.
 inline std::string HostFile(std::string_view host, std::string_view name) {
-    return ReadFileBytes(std::string(SUITE_SOURCE_DIR) + "/tests/support/hosts/" + std::string(host) + "/" +
-                         std::string(name));
+    return ReadFileBytes(std::string(SUITE_SOURCE_DIR) + "/tests/support/hosts/" +
+                         std::string(host) + "/" + std::string(name));
 }

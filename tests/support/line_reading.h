@@ -13,7 +13,8 @@
 inline std::string ReadArrived(platform::HostLine& line, size_t at_least = 1) {
     std::vector<uint8_t> got;
     pollfd readable{line.Descriptor(), POLLIN, 0};
-    while (line.Read(got) != platform::LineStatus::HungUp && got.size() < at_least && poll(&readable, 1, 10000) > 0) {
+    while (line.Read(got) != platform::LineStatus::HungUp && got.size() < at_least &&
+           poll(&readable, 1, 10000) > 0) {
     }
     return std::string(got.begin(), got.end());
 }

@@ -14,7 +14,8 @@ LoopbackListener::LoopbackListener() {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (m_descriptor < 0 || bind(m_descriptor, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+    if (m_descriptor < 0 ||
+        bind(m_descriptor, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
         listen(m_descriptor, 1) != 0 ||
         getsockname(m_descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         const std::string why = std::strerror(errno);
@@ -24,9 +25,7 @@ LoopbackListener::LoopbackListener() {
     m_port = std::to_string(ntohs(address.sin_port));
 }
 
-LoopbackListener::~LoopbackListener() {
-    Close();
-}
+LoopbackListener::~LoopbackListener() { Close(); }
 
 int LoopbackListener::Accept(int timeout_ms) {
     pollfd entry{m_descriptor, POLLIN, 0};

@@ -28,11 +28,12 @@ struct ProgramLine {
 };
 
 // A program of the build (kivota, morvek, ...) with its arguments, as the permissions say.
-inline ProgramLine SuiteProgramLine(const std::string& program_name, std::vector<std::string> arguments,
-                                    Permissions permissions) {
+inline ProgramLine SuiteProgramLine(const std::string& program_name,
+                                    std::vector<std::string> arguments, Permissions permissions) {
     std::string program = std::string(SUITE_BIN_DIR) + "/" + program_name;
     if (permissions == Permissions::WithoutOverride && geteuid() == 0) {
-        arguments.insert(arguments.begin(), {"--bounding-set=-dac_override,-dac_read_search", program});
+        arguments.insert(arguments.begin(),
+                         {"--bounding-set=-dac_override,-dac_read_search", program});
         program = "/usr/bin/setpriv";
     }
     return {program, arguments};
@@ -42,13 +43,13 @@ inline ProgramLine SuiteProgramLine(const std::string& program_name, std::vector
 inline pid_t StartSuiteProgram(const std::string& program_name, const std::string& board,
                                std::vector<std::string> given_arguments, const ProgramFiles& files,
                                Permissions permissions = Permissions::AsGiven) {
-    const ProgramLine line = SuiteProgramLine(program_name, std::move(given_arguments), permissions);
+    const ProgramLine line =
+        SuiteProgramLine(program_name, std::move(given_arguments), permissions);
     return StartChild([=, program = line.program, arguments = line.arguments]() mutable {
         const int input = open(files.input.c_str(), O_RDONLY);
         const int output = open(files.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int error = open(files.error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (input < 0 || output < 0 || error < 0 || chdir(board.c_str()) != 0)
-            _exit(126);
+        if (input < 0 || output < 0 || error < 0 || chdir(board.c_str()) != 0) _exit(126);
         dup2(input, 0);
         dup2(output, 1);
         dup2(error, 2);
@@ -69,12 +70,16 @@ struct CommandRun {
 
 // Runs a program of the build to its end, its output caught in files beside the board.
 inline CommandRun RunSuiteProgram(const std::string& program_name, const std::string& board,
-                                  std::vector<std::string> arguments, const std::string& standard_input = {},
-                                  Permissions permissions = Permissions::AsGiven, const std::string& run_name = "") {
-    const ProgramFiles files{board + run_name + ".stdin", board + run_name + ".stdout", board + run_name + ".stderr"};
+                                  std::vector<std::string> arguments,
+                                  const std::string& standard_input = {},
+                                  Permissions permissions = Permissions::AsGiven,
+                                  const std::string& run_name = "") {
+    const ProgramFiles files{board + run_name + ".stdin", board + run_name + ".stdout",
+                             board + run_name + ".stderr"};
     WriteFileBytes(files.input, standard_input);
     CommandRun run;
-    run.exit_code = WaitForChild(StartSuiteProgram(program_name, board, std::move(arguments), files, permissions));
+    run.exit_code = WaitForChild(
+        StartSuiteProgram(program_name, board, std::move(arguments), files, permissions));
     run.output = ReadFileBytes(files.output);
     run.error = ReadFileBytes(files.error);
     return run;
@@ -82,6 +87,8 @@ inline CommandRun RunSuiteProgram(const std::string& program_name, const std::st
 
 inline CommandRun RunMorvek(const std::string& board, std::vector<std::string> arguments,
                             const std::string& standard_input = {},
-                            Permissions permissions = Permissions::AsGiven, const std::string& run_name = "") {
-    return RunSuiteProgram("morvek", board, std::move(arguments), standard_input, permissions, run_name);
+                            Permissions permissions = Permissions::AsGiven,
+                            const std::string& run_name = "") {
+    return RunSuiteProgram("morvek", board, std::move(arguments), standard_input, permissions,
+                           run_name);
 }

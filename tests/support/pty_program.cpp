@@ -34,12 +34,14 @@ constexpr int AnsiToPcColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int ExitCheckIntervalMs = 20;
 
 int MillisecondsUntil(PtyProgram::Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - PtyProgram::Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - PtyProgram::Clock::now());
     return int(std::max<int64_t>(left.count(), 0));
 }
 
 int PaletteIndex(const VTermScreen* screen, VTermColor color, int default_index, int palette_size) {
-    if (VTERM_COLOR_IS_DEFAULT_FG(&color) || VTERM_COLOR_IS_DEFAULT_BG(&color)) return default_index;
+    if (VTERM_COLOR_IS_DEFAULT_FG(&color) || VTERM_COLOR_IS_DEFAULT_BG(&color))
+        return default_index;
     if (VTERM_COLOR_IS_INDEXED(&color)) return color.indexed.idx < 16 ? color.indexed.idx : -1;
     for (int index = 0; index < palette_size; ++index) {
         VTermColor palette;
@@ -52,9 +54,7 @@ int PaletteIndex(const VTermScreen* screen, VTermColor color, int default_index,
 
 pid_t ShellsProgram = -1;
 
-void PassSignalToProgram(int signal_number) {
-    kill(ShellsProgram, signal_number);
-}
+void PassSignalToProgram(int signal_number) { kill(ShellsProgram, signal_number); }
 
 // The session leader's part when the program does not lead the session: it starts the program
 // as its child (in its own process group, which the terminal has in the foreground), tells the
@@ -110,7 +110,8 @@ PtyProgram::PtyProgram(PtyOptions options)
     static const VTermScreenCallbacks callbacks = [] {
         VTermScreenCallbacks screen_callbacks{};
         screen_callbacks.settermprop = [](VTermProp property, VTermValue* value, void* user) {
-            if (property == VTERM_PROP_CURSORVISIBLE) static_cast<PtyProgram*>(user)->m_cursor_visible = value->boolean;
+            if (property == VTERM_PROP_CURSORVISIBLE)
+                static_cast<PtyProgram*>(user)->m_cursor_visible = value->boolean;
             return 1;
         };
         screen_callbacks.bell = [](void* user) {
@@ -120,17 +121,21 @@ PtyProgram::PtyProgram(PtyOptions options)
         return screen_callbacks;
     }();
     vterm_screen_set_callbacks(m_screen, &callbacks, this);
-    vterm_screen_enable_altscreen(m_screen, 1);  // as xterm and tmux: full-screen programs draw there
+    vterm_screen_enable_altscreen(m_screen,
+                                  1);  // as xterm and tmux: full-screen programs draw there
     vterm_screen_reset(m_screen, 1);
 }
 
-PtyProgram::PtyProgram(std::string program, PtyOptions options, std::string bin_dir) : PtyProgram(std::move(options)) {
-    const std::string path = program.find('/') == std::string::npos ? bin_dir + "/" + program : program;
+PtyProgram::PtyProgram(std::string program, PtyOptions options, std::string bin_dir)
+    : PtyProgram(std::move(options)) {
+    const std::string path =
+        program.find('/') == std::string::npos ? bin_dir + "/" + program : program;
     std::vector<std::string> arguments{path};
     arguments.insert(arguments.end(), m_options.arguments.begin(), m_options.arguments.end());
     Launch([&] {
         std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
         argv.push_back(nullptr);
         execv(path.c_str(), argv.data());
         std::fprintf(stderr, "cannot run %s: %s\r\n", path.c_str(), std::strerror(errno));
@@ -171,13 +176,16 @@ void PtyProgram::Launch(const std::function<void()>& child) {
         unsetenv("LINES");
         unsetenv("COLUMNS");
         if (m_options.takes_its_pauses) setenv("KIVOTA_TEST_CLOCK", "", 1);
-        for (const auto& [name, value] : m_options.environment) setenv(name.c_str(), value.c_str(), 1);
-        if (!m_options.working_directory.empty() && chdir(m_options.working_directory.c_str()) != 0) {
+        for (const auto& [name, value] : m_options.environment)
+            setenv(name.c_str(), value.c_str(), 1);
+        if (!m_options.working_directory.empty() &&
+            chdir(m_options.working_directory.c_str()) != 0) {
             std::fprintf(stderr, "cannot enter %s\r\n", m_options.working_directory.c_str());
             _exit(127);
         }
         if (!m_options.standard_error_file.empty()) {
-            const int file = open(m_options.standard_error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            const int file = open(m_options.standard_error_file.c_str(),
+                                  O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(127);
         }
         if (!m_options.session_leader) RunAsShell(child, pid_pipe);
@@ -188,10 +196,12 @@ void PtyProgram::Launch(const std::function<void()>& child) {
     if (!m_options.session_leader) {
         close(pid_pipe[1]);
         ssize_t got;
-        do got = read(pid_pipe[0], &m_program_pid, sizeof m_program_pid);
+        do
+            got = read(pid_pipe[0], &m_program_pid, sizeof m_program_pid);
         while (got < 0 && errno == EINTR);
         close(pid_pipe[0]);
-        if (got != sizeof m_program_pid) throw std::runtime_error("the shell of the terminal did not start the program");
+        if (got != sizeof m_program_pid)
+            throw std::runtime_error("the shell of the terminal did not start the program");
     }
     m_pidfd = int(syscall(SYS_pidfd_open, m_pid, 0));
 }
@@ -367,18 +377,18 @@ ScreenCell PtyProgram::CellAt(int row, int column) const {
 
 std::string PtyProgram::RowText(int row) const {
     std::string text;
-    for (int column = 0; column < m_columns; ++column) platform::AppendUtf8(text, CellAt(row, column).code_point);
+    for (int column = 0; column < m_columns; ++column)
+        platform::AppendUtf8(text, CellAt(row, column).code_point);
     return text;
 }
 
-std::string PtyProgram::TrimmedRow(int row) const {
-    return TrimRight(RowText(row));
-}
+std::string PtyProgram::TrimmedRow(int row) const { return TrimRight(RowText(row)); }
 
 std::string PtyProgram::RowCp437(int row) const {
     std::string text;
     for (int column = 0; column < m_columns; ++column)
-        text.push_back(char(platform::UnicodeToCp437(CellAt(row, column).code_point).value_or('?')));
+        text.push_back(
+            char(platform::UnicodeToCp437(CellAt(row, column).code_point).value_or('?')));
     return text;
 }
 

@@ -49,8 +49,8 @@ namespace support {
 
 // Every member has a default, so designated initializers may name any of them.
 struct PtyOptions {
-    std::vector<std::string> arguments{};  // after the program name
-    std::string working_directory{};       // empty: the test's own
+    std::vector<std::string> arguments{};                            // after the program name
+    std::string working_directory{};                                 // empty: the test's own
     std::vector<std::pair<std::string, std::string>> environment{};  // added or replaced
     int rows = 25;
     int columns = 80;
@@ -59,7 +59,7 @@ struct PtyOptions {
     // Every program a test starts skips its written pauses (KIVOTA_TEST_CLOCK, which the test
     // programs set); true for a test that needs a pause to last: it then sits them all out.
     bool takes_its_pauses = false;
-    bool session_leader = false;        // the program leads the terminal's session
+    bool session_leader = false;  // the program leads the terminal's session
 };
 
 // One cell of the terminal's screen. Colours are palette indexes: the foreground 0-15 (-1 for a
@@ -85,7 +85,8 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr int DefaultTimeoutMs = 10000;
 
-    PtyProgram(std::string program, PtyOptions options = {}, std::string bin_dir = SUPPORT_PTY_BIN_DIR);
+    PtyProgram(std::string program, PtyOptions options = {},
+               std::string bin_dir = SUPPORT_PTY_BIN_DIR);
     // Runs body in a forked child on the pty (for platform tests that need a terminal without a
     // program of their own); its return value is the exit code.
     static std::unique_ptr<PtyProgram> Fork(std::function<int()> body, PtyOptions options = {});
@@ -96,7 +97,7 @@ public:
     // --- input -------------------------------------------------------------------------------
     void SendBytes(std::string_view bytes);  // raw, as they are
     void SendKey(VTermKey key, VTermModifier modifiers = VTERM_MOD_NONE);
-    void SendFunctionKey(int number, VTermModifier modifiers = VTERM_MOD_NONE);  // F1 is 1
+    void SendFunctionKey(int number, VTermModifier modifiers = VTERM_MOD_NONE);         // F1 is 1
     void SendCharacter(char32_t code_point, VTermModifier modifiers = VTERM_MOD_NONE);  // Alt+C
     void SendText(std::string_view utf8);  // each character through the keyboard encoder
     void Resize(int rows, int columns);    // the window size, with SIGWINCH to the program

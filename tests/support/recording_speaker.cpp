@@ -20,22 +20,12 @@ void RecordingSpeaker::Tone(int frequency_hz, int duration_ms) {
     ++m_bells;
 }
 
-int RecordingSpeaker::TakeBells() {
-    return std::exchange(m_bells, 0);
-}
+int RecordingSpeaker::TakeBells() { return std::exchange(m_bells, 0); }
 
-void RecordSpeaker() {
-    platform::UseSpeaker(std::make_unique<RecordingSpeaker>());
-}
+void RecordSpeaker() { platform::UseSpeaker(std::make_unique<RecordingSpeaker>()); }
 
-Tone LastTone() {
-    return Recorder().Last();
-}
+Tone LastTone() { return Recorder().Last(); }
 
-int ToneCount() {
-    return Recorder().Tones();
-}
+int ToneCount() { return Recorder().Tones(); }
 
-int TakeBells() {
-    return Recorder().TakeBells();
-}
+int TakeBells() { return Recorder().TakeBells(); }

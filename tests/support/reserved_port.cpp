@@ -18,7 +18,8 @@ ReservedPort::ReservedPort() {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (m_descriptor < 0 || setsockopt(m_descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+    if (m_descriptor < 0 ||
+        setsockopt(m_descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
         bind(m_descriptor, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
         getsockname(m_descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         const std::string why = std::strerror(errno);
@@ -28,9 +29,7 @@ ReservedPort::ReservedPort() {
     m_number = ntohs(address.sin_port);
 }
 
-ReservedPort::~ReservedPort() {
-    close(m_descriptor);
-}
+ReservedPort::~ReservedPort() { close(m_descriptor); }
 
 namespace {
 
@@ -46,7 +45,8 @@ bool ListenedOn(int port) {
         char local[64] = {}, remote[64] = {}, state[8] = {};
         if (std::sscanf(line.c_str(), "%*s %63s %63s %7s", local, remote, state) != 3) continue;
         const std::string_view address(local);
-        if (address.size() > 5 && address.substr(address.size() - 5) == wanted && std::string_view(state) == "0A")
+        if (address.size() > 5 && address.substr(address.size() - 5) == wanted &&
+            std::string_view(state) == "0A")
             return true;
     }
     return false;

@@ -25,7 +25,9 @@ public:
         return installed;
     }
 
-    void At(int64_t elapsed_ms, std::function<void()> event) { m_events.emplace(elapsed_ms, std::move(event)); }
+    void At(int64_t elapsed_ms, std::function<void()> event) {
+        m_events.emplace(elapsed_ms, std::move(event));
+    }
     int Waits() const { return m_waits; }
 
     void Pause(int pause_ms) override {

@@ -27,6 +27,7 @@ void QueueKeys(std::span<const platform::BiosKey> keys) {
 
 void QueueText(std::string_view typed) {
     std::vector<platform::BiosKey> keys;
-    for (const char character : typed) keys.push_back(platform::TypedKey(uint8_t(character)));
+    for (const char character : typed)
+        keys.push_back(platform::TypedKey(uint8_t(character)));
     QueueKeys(keys);
 }

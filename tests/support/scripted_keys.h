@@ -14,7 +14,9 @@
 
 class ScriptedKeyboard : public platform::HeadlessKeyboard {
 public:
-    void Queue(std::span<const platform::BiosKey> keys) { m_script.insert(m_script.end(), keys.begin(), keys.end()); }
+    void Queue(std::span<const platform::BiosKey> keys) {
+        m_script.insert(m_script.end(), keys.begin(), keys.end());
+    }
 
     bool KeyPressed() override { return !m_script.empty(); }
     platform::BiosKey WaitForKey() override;

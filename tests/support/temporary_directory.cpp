@@ -10,8 +10,7 @@
 TemporaryDirectory::TemporaryDirectory() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/suite-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     m_path = pattern;
     m_previous_directory = std::filesystem::current_path();
     std::filesystem::current_path(m_path);

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     // Before the console exists, as a program may: the chain must still find it at the end.
     platform::InstallExitProcedure(SayGoodbye);
     const std::vector<std::string> arguments =
-        platform::StartProgram({.name = "ending", .usage = "return|exit|signal"}, argc, argv).operands;
+        platform::StartProgram({.name = "ending", .usage = "return|exit|signal"}, argc, argv)
+            .operands;
     const std::string how = arguments.empty() ? "return" : arguments[0];
     platform::ConsoleWrite("the console is running");
     platform::Delay(1);
