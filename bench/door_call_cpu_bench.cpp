@@ -21,16 +21,8 @@ struct CallCost {
 
 CallCost WholeCall(bench::Driver driver, size_t bulletins) {
     const bench::DoorBoard board(driver, bulletins, BulletinLineCount - 1);
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) std::exit(1);
-    fcntl(ends[1], F_SETFD, FD_CLOEXEC);
-    const pid_t door = fork();
-    if (door == 0) {
-        bench::NoConsole();
-        bench::ExecDoor(board.Path(), "fd:" + std::to_string(ends[0]));
-    }
-    close(ends[0]);
-    bench::CallerEnd caller(ends[1]);
+    const bench::DoorOnSocket door = bench::StartDoorOnSocket(board.Path());
+    bench::CallerEnd caller(door.caller);
     size_t prompts = 0;
     for (bench::CallerEnd::Stop stop;
          prompts < bulletins && (stop = caller.Next()) != bench::CallerEnd::Stop::None;) {
@@ -44,8 +36,8 @@ CallCost WholeCall(bench::Driver driver, size_t bulletins) {
     // The rest of the call (the goodbye) arrives until the door closes the line.
     while (caller.Next() != bench::CallerEnd::Stop::None) {
     }
-    CallCost cost{bench::ReapCpuSeconds(door), caller.Wire()};
-    close(ends[1]);
+    CallCost cost{bench::ReapCpuSeconds(door.door), caller.Wire()};
+    close(door.caller);
     if (prompts < bulletins) {
         std::fprintf(stderr, "%s: the call ended after %zu of %zu bulletins\n",
                      bench::DriverName(driver), prompts, bulletins);

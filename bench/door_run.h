@@ -19,6 +19,7 @@
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -53,6 +54,17 @@ inline BulletinRecord TextBulletin(uint16_t tag, size_t line_count) {
     return bulletin;
 }
 
+// The benchmarks' caller on COM1, as a DOOR.SYS gives them: 38400 bps, an hour left.
+inline std::string CallersDoorSys() {
+    std::string door_sys;
+    for (const char* line : {"COM1:",    "0",        "8",    "1",      "38400",
+                             "Y",        "Y",        "Y",    "Y",      "ANNA KARLSSON",
+                             "Borlange", "555",      "555",  "secret", "100",
+                             "3",        "01/01/26", "3600", "60",     "GR"})
+        door_sys += std::string(line) + "\r\n";
+    return door_sys;
+}
+
 class DoorBoard {
 public:
     DoorBoard(Driver driver, size_t bulletin_count, size_t lines_per_bulletin)
@@ -62,13 +74,7 @@ public:
         const std::string internal = driver == Driver::Internal ? "INTERNAL\r\n" : "";
         WriteFile(m_path / "KIVOTA.CTL",
                   "BBSNAME The Bench Board\r\nBBSTYPE DOORSYS\r\n" + internal);
-        std::string door_sys;
-        for (const char* line : {"COM1:",    "0",        "8",    "1",      "38400",
-                                 "Y",        "Y",        "Y",    "Y",      "ANNA KARLSSON",
-                                 "Borlange", "555",      "555",  "secret", "100",
-                                 "3",        "01/01/26", "3600", "60",     "GR"})
-            door_sys += std::string(line) + "\r\n";
-        WriteFile(m_path / "DOOR.SYS", door_sys);
+        WriteFile(m_path / "DOOR.SYS", CallersDoorSys());
         std::string records;
         for (size_t number = 0; number < bulletin_count; ++number) {
             const auto record =
@@ -164,6 +170,25 @@ inline void NoConsole() {
     else
         execl(program.c_str(), "kivota", line.c_str(), directory.c_str(), nullptr);
     _exit(127);
+}
+
+// The door started on the board in a child, with no local screen and COM1 on one end of a
+// socket pair; the caller holds the other end.
+struct DoorOnSocket {
+    pid_t door;
+    int caller;
+};
+inline DoorOnSocket StartDoorOnSocket(const std::filesystem::path& board) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) std::exit(1);
+    fcntl(ends[1], F_SETFD, FD_CLOEXEC);
+    const pid_t door = fork();
+    if (door == 0) {
+        NoConsole();
+        ExecDoor(board, "fd:" + std::to_string(ends[0]));
+    }
+    close(ends[0]);
+    return {door, ends[1]};
 }
 
 // The caller's end of the line: what arrived, and the stops of the door (the paging pause and

@@ -49,23 +49,10 @@ size_t Flood(int descriptor, double seconds) {
     return sent;
 }
 
-struct Door {
-    pid_t pid;
-    int caller;
-};
-
 // The door on a one-bulletin board, at the prompt under the bulletin.
-Door DoorAtPrompt(const bench::DoorBoard& board) {
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) std::exit(1);
-    fcntl(ends[1], F_SETFD, FD_CLOEXEC);
-    const pid_t door = fork();
-    if (door == 0) {
-        bench::NoConsole();
-        bench::ExecDoor(board.Path(), "fd:" + std::to_string(ends[0]));
-    }
-    close(ends[0]);
-    bench::CallerEnd caller(ends[1]);
+bench::DoorOnSocket DoorAtPrompt(const bench::DoorBoard& board) {
+    const bench::DoorOnSocket door = bench::StartDoorOnSocket(board.Path());
+    bench::CallerEnd caller(door.caller);
     bench::CallerEnd::Stop stop;
     while ((stop = caller.Next()) == bench::CallerEnd::Stop::More)
         caller.Send(" ");
@@ -73,7 +60,7 @@ Door DoorAtPrompt(const bench::DoorBoard& board) {
         std::fprintf(stderr, "no prompt: %s\n", caller.Wire().c_str());
         std::exit(1);
     }
-    return {door, ends[1]};
+    return door;
 }
 
 // The caller reads whatever the door sends meanwhile, so that the door never waits for it.
@@ -86,10 +73,10 @@ std::thread Drain(int descriptor) {
 }
 
 // Milliseconds from the caller's hang-up to the door's end.
-double HangUpToEndMs(Door door) {
+double HangUpToEndMs(bench::DoorOnSocket door) {
     const Clock::time_point hung_up = Clock::now();
     shutdown(door.caller, SHUT_RDWR);
-    bench::ReapCpuSeconds(door.pid);
+    bench::ReapCpuSeconds(door.door);
     return std::chrono::duration<double, std::milli>(Clock::now() - hung_up).count();
 }
 
@@ -118,12 +105,12 @@ int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 10.0;
     const bench::DoorBoard board(bench::Driver::Fossil, 1, 10);
 
-    Door flooded = DoorAtPrompt(board);
+    bench::DoorOnSocket flooded = DoorAtPrompt(board);
     std::thread drain = Drain(flooded.caller);
-    const double cpu_before = CpuSecondsSoFar(flooded.pid);
+    const double cpu_before = CpuSecondsSoFar(flooded.door);
     const size_t sent = Flood(flooded.caller, seconds);
     const double door_cpu_per_mb =
-        (CpuSecondsSoFar(flooded.pid) - cpu_before) / (double(sent) / BytesPerSecond);
+        (CpuSecondsSoFar(flooded.door) - cpu_before) / (double(sent) / BytesPerSecond);
     // A hang-up while the flood goes on: the keys of the last second are still coming.
     std::thread more([caller = flooded.caller] { Flood(caller, 2); });
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -132,7 +119,7 @@ int main(int argc, char** argv) {
     drain.join();
     close(flooded.caller);
 
-    Door quiet = DoorAtPrompt(board);
+    bench::DoorOnSocket quiet = DoorAtPrompt(board);
     std::thread quiet_drain = Drain(quiet.caller);
     const double quiet_hang_up_ms = HangUpToEndMs(quiet);
     quiet_drain.join();

@@ -5,6 +5,7 @@
 // byte takes there and back. Medians.
 //
 // Run: build/bench/key_latency_bench [rounds]   (default 40)
+#include "bench/door_run.h"
 #include "bench/figure.h"
 #include "common/records.h"
 
@@ -33,19 +34,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view PromptEnd = "m Next";
 constexpr std::string_view More = "<More>";
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 void WriteBoard(const std::filesystem::path& board) {
-    WriteFile(board / "KIVOTA.CTL", "BBSNAME The Bench Board\r\nBBSTYPE DOORSYS\r\n");
-    std::string door_sys;
-    for (const char* line : {"COM1:",    "0",        "8",    "1",      "38400",
-                             "Y",        "Y",        "Y",    "Y",      "ANNA KARLSSON",
-                             "Borlange", "555",      "555",  "secret", "100",
-                             "3",        "01/01/26", "3600", "60",     "GR"})
-        door_sys += std::string(line) + "\r\n";
-    WriteFile(board / "DOOR.SYS", door_sys);
+    bench::WriteFile(board / "KIVOTA.CTL", "BBSNAME The Bench Board\r\nBBSTYPE DOORSYS\r\n");
+    bench::WriteFile(board / "DOOR.SYS", bench::CallersDoorSys());
     BulletinRecord bulletin;
     bulletin.Active = 1;
     bulletin.Tag = 1;
@@ -55,8 +46,8 @@ void WriteBoard(const std::filesystem::path& board) {
         bulletin.Lines[line].SetText("Line " + std::to_string(line + 1));
     bulletin.Lines[40].SetText("/s");
     const auto record = EncodeBulletinRecord(bulletin);
-    WriteFile(board / "KIVOTA.DAT",
-              std::string(reinterpret_cast<const char*>(record.data()), record.size()));
+    bench::WriteFile(board / "KIVOTA.DAT",
+                     std::string(reinterpret_cast<const char*>(record.data()), record.size()));
 }
 
 int Listener(int& port) {
