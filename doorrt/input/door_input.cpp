@@ -29,10 +29,11 @@ bool CallerByteWaiting() {
     return DoorInfo.Run.HeldCallerByte || (DoorInfo.Run.LinkOpened && LinkCharReady());
 }
 
+// The held byte first; otherwise the one the line's status has just shown waiting.
 uint8_t TakeCallerByte() {
     const uint8_t byte = DoorInfo.Run.HeldCallerByte.value_or(0);
     DoorInfo.Run.HeldCallerByte.reset();
-    return byte != 0 ? byte : LinkReadChar();
+    return byte != 0 ? byte : LinkTakeWaitingChar();
 }
 
 // Blocks until the keyboard or the link may have something or the time is up; false at once
@@ -112,9 +113,16 @@ uint8_t DoorWaitKey() {
     uint8_t key = 0;
     DoorInfo.Run.KeyFromRemote = false;
     StatusCounter status;
-    IdleWatch idle;
+    // One clock reading per pass serves the status counter and the idle watch; it is taken again
+    // after whatever may have taken time: a push that had output to wait on, a hot key (which
+    // can run for minutes), a status update, the wait for input. The idle time runs from before
+    // the push, as it always has.
+    const bool output_queued = LinkOutputQueued();
+    int64_t now_ms = NowMs();
+    IdleWatch idle(now_ms);
     // What the door wrote reaches the caller before the wait, even when a key is already there.
     LinkPushOutput();
+    if (output_queued) now_ms = NowMs();
     for (;;) {
         // One look at the port answers both the carrier and whether the caller sent a byte.
         const bool line_byte = CheckCarrierForInput();
@@ -134,14 +142,16 @@ uint8_t DoorWaitKey() {
                 DoorInfo.Run.KeyFromRemote = false;
             }
             // A key at the console is a sysop at work (a chat, a shell), not an idle caller.
-            idle.Restart();
+            now_ms = NowMs();
+            idle.Restart(now_ms);
         }
-        status.Pass();
+        if (status.Pass(now_ms)) now_ms = NowMs();
         if (key != 0) return key;
-        idle.Pass();
+        idle.Pass(now_ms);
         // A key taken by the supervision, or a NUL from the caller, may have more behind it
         // that the keyboard or the link already holds: the descriptors would not show it.
         if (!DoorKeyPressed()) WaitForInput(std::min(status.WaitLimitMs(), idle.WaitLimitMs()));
+        now_ms = NowMs();
     }
 }
 

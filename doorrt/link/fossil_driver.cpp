@@ -76,6 +76,10 @@ uint8_t FossilReadChar(uint16_t index) {
     return uint8_t(CallFossil(platform::fossil::ReceiveWithWait, index));
 }
 
+uint8_t FossilTakeWaitingChar(uint16_t index) {
+    return uint8_t(CallFossil(platform::fossil::ReceiveWithWait, index));
+}
+
 bool FossilCharReady(uint16_t index) {
     return (CallFossil(platform::fossil::Status, index) & platform::fossil::DataReady) != 0;
 }

@@ -17,6 +17,9 @@ void FossilSendChar(uint16_t index, uint8_t byte);
 // The bytes through function 19h, in as few calls as its 16-bit count allows.
 void FossilSendBlock(uint16_t index, std::span<const uint8_t> bytes);
 uint8_t FossilReadChar(uint16_t index);
+// The byte the status word just showed waiting, with the one receive call (function 02h); with
+// nothing there it would wait for the next.
+uint8_t FossilTakeWaitingChar(uint16_t index);
 bool FossilCharReady(uint16_t index);
 bool FossilCarrier(uint16_t index);
 // The status word of function 03h: the carrier and data-ready bits among others.

@@ -76,6 +76,11 @@ uint8_t LinkReadChar() {
     return UsesFossil() ? FossilReadChar(g_link.fossil_index) : UartTakeByte(g_link.port_number);
 }
 
+uint8_t LinkTakeWaitingChar() {
+    return UsesFossil() ? FossilTakeWaitingChar(g_link.fossil_index)
+                        : UartTakeByte(g_link.port_number);
+}
+
 bool LinkCharReady() {
     return UsesFossil() ? FossilCharReady(g_link.fossil_index) : UartByteReady(g_link.port_number);
 }
@@ -113,5 +118,7 @@ void LinkClose() {
 }
 
 void LinkPushOutput() { platform::PushComOutput(); }
+
+bool LinkOutputQueued() { return platform::ComOutputQueued(); }
 
 int LinkWaitDescriptor() { return platform::ComDescriptor(g_link.port_number); }

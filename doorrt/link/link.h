@@ -20,6 +20,9 @@ void LinkSendText(std::string_view text);
 // The next received byte, or 0 without waiting when none is there.
 uint8_t LinkReadChar();
 bool LinkCharReady();
+// The byte LinkLineNow just showed waiting: the FOSSIL driver takes it with one call, not a
+// status call and a receive call.
+uint8_t LinkTakeWaitingChar();
 bool LinkCarrier();
 // The carrier and whether a received byte waits, from one look at the port: a key wait asks
 // both on every pass, and a FOSSIL status call answers both at once.
@@ -36,5 +39,7 @@ void LinkClose();
 // hooks); the key wait and the carrier check call it first, so what the door wrote has reached
 // the caller before it looks for a key or for the caller being gone.
 void LinkPushOutput();
+// Whether LinkPushOutput has anything to hand over: without it the push cannot wait.
+bool LinkOutputQueued();
 // The descriptor a key wait polls for caller input on the open port, or -1 when there is none.
 int LinkWaitDescriptor();

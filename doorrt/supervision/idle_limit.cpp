@@ -38,17 +38,23 @@ bool WarningDue(bool warned) { return !warned && DoorInfo.IdleLimit > 1; }
 
 }  // namespace
 
-IdleWatch::IdleWatch() : m_last_pass_ms(NowMs()) {}
+IdleWatch::IdleWatch() : IdleWatch(NowMs()) {}
 
-void IdleWatch::Restart() {
-    m_last_pass_ms = NowMs();
+IdleWatch::IdleWatch(int64_t start_ms) : m_last_pass_ms(start_ms) {}
+
+void IdleWatch::Restart() { Restart(NowMs()); }
+
+void IdleWatch::Restart(int64_t now_ms) {
+    m_last_pass_ms = now_ms;
     m_idle_ms = 0;
     m_warned = false;
 }
 
-void IdleWatch::Pass() {
-    m_idle_ms += MsSince(m_last_pass_ms);
-    m_last_pass_ms = NowMs();
+void IdleWatch::Pass() { Pass(NowMs()); }
+
+void IdleWatch::Pass(int64_t now_ms) {
+    m_idle_ms += now_ms - m_last_pass_ms;
+    m_last_pass_ms = now_ms;
     if (!Watching()) return;
     const int64_t idle_ms = m_idle_ms;
     if (idle_ms >= LimitMs()) EndIdleCall();

@@ -12,9 +12,13 @@
 class IdleWatch {
 public:
     IdleWatch();
+    // From a clock reading (NowMs) the caller has just taken, so one reading serves a whole pass.
+    explicit IdleWatch(int64_t start_ms);
     void Restart();
+    void Restart(int64_t now_ms);
     // Beeps the caller once at one minute before the limit; at the limit ends the call.
     void Pass();
+    void Pass(int64_t now_ms);
     // The longest the pass that found no key may block before the next step is due.
     int WaitLimitMs() const;
 

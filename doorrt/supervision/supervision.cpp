@@ -76,19 +76,22 @@ void WatchWhileCallerBlocks(platform::BlockedWritePass pass) {
     g_blocked_write->idle.Pass();
 }
 
-void StatusCounter::Pass() {
+void StatusCounter::Pass() { Pass(NowMs()); }
+
+bool StatusCounter::Pass(int64_t now_ms) {
     std::optional<int64_t>& last_update_ms = DoorInfo.Run.LastStatusUpdateMs;
     const bool first_pass = !std::exchange(m_passed, true);
     const bool changed =
         DoorInfo.Run.StatusRedraw || DoorInfo.Run.TimeAdjust != DoorInfo.Run.StatusTimeAdjust;
-    if (last_update_ms && MsSince(*last_update_ms) < StatusUpdateMs && !(first_pass && changed))
-        return;
-    last_update_ms = NowMs();
+    if (last_update_ms && now_ms - *last_update_ms < StatusUpdateMs && !(first_pass && changed))
+        return false;
+    last_update_ms = now_ms;
     DoorInfo.Run.StatusTimeAdjust = DoorInfo.Run.TimeAdjust;
-    if (!DoorInfo.StatusLine) return;
+    if (!DoorInfo.StatusLine) return true;
     const OutputPlace output = DrawStatusLine();
     if (MinutesLeft() < 1) EndCallAtTimeLimit();
     ReturnToOutput(output);
+    return true;
 }
 
 int StatusCounter::WaitLimitMs() const {

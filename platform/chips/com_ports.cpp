@@ -111,6 +111,12 @@ void PollComUarts() {
         if (record.uart) record.uart->PollLine();
 }
 
+bool ComOutputQueued() {
+    for (const ComPortState& record : Ports())
+        if (record.line && record.line->Queued()) return true;
+    return false;
+}
+
 void PushComOutput() {
     for (ComPortState& record : Ports())
         if (record.line) record.line->Push();

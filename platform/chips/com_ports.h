@@ -46,5 +46,7 @@ void PollComUarts();
 
 // Every port's queued output to its host line. Runs at every wait and at program end too.
 void PushComOutput();
+// Whether any port holds output for PushComOutput: without any, the push cannot wait.
+bool ComOutputQueued();
 
 }  // namespace platform

@@ -21,9 +21,7 @@ constexpr int RatesByCode[8] = {19200, 38400, 300, 600, 1200, 2400, 4800, 9600};
 // read per block and the rest stays in the host line (the kernel's socket or terminal buffer,
 // which then holds back the sender). The carrier is looked at however much waits unread; once
 // the caller has gone, what is left of the caller's input is dropped.
-void TakeIn(int port) {
-    std::deque<uint8_t>& received = Received(port);
-    HostLine& line = ComLine(port);
+void TakeIn(HostLine& line, std::deque<uint8_t>& received) {
     line.WatchCarrier();
     if (received.empty()) {
         std::vector<uint8_t> arrived;
@@ -35,22 +33,21 @@ void TakeIn(int port) {
 
 // The transmit call reports the status too but does not look for input: that would cost a
 // system call for every byte sent.
-uint16_t PortStatus(int port, bool take_in = true) {
-    if (take_in) TakeIn(port);
+uint16_t PortStatus(HostLine& line, std::deque<uint8_t>& received, bool take_in = true) {
+    if (take_in) TakeIn(line, received);
     uint16_t status = fossil::TransmitterReady | fossil::TransmitterEmpty | fossil::AlwaysSet;
-    if (!Received(port).empty()) status |= fossil::DataReady;
-    if (ComLine(port).HasCarrier()) status |= fossil::CarrierDetect;
+    if (!received.empty()) status |= fossil::DataReady;
+    if (line.HasCarrier()) status |= fossil::CarrierDetect;
     return status;
 }
 
 // Waits for a byte while the caller is there; a caller who has gone gives a timeout.
-uint16_t Receive(int port) {
-    std::deque<uint8_t>& received = Received(port);
-    TakeIn(port);
-    while (received.empty() && ComLine(port).HasCarrier()) {
-        const int descriptors[] = {ComDescriptor(port)};
+uint16_t Receive(HostLine& line, std::deque<uint8_t>& received) {
+    TakeIn(line, received);
+    while (received.empty() && line.HasCarrier()) {
+        const int descriptors[] = {line.Descriptor()};
         TheClock().WaitReadable(descriptors, -1);
-        TakeIn(port);
+        TakeIn(line, received);
     }
     if (received.empty()) return fossil::Timeout;
     const uint8_t byte = received.front();
@@ -63,16 +60,19 @@ uint16_t Receive(int port) {
 void Int14(Registers& registers) {
     const int port = registers.dx + 1;
     if (port < 1 || port > ComPortCount) return;
+    // One lookup of the port's line and queue serves the whole call: a flood of keys makes
+    // two calls per key.
     HostLine& line = ComLine(port);
+    std::deque<uint8_t>& received = Received(port);
     switch (registers.Ah()) {
         case fossil::SetRate:
             line.SetRate(RatesByCode[registers.Al() >> 5]);
-            registers.ax = PortStatus(port);
+            registers.ax = PortStatus(line, received);
             break;
         case fossil::TransmitWithWait: {
             const uint8_t byte = registers.Al();
             line.Write(std::span<const uint8_t>(&byte, 1));
-            registers.ax = PortStatus(port, false);
+            registers.ax = PortStatus(line, received, false);
             break;
         }
         case fossil::WriteBlock:
@@ -83,10 +83,10 @@ void Int14(Registers& registers) {
             registers.ax = registers.es_di ? registers.cx : 0;
             break;
         case fossil::ReceiveWithWait:
-            registers.ax = Receive(port);
+            registers.ax = Receive(line, received);
             break;
         case fossil::Status:
-            registers.ax = PortStatus(port);
+            registers.ax = PortStatus(line, received);
             break;
         case fossil::Initialise:
             if (ComPortBound(port)) {

@@ -19,6 +19,7 @@ public:
 
     // Writes what is queued in one call.
     void Push();
+    bool Queued() const { return !m_queue.empty(); }
 
 private:
     std::vector<uint8_t> m_queue;
