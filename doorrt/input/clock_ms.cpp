@@ -4,4 +4,6 @@
 
 int64_t NowMs() { return platform::TheClock().MonotonicMs(); }
 
+int64_t NowCeilingMs() { return platform::TheClock().MonotonicCeilingMs(); }
+
 int64_t MsSince(int64_t start_ms) { return NowMs() - start_ms; }

@@ -9,3 +9,5 @@
 int64_t NowMs();
 // The milliseconds since a reading of NowMs.
 int64_t MsSince(int64_t start_ms);
+// A count NowMs cannot yet have passed, cheaper to read: enough to know a time is still ahead.
+int64_t NowCeilingMs();

@@ -113,16 +113,18 @@ uint8_t DoorWaitKey() {
     uint8_t key = 0;
     DoorInfo.Run.KeyFromRemote = false;
     StatusCounter status;
-    // One clock reading per pass serves the status counter and the idle watch; it is taken again
-    // after whatever may have taken time: a push that had output to wait on, a hot key (which
-    // can run for minutes), a status update, the wait for input. The idle time runs from before
-    // the push, as it always has.
-    const bool output_queued = LinkOutputQueued();
-    int64_t now_ms = NowMs();
-    IdleWatch idle(now_ms);
+    // The idle time runs from the start of the wait, before a push that may wait on the caller.
+    // A push with nothing to hand over cannot wait, and then the first reading of the pass is
+    // the start: the key wait of a flood, which finds a key at once, needs none.
+    std::optional<int64_t> idle_start_ms;
+    if (LinkOutputQueued()) idle_start_ms = NowMs();
     // What the door wrote reaches the caller before the wait, even when a key is already there.
     LinkPushOutput();
-    if (output_queued) now_ms = NowMs();
+    std::optional<IdleWatch> idle;
+    // One clock reading per pass serves the status counter and the idle watch, taken when first
+    // needed and again after whatever may have taken time: a hot key (which can run for
+    // minutes), a status update, the wait for input.
+    std::optional<int64_t> now_ms;
     for (;;) {
         // One look at the port answers both the carrier and whether the caller sent a byte.
         const bool line_byte = CheckCarrierForInput();
@@ -143,15 +145,22 @@ uint8_t DoorWaitKey() {
             }
             // A key at the console is a sysop at work (a chat, a shell), not an idle caller.
             now_ms = NowMs();
-            idle.Restart(now_ms);
+            if (idle)
+                idle->Restart(*now_ms);
+            else
+                idle_start_ms = now_ms;
         }
-        if (status.Pass(now_ms)) now_ms = NowMs();
+        const bool status_updated = status.Pass(now_ms);
+        if (!idle_start_ms) idle_start_ms = now_ms;  // the reading before a status update
+        if (status_updated) now_ms.reset();
         if (key != 0) return key;
-        idle.Pass(now_ms);
+        if (!now_ms) now_ms = NowMs();
+        if (!idle) idle.emplace(idle_start_ms.value_or(*now_ms));
+        idle->Pass(*now_ms);
         // A key taken by the supervision, or a NUL from the caller, may have more behind it
         // that the keyboard or the link already holds: the descriptors would not show it.
-        if (!DoorKeyPressed()) WaitForInput(std::min(status.WaitLimitMs(), idle.WaitLimitMs()));
-        now_ms = NowMs();
+        if (!DoorKeyPressed()) WaitForInput(std::min(status.WaitLimitMs(), idle->WaitLimitMs()));
+        now_ms.reset();
     }
 }
 

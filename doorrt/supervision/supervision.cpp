@@ -76,16 +76,25 @@ void WatchWhileCallerBlocks(platform::BlockedWritePass pass) {
     g_blocked_write->idle.Pass();
 }
 
-void StatusCounter::Pass() { Pass(NowMs()); }
+void StatusCounter::Pass() {
+    std::optional<int64_t> now_ms = NowMs();
+    Pass(now_ms);
+}
 
-bool StatusCounter::Pass(int64_t now_ms) {
+bool StatusCounter::Pass(std::optional<int64_t>& now_ms) {
     std::optional<int64_t>& last_update_ms = DoorInfo.Run.LastStatusUpdateMs;
     const bool first_pass = !std::exchange(m_passed, true);
     const bool changed =
         DoorInfo.Run.StatusRedraw || DoorInfo.Run.TimeAdjust != DoorInfo.Run.StatusTimeAdjust;
-    if (last_update_ms && now_ms - *last_update_ms < StatusUpdateMs && !(first_pass && changed))
-        return false;
-    last_update_ms = now_ms;
+    if (last_update_ms && !(first_pass && changed)) {
+        // A flood of keys makes a pass per key: most of them learn from the cheap reading alone
+        // that the next update is not yet due.
+        if (!now_ms && NowCeilingMs() - *last_update_ms < StatusUpdateMs) return false;
+        if (!now_ms) now_ms = NowMs();
+        if (*now_ms - *last_update_ms < StatusUpdateMs) return false;
+    }
+    if (!now_ms) now_ms = NowMs();
+    last_update_ms = *now_ms;
     DoorInfo.Run.StatusTimeAdjust = DoorInfo.Run.TimeAdjust;
     if (!DoorInfo.StatusLine) return true;
     const OutputPlace output = DrawStatusLine();

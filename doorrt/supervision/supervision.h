@@ -36,9 +36,9 @@ public:
     // An update that finds fewer than one whole minute left tells both ends "(*** Time limit
     // exceeded ***)" and ends the program with exit code 0.
     void Pass();
-    // The same with a clock reading (NowMs) the caller has just taken; true when it updated,
-    // after which time may have passed.
-    bool Pass(int64_t now_ms);
+    // The same with the pass's clock reading (NowMs), taken into now_ms here when there is none
+    // yet and the update may be due; true when it updated, after which time may have passed.
+    bool Pass(std::optional<int64_t>& now_ms);
     // The longest the pass that found no key may block: until the next update is due.
     int WaitLimitMs() const;
 

@@ -30,6 +30,20 @@ int64_t HostMonotonicMs() {
     return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
+// The coarse clock is the monotonic count at the kernel's last tick, read without the
+// hardware counter: at most one tick behind. A margin beyond the tick covers a tick taken late.
+int64_t HostMonotonicCeilingMs() {
+    constexpr int64_t LateTickMarginMs = 10;
+    static const int64_t tick_ms = [] {
+        timespec resolution{};
+        clock_getres(CLOCK_MONOTONIC_COARSE, &resolution);
+        return int64_t(resolution.tv_sec) * 1000 + (resolution.tv_nsec + 999'999) / 1'000'000;
+    }();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000 + tick_ms + LateTickMarginMs;
+}
+
 // The descriptors to wait on, with the signal pipe last (poll() skips it while it is -1). A
 // socket's peer that has shut down counts as ready, so the wait's record shows a hang-up.
 std::vector<pollfd> PollSet(std::span<const int> descriptors) {
@@ -93,6 +107,7 @@ public:
 
     // Moved on by the pauses skipped so far, as the time of day is.
     int64_t MonotonicMs() override { return HostMonotonicMs() + m_skipped_ms; }
+    int64_t MonotonicCeilingMs() override { return HostMonotonicCeilingMs() + m_skipped_ms; }
 
     void Pause(int pause_ms) override {
         RunWaitHooks();

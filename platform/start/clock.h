@@ -31,6 +31,9 @@ public:
     virtual Date Today() = 0;
     // Milliseconds since a fixed point of this clock's own, never going back.
     virtual int64_t MonotonicMs() = 0;
+    // A count MonotonicMs cannot yet have passed, read more cheaply: whoever only asks whether a
+    // time is still ahead (a key wait under a flood of keys) needs no exact reading for a no.
+    virtual int64_t MonotonicCeilingMs() { return MonotonicMs(); }
     // Pause for the given time (the program's Delay).
     virtual void Pause(int pause_ms) = 0;
     // Wait until one of the descriptors is readable or timeout_ms has passed (-1: no limit).
