@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
-
 Machine* g_machine = nullptr;
+
+namespace {
 
 void ClosePipe(int (&pipe)[2]) {
     for (int& end : pipe) {
@@ -26,7 +26,7 @@ Machine::Machine() : terminal(std::make_unique<TerminalConsole>()) {}
 
 Machine::~Machine() { ClosePipe(resize_pipe); }
 
-Machine& TheMachine() {
+Machine& FirstMachine() {
     if (!g_machine) g_machine = new Machine;
     return *g_machine;
 }

@@ -123,7 +123,11 @@ struct Machine {
     std::vector<std::string> held_error_lines;      // until the terminal console has stopped
 };
 
-Machine& TheMachine();
+// The machine in use, made at its first use. Inline: every port, screen and clock call asks
+// for it, several times for each key of a flood.
+extern Machine* g_machine;
+Machine& FirstMachine();
+inline Machine& TheMachine() { return g_machine ? *g_machine : FirstMachine(); }
 
 // Tests: the next case runs on a machine as the process starts with it; the old one is
 // destroyed after the new one is in place, so what its parts do on the way out finds a
