@@ -6,6 +6,7 @@
 //
 // Run: build/bench/news_files_bench [runs]   (default 15; the median of each is reported)
 #include "bench/figure.h"
+#include "bench/full_bulletin.h"
 #include "common/data_files.h"
 #include "common/news_files.h"
 #include "common/records.h"
@@ -27,24 +28,9 @@
 namespace {
 
 constexpr int BulletinCount = 1000;
-constexpr size_t TextLines = 199;
 
 BulletinRecord FullBulletin(int number) {
-    BulletinRecord bulletin;
-    bulletin.Active = 1;
-    bulletin.Tag = int16_t(number % 100);
-    bulletin.PostedMonth = uint16_t(1 + number % 12);
-    bulletin.PostedDay = uint16_t(1 + number % 28);
-    bulletin.PostedYear = 126;
-    bulletin.Title.SetText("Board news number " + std::to_string(number) + " for every caller");
-    for (size_t line = 0; line < TextLines; ++line) {
-        std::string text =
-            "Line " + std::to_string(line + 1) + " of bulletin " + std::to_string(number) + ": ";
-        text.resize(BulletinLineLength - line % 20, char('a' + line % 26));
-        bulletin.Lines[line].SetText(text);
-    }
-    bulletin.Lines[TextLines].SetText("/s");
-    return bulletin;
+    return bench::FullBulletin(number, int16_t(number % 100));
 }
 
 void WriteBoard() {

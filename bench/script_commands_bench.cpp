@@ -9,6 +9,7 @@
 //
 // Run: build/bench/script_commands_bench [runs]   (default 5; the median of each is reported)
 #include "bench/figure.h"
+#include "bench/full_bulletin.h"
 #include "common/data_files.h"
 #include "common/records.h"
 #include "platform/dos/typed_file.h"
@@ -31,29 +32,15 @@ extern char** environ;
 
 namespace {
 
-constexpr size_t TextLines = 199;
+constexpr size_t TextLines = bench::FullBulletinLines;
 const std::string Morvek = std::string(SUITE_BIN_DIR) + "/morvek";
 const std::string Iobase = IOBASE_PROGRAM;
 
 std::string CallerName(int64_t number) { return "CALLER " + std::to_string(number); }
 
+// Tags 0 to 899 (900 where the turn gives 100, the empty-slot mark); 901 is free for --retag.
 BulletinRecord FullBulletin(int64_t number) {
-    BulletinRecord bulletin;
-    bulletin.Active = 1;
-    bulletin.Tag =
-        int16_t(number % 900 == EmptySlot ? 900 : number % 900);  // 901 is free for --retag
-    bulletin.PostedMonth = uint16_t(1 + number % 12);
-    bulletin.PostedDay = uint16_t(1 + number % 28);
-    bulletin.PostedYear = 126;
-    bulletin.Title.SetText("Board news number " + std::to_string(number) + " for every caller");
-    for (size_t line = 0; line < TextLines; ++line) {
-        std::string text =
-            "Line " + std::to_string(line + 1) + " of bulletin " + std::to_string(number) + ": ";
-        text.resize(BulletinLineLength - line % 20, char('a' + line % 26));
-        bulletin.Lines[line].SetText(text);
-    }
-    bulletin.Lines[TextLines].SetText("/s");
-    return bulletin;
+    return bench::FullBulletin(number, int16_t(number % 900 == EmptySlot ? 900 : number % 900));
 }
 
 // KIVOTA.DAT, KIVOTA.USR (each caller has seen a few bulletins), KIVOTA.CTL and a text to add.
