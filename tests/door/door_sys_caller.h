@@ -25,13 +25,8 @@ inline std::string DriverName(const ::testing::TestParamInfo<Driver>& info) {
     return info.param == Driver::Fossil ? "Fossil" : "Internal";
 }
 
-// KIVOTA.CTL for a DOOR.SYS board (INTERNAL for the internal driver) and the caller's DOOR.SYS,
-// with the rate on its line 5.
-inline void WriteDoorSysCaller(const TemporaryDirectory& board, Driver driver,
-                               std::string_view rate = "38400") {
-    const std::string internal = driver == Driver::Internal ? "INTERNAL\r\n" : "";
-    WriteFileBytes(board.PathOf("KIVOTA.CTL"),
-                   "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n" + internal);
+// The caller's DOOR.SYS: ANNA KARLSSON on COM1, an hour left, with the rate on its line 5.
+inline std::string CallersDoorSys(std::string_view rate = "38400") {
     std::string door_sys;
     for (const std::string_view line : std::initializer_list<std::string_view>{
              "COM1:",    "0",        "8",    "1",      rate,
@@ -39,7 +34,17 @@ inline void WriteDoorSysCaller(const TemporaryDirectory& board, Driver driver,
              "Borlange", "555",      "555",  "secret", "100",
              "3",        "01/01/26", "3600", "60",     "GR"})
         door_sys += std::string(line) + "\r\n";
-    WriteFileBytes(board.PathOf("DOOR.SYS"), door_sys);
+    return door_sys;
+}
+
+// KIVOTA.CTL for a DOOR.SYS board (INTERNAL for the internal driver) and the caller's DOOR.SYS,
+// with the rate on its line 5.
+inline void WriteDoorSysCaller(const TemporaryDirectory& board, Driver driver,
+                               std::string_view rate = "38400") {
+    const std::string internal = driver == Driver::Internal ? "INTERNAL\r\n" : "";
+    WriteFileBytes(board.PathOf("KIVOTA.CTL"),
+                   "BBSNAME The Test Board\r\nBBSTYPE DOORSYS\r\n" + internal);
+    WriteFileBytes(board.PathOf("DOOR.SYS"), CallersDoorSys(rate));
 }
 
 struct SocketCall {

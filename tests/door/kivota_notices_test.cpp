@@ -4,6 +4,7 @@
 // to do; the exit codes are those of the screens alone.
 #include "bulletin_builder.h"
 #include "call_log_events.h"
+#include "door_sys_caller.h"
 #include "support/pty_program.h"
 #include "support/temporary_directory.h"
 
@@ -33,15 +34,7 @@ protected:
         return CallLogEvents(m_board.PathOf("calls.log"));
     }
     // A DOOR.SYS for a caller on COM1.
-    void WriteDoorSys() const {
-        std::string door_sys;
-        for (const char* line : {"COM1:",    "0",        "8",    "1",      "38400",
-                                 "Y",        "Y",        "Y",    "Y",      "ANNA KARLSSON",
-                                 "Borlange", "555",      "555",  "secret", "100",
-                                 "3",        "01/01/26", "3600", "60",     "GR"})
-            door_sys += std::string(line) + "\r\n";
-        WriteFileBytes(m_board.PathOf("DOOR.SYS"), door_sys);
-    }
+    void WriteDoorSys() const { WriteFileBytes(m_board.PathOf("DOOR.SYS"), CallersDoorSys()); }
 
     TemporaryDirectory m_board;
 };

@@ -3,6 +3,7 @@
 // test types while the door has provably started (it is opening the drop file) and is not yet
 // ready for keys (it has not read the file, opened the link or shown a page).
 #include "bulletin_builder.h"
+#include "door_sys_caller.h"
 #include "remote_caller.h"
 #include "support/pty_program.h"
 #include "support/temporary_directory.h"
@@ -42,12 +43,7 @@ protected:
         EXPECT_GE(drop_file, 0) << "the door never opened its drop file";
         if (drop_file < 0) return door;
         door->SendBytes(keys);
-        std::string door_sys;
-        for (const char* line : {"COM1:",    "0",        "8",    "1",      "38400",
-                                 "Y",        "Y",        "Y",    "Y",      "ANNA KARLSSON",
-                                 "Borlange", "555",      "555",  "secret", "100",
-                                 "3",        "01/01/26", "3600", "60",     "GR"})
-            door_sys += std::string(line) + "\r\n";
+        const std::string door_sys = CallersDoorSys();
         EXPECT_EQ(write(drop_file, door_sys.data(), door_sys.size()), ssize_t(door_sys.size()));
         close(drop_file);
         return door;
